@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace zirkota {
+
+// The picture of the drawing area as 32-bit pixels, 0xFFRRGGBB row by row
+// (the layout a toolkit shows without conversion), white at start. Everything
+// is clipped to the image before it is rasterised, so shapes whose coordinates
+// reach the 32-bit limits cost no more than shapes that cross the image.
+class PixelCanvas final : public Canvas {
+public:
+    static constexpr int kWidth = 633;
+    static constexpr int kHeight = 553;
+
+    explicit PixelCanvas(int width = kWidth, int height = kHeight);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    const std::uint32_t* Pixels() const { return pixels_.data(); }
+    std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
+    void Clear();                             // all white; pen black, position (0, 0)
+
+    void SetPenColor(PenColor color) override;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    std::uint32_t pen_ = 0xFF000000u;
+    std::int32_t penX_ = 0;
+    std::int32_t penY_ = 0;
+};
+
+}  // namespace zirkota

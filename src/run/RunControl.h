@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MechanismState.h"
+#include "RunPorts.h"
+
+namespace zirkota {
+
+inline constexpr std::int32_t kPivotX = 315;
+inline constexpr std::int32_t kPivotY = 277;
+inline constexpr std::int32_t kFramesPerRun = 300;
+
+enum class RunState { Ready, Running, Paused, Finished };
+
+// The five handlers of the main window, sequenced against small ports so that
+// every state change can be driven without a window. Errors (a
+// FloatingPointError from GO, a TimerUnavailableError from the timer) end the
+// handler at that point and reach the caller, which shows the error box.
+class RunControl {
+public:
+    RunControl(MechanismState& state, RunPorts ports);
+
+    void FormActivate();  // the first call sets the pivot and run length; later calls do nothing
+    void Button1Click();  // GO
+    void Button2Click();  // STOP
+    void Button3Click();  // REFRESH
+    void Timer1Timer();   // one frame
+
+    // Derived from the enabled flags, phi and frameCount.
+    RunState State() const;
+
+private:
+    MechanismState& state_;
+    RunPorts ports_;
+    bool activated_ = false;
+};
+
+}  // namespace zirkota
