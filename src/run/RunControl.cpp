@@ -1,1 +1,83 @@
-// placeholder
+#include "RunControl.h"
+
+#include "ApplyEntries.h"
+#include "ExtendedMath.h"
+#include "FrameDrawing.h"
+
+namespace zirkota {
+
+namespace {
+// Milliseconds between frames: 210 at the slowest position 0, 9 less for each
+// step up to 30 at position 20.
+constexpr int kSlowestInterval = 210;
+constexpr int kIntervalStep = 9;
+}  // namespace
+
+RunControl::RunControl(MechanismState& state, RunPorts ports) : state_(state), ports_(ports) {}
+
+void RunControl::FormActivate() {
+    // The window's first activation only: coming back to an active window
+    // (another application, a closed warning box) must not rewind a paused run.
+    if (activated_) return;
+    activated_ = true;
+    state_.phi = 0;
+    state_.centerX = kPivotX;
+    state_.centerY = kPivotY;
+    state_.framesPerRun = kFramesPerRun;
+}
+
+void RunControl::Button1Click() {
+    // phi and frameCount stay: after STOP this resumes the paused run with the
+    // geometry of the entries as they stand now.
+    if (!ApplyEntries(state_, ports_.entries)) return;
+    ports_.button1.SetEnabled(false);
+    ports_.button2.SetEnabled(true);
+    ports_.button3.SetEnabled(false);
+    ports_.timer1.SetEnabled(true);
+}
+
+void RunControl::Button2Click() {
+    ports_.timer1.SetEnabled(false);
+    ports_.button1.SetEnabled(true);
+    ports_.button2.SetEnabled(false);
+    ports_.button3.SetEnabled(true);
+}
+
+void RunControl::Button3Click() {
+    ports_.window.RepaintWindow();
+    ports_.button3.SetEnabled(false);
+    state_.phi = 0;
+    state_.frameCount = 0;
+}
+
+void RunControl::Timer1Timer() {
+    EraseFrame(state_, ports_.canvas);
+    // Taken anew on every tick; an unchanged value leaves the countdown alone.
+    const int interval = kSlowestInterval - kIntervalStep * ports_.trackBar1.Position();
+    ports_.timer1.SetInterval(static_cast<std::uint32_t>(interval));
+    DrawFrame(state_, ports_.canvas);
+    // Each step is added to the stored angle, so after a pause with new entries
+    // phi is the sum of the steps in force at each frame.
+    state_.phi = StoreDouble(static_cast<Extended>(state_.phi) + state_.phiStep);
+    state_.frameCount += 1;
+    if (state_.frameCount > state_.framesPerRun) {
+        // The run has drawn its last frame, which stays on the screen.
+        ports_.timer1.SetEnabled(false);
+        state_.frameCount = 0;
+        state_.phi = 0;
+        ports_.button2.SetEnabled(false);
+        ports_.button1.SetEnabled(true);
+        ports_.button3.SetEnabled(true);
+    }
+}
+
+RunState RunControl::State() const {
+    if (ports_.timer1.Enabled()) return RunState::Running;
+    if (!ports_.button3.Enabled()) return RunState::Ready;
+    // A STOP before the first tick of a fresh run leaves angle and count at 0:
+    // such a pause cannot be told from a finished run, and behaves like one.
+    if (state_.phi == 0 && state_.frameCount == 0) return RunState::Finished;
+    return RunState::Paused;
+}
+
+}  // namespace zirkota

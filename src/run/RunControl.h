@@ -16,7 +16,7 @@ enum class RunState { Ready, Running, Paused, Finished };
 // FloatingPointError from GO, a TimerUnavailableError from the timer) end the
 // handler at that point and reach the caller, which shows the error box.
 class RunControl {
-public:
+  public:
     RunControl(MechanismState& state, RunPorts ports);
 
     void FormActivate();  // the first call sets the pivot and run length; later calls do nothing
@@ -25,10 +25,12 @@ public:
     void Button3Click();  // REFRESH
     void Timer1Timer();   // one frame
 
-    // Derived from the enabled flags, phi and frameCount.
+    // Derived from the enabled flags, phi and frameCount. A STOP before the
+    // first tick of a fresh run leaves phi and frameCount at 0; that pause
+    // behaves exactly like a finished run and is reported as Finished.
     RunState State() const;
 
-private:
+  private:
     MechanismState& state_;
     RunPorts ports_;
     bool activated_ = false;

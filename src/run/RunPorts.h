@@ -10,7 +10,7 @@ namespace zirkota {
 
 // The enabled flag of a button. Setting the value it already has does nothing.
 class Switch {
-public:
+  public:
     virtual ~Switch() = default;
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
@@ -18,7 +18,7 @@ public:
 
 // Raised by a frame timer that cannot get a system timer when it is started.
 class TimerUnavailableError : public std::runtime_error {
-public:
+  public:
     TimerUnavailableError() : std::runtime_error("Not enough timers available") {}
 };
 
@@ -29,7 +29,7 @@ public:
 // pending, and a late tick is not made up. A setter that would start the timer
 // throws TimerUnavailableError when no system timer can be had.
 class FrameTimer {
-public:
+  public:
     virtual ~FrameTimer() = default;
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool Enabled() const = 0;
@@ -39,14 +39,14 @@ public:
 
 // The speed track bar: a position kept within 0..20.
 class SpeedControl {
-public:
+  public:
     virtual ~SpeedControl() = default;
     virtual int Position() const = 0;
 };
 
 // The whole window: repainting it clears the picture in the drawing area.
 class WindowSurface {
-public:
+  public:
     virtual ~WindowSurface() = default;
     virtual void RepaintWindow() = 0;
 };
