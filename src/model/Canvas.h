@@ -12,7 +12,9 @@ enum class PenColor : std::uint32_t {
     Blue = 0x0000FF,
 };
 
-constexpr std::uint32_t Rgb(PenColor color) { return static_cast<std::uint32_t>(color); }
+constexpr std::uint32_t Rgb(PenColor color) {
+    return static_cast<std::uint32_t>(color);
+}
 const char* ColorName(PenColor color);  // "white", "black", "red", "blue"
 
 // What frame drawing needs of a drawing surface. Coordinates are integer
@@ -24,7 +26,7 @@ const char* ColorName(PenColor color);  // "white", "black", "red", "blue"
 //  - LineTo: draws from the current position up to, not including, (x, y),
 //    then moves there; a line to the current position draws nothing.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
     virtual void SetPenColor(PenColor color) = 0;
     virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;

@@ -11,7 +11,7 @@ enum class DisplayField { Edit3, Edit6 };              // i, lambda
 // read-only ratio displays, and the modal warning box (returns once closed).
 // Entry texts are single-byte characters; positions count them from 1.
 class EntryForm {
-public:
+  public:
     virtual ~EntryForm() = default;
     virtual std::string EntryText(EntryField field) const = 0;
     virtual void SetDisplayText(DisplayField field, const std::string& text) = 0;

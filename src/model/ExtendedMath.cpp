@@ -18,7 +18,8 @@ const char* MessageOf(FloatingPointError::Kind kind) {
 }
 }  // namespace
 
-FloatingPointError::FloatingPointError(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
+FloatingPointError::FloatingPointError(Kind kind)
+    : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 double StoreDouble(Extended value) {
     if (std::isnan(value)) throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);

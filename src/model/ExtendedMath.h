@@ -18,12 +18,12 @@ inline constexpr Extended kTwoPi = 6.283185307179586476925286766559005768394L;
 // stored before stays, nothing after it runs. This is the only exception the
 // model throws; the window shows its text (plus a full stop) in an error box.
 class FloatingPointError : public std::runtime_error {
-public:
+  public:
     enum class Kind { DivisionByZero, Overflow, InvalidOperation };
     explicit FloatingPointError(Kind kind);
     Kind kind() const { return kind_; }
 
-private:
+  private:
     Kind kind_;
 };
 

@@ -1,1 +1,191 @@
-// placeholder
+#include "FrameDrawing.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "ExtendedMath.h"
+
+namespace zirkota {
+
+namespace {
+
+// The trigonometry gives 0 for arguments of magnitude 2^63 or more, where the
+// angle has lost every bit below a whole turn anyway.
+constexpr Extended kTrigLimit = 0x1p63L;
+Extended Cos(Extended x) {
+    return std::fabs(x) >= kTrigLimit ? 0 : std::cos(x);
+}
+Extended Sin(Extended x) {
+    return std::fabs(x) >= kTrigLimit ? 0 : std::sin(x);
+}
+
+constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+std::int32_t Saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(value < kInt32Min   ? kInt32Min
+                                     : value > kInt32Max ? kInt32Max
+                                                         : value);
+}
+
+// Nearest integer, a half going to the even neighbour, as a 32-bit pixel
+// coordinate; values beyond the 32-bit range saturate.
+std::int32_t Round(Extended value) {
+    if (std::isnan(value)) return 0;
+    const Extended nearest = std::nearbyint(value);  // default mode: ties to even
+    if (nearest <= static_cast<Extended>(kInt32Min)) return static_cast<std::int32_t>(kInt32Min);
+    if (nearest >= static_cast<Extended>(kInt32Max)) return static_cast<std::int32_t>(kInt32Max);
+    return static_cast<std::int32_t>(nearest);
+}
+
+// Drawing coordinates of a model value in pixels, y up, centred on the pivot.
+struct Pixels {
+    std::int32_t centerX, centerY;
+    std::int32_t X(Extended a) const { return Saturate(std::int64_t{centerX} + Round(a)); }
+    std::int32_t Y(Extended b) const { return Saturate(std::int64_t{centerY} - Round(b)); }
+};
+
+// A marker or a wheel: the box of half-size `half` around a stored centre.
+void EllipseAround(Canvas& canvas, const Pixels& px, double x, double y, Extended half) {
+    canvas.Ellipse(px.X(x + half), px.Y(y + half), px.X(x - half), px.Y(y - half));
+}
+
+void StoreIdlerCentre(MechanismState& s) {
+    const Extended offset = (Extended{s.l1} - 2 * Extended{s.r2}) * s.scale;
+    s.idlerX = StoreDouble(Cos(s.phi) * offset);
+    s.idlerY = StoreDouble(Sin(s.phi) * offset);
+}
+
+// Stores the tracer point at crank angle `angle` into tracerX and tracerY.
+void StoreTracer(MechanismState& s, Extended angle) {
+    const Extended armAngle = (1 - Extended{s.i}) * angle;
+    s.tracerX = StoreDouble((Cos(angle) * s.l1 + Cos(armAngle) * s.l2) * s.scale);
+    s.tracerY = StoreDouble((Sin(angle) * s.l1 + Sin(armAngle) * s.l2) * s.scale);
+}
+
+// Everything of the frame but the path curve.
+void DrawMechanism(MechanismState& s, Canvas& canvas, const Pixels& px) {
+    const std::int32_t cx = s.centerX;
+    const std::int32_t cy = s.centerY;
+
+    canvas.SetPenColor(PenColor::Black);
+    const std::int64_t sunRadius = Round(Extended{s.scale} * s.r1);
+    canvas.Ellipse(Saturate(cx + sunRadius), Saturate(cy + sunRadius), Saturate(cx - sunRadius),
+                   Saturate(cy - sunRadius));
+    canvas.MoveTo(cx, cy);
+    canvas.LineTo(Saturate(cx + sunRadius), cy);
+
+    const Extended crank = Extended{s.scale} * s.l1;
+    s.planetX = StoreDouble(Cos(s.phi) * crank);
+    s.planetY = StoreDouble(Sin(s.phi) * crank);
+    StoreTracer(s, s.phi);
+
+    canvas.SetPenColor(PenColor::Red);
+    const Extended wheelRadius = Extended{s.scale} * s.r2;
+    EllipseAround(canvas, px, s.planetX, s.planetY, wheelRadius);
+
+    if (s.trainMode == 2) {
+        StoreIdlerCentre(s);
+        EllipseAround(canvas, px, s.idlerX, s.idlerY, wheelRadius);
+        canvas.MoveTo(px.X(s.idlerX), px.Y(s.idlerY));
+        // The idler's radius line turns with the idler, at (1 + i) times the crank angle.
+        const Extended offset = Extended{s.l1} - 2 * Extended{s.r2};
+        const Extended idlerAngle = (1 + Extended{s.i}) * s.phi;
+        s.idlerX = StoreDouble((Cos(s.phi) * offset + Cos(idlerAngle) * s.r2) * s.scale);
+        s.idlerY = StoreDouble((Sin(s.phi) * offset + Sin(idlerAngle) * s.r2) * s.scale);
+        canvas.LineTo(px.X(s.idlerX), px.Y(s.idlerY));
+    }
+
+    canvas.MoveTo(cx, cy);
+    canvas.LineTo(px.X(s.planetX), px.Y(s.planetY));
+    canvas.LineTo(px.X(s.tracerX), px.Y(s.tracerY));
+    constexpr Extended kMarker = 4;
+    EllipseAround(canvas, px, s.planetX, s.planetY, kMarker);
+    EllipseAround(canvas, px, s.tracerX, s.tracerY, kMarker);
+    if (s.trainMode == 2) {
+        StoreIdlerCentre(s);
+        EllipseAround(canvas, px, s.idlerX, s.idlerY, kMarker);
+    }
+
+    canvas.SetPenColor(PenColor::Black);
+    canvas.Ellipse(cx - 4, cy - 4, cx + 4, cy + 4);
+}
+
+// The path's first point, rounded from the unstored product.
+std::int32_t PathStartX(const MechanismState& s, const Pixels& px) {
+    return px.X((Extended{s.l1} + s.l2) * s.scale);
+}
+
+// Traces the 602 path points, each angle reached by adding the step once more
+// to the stored pathAngle, and hands each point's pixel to `visit`.
+template <typename Visit>
+void TracePath(MechanismState& s, const Pixels& px, Visit&& visit) {
+    const Extended step = s.w * kTwoPi / kPathDivisions;
+    s.pathAngle = 0;
+    for (int k = 0; k < kPathPoints; ++k) {
+        StoreTracer(s, s.pathAngle);
+        visit(px.X(s.tracerX), px.Y(s.tracerY));
+        s.pathAngle = StoreDouble(s.pathAngle + step);
+    }
+}
+
+}  // namespace
+
+void EraseFrame(const MechanismState& state, Canvas& canvas) {
+    canvas.SetPenColor(PenColor::White);
+    canvas.Ellipse(state.centerX - kEraseRadius, state.centerY - kEraseRadius,
+                   state.centerX + kEraseRadius, state.centerY + kEraseRadius);
+}
+
+void DrawFrame(MechanismState& state, Canvas& canvas) {
+    const Pixels px{state.centerX, state.centerY};
+    DrawMechanism(state, canvas, px);
+    canvas.MoveTo(PathStartX(state, px), state.centerY);
+    canvas.SetPenColor(PenColor::Blue);
+    TracePath(state, px, [&canvas](std::int32_t x, std::int32_t y) { canvas.LineTo(x, y); });
+}
+
+void DrawFrame(MechanismState& state, Canvas& canvas, PathCache& cache) {
+    const Pixels px{state.centerX, state.centerY};
+    DrawMechanism(state, canvas, px);
+    const PathCache::Path& path = cache.For(state);
+    canvas.MoveTo(path.start.x, path.start.y);
+    canvas.SetPenColor(PenColor::Blue);
+    for (const PathCache::Point& point : path.points) canvas.LineTo(point.x, point.y);
+    state.tracerX = path.tracerX;
+    state.tracerY = path.tracerY;
+    state.pathAngle = path.pathAngle;
+}
+
+PathCache::Key PathCache::KeyOf(const MechanismState& s) {
+    return Key{std::bit_cast<std::uint64_t>(s.i),
+               std::bit_cast<std::uint64_t>(s.l1),
+               std::bit_cast<std::uint64_t>(s.l2),
+               std::bit_cast<std::uint64_t>(s.scale),
+               s.w,
+               s.centerX,
+               s.centerY};
+}
+
+const PathCache::Path& PathCache::For(const MechanismState& state) {
+    const Key key = KeyOf(state);
+    if (valid_ && key == key_) return path_;
+    // Trace on a copy so that the caller's scratch fields change only as the
+    // frame's own drawing changes them.
+    MechanismState scratch = state;
+    const Pixels px{state.centerX, state.centerY};
+    path_.start = {PathStartX(scratch, px), state.centerY};
+    int k = 0;
+    TracePath(scratch, px, [this, &k](std::int32_t x, std::int32_t y) {
+        path_.points[static_cast<std::size_t>(k++)] = {x, y};
+    });
+    path_.tracerX = scratch.tracerX;
+    path_.tracerY = scratch.tracerY;
+    path_.pathAngle = scratch.pathAngle;
+    key_ = key;
+    valid_ = true;
+    return path_;
+}
+
+}  // namespace zirkota

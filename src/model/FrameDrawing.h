@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "Canvas.h"
 #include "MechanismState.h"
 
@@ -12,8 +15,41 @@ inline constexpr int kPathDivisions = 600;
 // Paints the white erase disc over the previous frame.
 void EraseFrame(const MechanismState& state, Canvas& canvas);
 
-// Draws the mechanism at the crank angle phi and the whole path curve. Writes
-// only the frame scratch fields of the state.
+// Draws the mechanism at the crank angle phi and the whole path curve, every
+// path point computed afresh. Writes only the frame scratch fields.
 void DrawFrame(MechanismState& state, Canvas& canvas);
+
+// The path curve depends on the geometry and the entries, not on the crank
+// angle. The cache keeps the pixels of the last curve traced and the scratch
+// values it leaves, and traces again only when one of its inputs changed.
+class PathCache {
+  public:
+    struct Point {
+        std::int32_t x, y;
+    };
+    struct Path {
+        Point start;                            // the MoveTo before the curve
+        std::array<Point, kPathPoints> points;  // the LineTo targets
+        double tracerX, tracerY, pathAngle;     // scratch values after the last point
+    };
+
+    const Path& For(const MechanismState& state);
+
+  private:
+    // The path's inputs, compared bit for bit.
+    struct Key {
+        std::uint64_t i, l1, l2, scale;
+        std::int32_t w, centerX, centerY;
+        bool operator==(const Key&) const = default;
+    };
+    static Key KeyOf(const MechanismState& state);
+    bool valid_ = false;
+    Key key_{};
+    Path path_{};
+};
+
+// The same frame as DrawFrame, with the path curve taken from the cache: the
+// same canvas calls with the same arguments, and the same scratch fields.
+void DrawFrame(MechanismState& state, Canvas& canvas, PathCache& cache);
 
 }  // namespace zirkota

@@ -1,0 +1,33 @@
+# Sourced by the start and test scripts: makes sure the Debian packages they
+# need are installed. As root it installs what is missing with apt-get;
+# otherwise it prints the exact apt-get line to run and stops.
+
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        echo "==> Debian packages: all present."
+        return 0
+    fi
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "==> These Debian packages are missing: ${missing[*]}"
+        echo "    Install them, then run this command again:"
+        echo "    sudo apt-get update && sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+    echo "==> Installing Debian packages: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the program and its tools needs.
+BUILD_PACKAGES=(g++ make cmake libpng-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
+# What the tests need on top: GoogleTest, and a real X server with tools to
+# drive the window and compare screenshots.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3)
