@@ -55,7 +55,7 @@ void RunControl::Timer1Timer() {
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
     const int interval = kSlowestInterval - kIntervalStep * ports_.trackBar1.Position();
     ports_.timer1.SetInterval(static_cast<std::uint32_t>(interval));
-    DrawFrame(state_, ports_.canvas);
+    DrawFrame(state_, ports_.canvas, path_);
     // Each step is added to the stored angle, so after a pause with new entries
     // phi is the sum of the steps in force at each frame.
     state_.phi = StoreDouble(static_cast<Extended>(state_.phi) + state_.phiStep);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameDrawing.h"
 #include "MechanismState.h"
 #include "RunPorts.h"
 
@@ -34,6 +35,7 @@ class RunControl {
     MechanismState& state_;
     RunPorts ports_;
     bool activated_ = false;
+    PathCache path_;  // the curve is traced again only when the geometry changes
 };
 
 }  // namespace zirkota
