@@ -18,13 +18,13 @@
 namespace zirkota {
 namespace {
 
-struct Run {
+struct RenderRun {
     int status;
     std::string out;
 };
 
 // Runs the renderer with `args` (already shell-quoted), capturing stdout.
-Run Render(const std::string& args, bool quietErrors = true) {
+RenderRun Render(const std::string& args, bool quietErrors = true) {
     const std::string command =
         std::string("'") + ZIRKOTA_RENDER + "' " + args + (quietErrors ? " 2>/dev/null" : "");
     std::FILE* pipe = popen(command.c_str(), "r");
@@ -62,7 +62,7 @@ class GoldenTraceTest : public testing::TestWithParam<GoldenCase> {};
 
 TEST_P(GoldenTraceTest, MatchesTheCheckedInTrace) {
     const GoldenCase& c = GetParam();
-    const Run run = Render(std::string(c.args) + " --trace");
+    const RenderRun run = Render(std::string(c.args) + " --trace");
     EXPECT_EQ(run.status, 0);
     const std::filesystem::path golden =
         std::filesystem::path(ZIRKOTA_GOLDEN_DIR) / (std::string(c.name) + ".trace");
@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldenCase{"external-pair", "--v -3"}, GoldenCase{"exact-half", "--v -1"},
                     GoldenCase{"negative-arm-half-turn", "--l2 -20 --frame 150"},
                     GoldenCase{"sun-idler-planet-two-turns", "--v 1 --w 2 --l2 40 --frame 123"}),
-    [](const testing::TestParamInfo<GoldenCase>& info) {
-        std::string name = info.param.name;
+    [](const testing::TestParamInfo<GoldenCase>& param) {
+        std::string name = param.param.name;
         for (char& ch : name)
             if (ch == '-') ch = '_';
         return name;
@@ -111,7 +111,7 @@ TEST(RenderEntriesTest, ReportsWarningsRefusalsAndErrors) {
         {"--l1 1e400 --w 0", 2, "error Floating point overflow.\n"},
     };
     for (const EntryCase& c : cases) {
-        const Run run = Render(std::string(c.args) + " --trace");
+        const RenderRun run = Render(std::string(c.args) + " --trace");
         EXPECT_EQ(run.status, c.status) << c.args;
         EXPECT_EQ(run.out, c.out) << c.args;
     }
@@ -120,7 +120,7 @@ TEST(RenderEntriesTest, ReportsWarningsRefusalsAndErrors) {
 TEST(RenderCommandLineTest, RefusesABadCommandLineWithTheUsage) {
     for (const char* args : {"", "--frame 301 --trace", "--frame x --trace", "--bogus --trace",
                              "--trace --png a.png", "--png", "--trace=1", "--v"}) {
-        const Run run = Render(std::string(args) + " 2>&1", false);
+        const RenderRun run = Render(std::string(args) + " 2>&1", false);
         EXPECT_EQ(run.status, 64) << args;
         EXPECT_NE(run.out.find("usage: zirkota-render"), std::string::npos) << args;
     }
@@ -128,7 +128,7 @@ TEST(RenderCommandLineTest, RefusesABadCommandLineWithTheUsage) {
 
 // Frame K is drawn at 0 plus phiStep added K times, each sum stored as a double.
 TEST(RenderFrameTest, DrawsFrameKAtTheAccumulatedAngle) {
-    const Run run = Render("--w 3 --frame 300 --trace");
+    const RenderRun run = Render("--w 3 --frame 300 --trace");
     ASSERT_EQ(run.status, 0);
     const double step = StoreDouble(3 * kTwoPi / 300);
     double phi = 0;
