@@ -111,12 +111,15 @@ void DrawLineSteps(std::uint32_t* pixels, std::int64_t m0, std::int64_t n0, std:
 
 // The ellipse's box in the doubled coordinates of the inside test.
 struct EllipseBox {
+    static constexpr std::uint64_t kSmall = std::uint64_t{1} << 16;
+
     std::int64_t top;     // first row
     std::int64_t bottom;  // one past the last row
     std::int64_t sumX;    // L + R
     std::int64_t sumY;    // T + B
     std::uint64_t w;
     std::uint64_t h;
+    long double ratio;  // w / h, for estimates only
 
     // The largest |X| inside the figure in row y, or -1 when the row lies outside the box.
     std::int64_t HalfSpan(std::int64_t y) const {
@@ -127,14 +130,23 @@ struct EllipseBox {
         const std::uint64_t ay = static_cast<std::uint64_t>(yy < 0 ? -yy : yy);
         if (ay <= 1) return widest;
         const std::uint64_t d = h * h - ay * ay;  // h < 2^32, so h^2 fits
-        const u128 limit = static_cast<u128>(w) * w * d;
-        const u128 h2 = static_cast<u128>(h) * h;
+        if (w < kSmall && h < kSmall) {
+            // Boxes below 2^16 on a side: every product fits in 64 bits.
+            return Widest<std::uint64_t, double>(d, widest, narrowest);
+        }
+        return Widest<u128, long double>(d, widest, narrowest);
+    }
+
+    // The largest |X| of the right parity with X^2 h^2 <= w^2 d: a square root
+    // for the estimate, exact products to settle it.
+    template <typename Int, typename Real>
+    std::int64_t Widest(std::uint64_t d, std::int64_t widest, std::int64_t narrowest) const {
+        const Int limit = static_cast<Int>(w) * w * d;
+        const Int h2 = static_cast<Int>(h) * h;
         const auto inside = [&](std::int64_t x) {
-            return static_cast<u128>(x) * static_cast<u128>(x) * h2 <= limit;
+            return static_cast<Int>(x) * static_cast<Int>(x) * h2 <= limit;
         };
-        const long double estimate = static_cast<long double>(w) *
-                                     std::sqrt(static_cast<long double>(d)) /
-                                     static_cast<long double>(h);
+        const Real estimate = static_cast<Real>(ratio) * std::sqrt(static_cast<Real>(d));
         std::int64_t x = std::min(static_cast<std::int64_t>(estimate), widest);
         if (((x ^ widest) & 1) != 0) --x;
         while (x + 2 <= widest && inside(x + 2)) x += 2;
@@ -148,6 +160,7 @@ struct EllipseBox {
 PixelCanvas::PixelCanvas(int width, int height) : width_(width), height_(height), pixels_() {
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
+    spans_.resize(static_cast<std::size_t>(height) + 2);
 }
 
 std::uint32_t PixelCanvas::Pixel(int x, int y) const {
@@ -200,12 +213,14 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
-    const EllipseBox box{top,
-                         bottom,
-                         left + right,
-                         top + bottom,
-                         static_cast<std::uint64_t>(right - left),
-                         static_cast<std::uint64_t>(bottom - top)};
+    const EllipseBox box{
+        top,
+        bottom,
+        left + right,
+        top + bottom,
+        static_cast<std::uint64_t>(right - left),
+        static_cast<std::uint64_t>(bottom - top),
+        static_cast<long double>(right - left) / static_cast<long double>(bottom - top)};
 
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(bottom, height_) - 1;
@@ -220,12 +235,23 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         if (a <= b) std::fill(row + a, row + b + 1, color);
     };
 
+    // Half-spans of the visible rows and the rows just above and below them;
+    // a row and its mirror image about the centre share theirs.
+    const std::int64_t base = firstRow - 1;
+    const std::int64_t count = lastRow - firstRow + 3;
+    std::int64_t* spans = spans_.data();
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t y = base + i;
+        const std::int64_t mirror = box.sumY - 1 - y;
+        spans[i] = mirror >= base && mirror < y ? spans[mirror - base] : box.HalfSpan(y);
+    }
+
     // In doubled terms column x sits at X = 2x + 1 - (L + R).
     const std::int64_t centre2 = box.sumX - 1;
-    std::int64_t above = box.HalfSpan(firstRow - 1);
-    std::int64_t here = box.HalfSpan(firstRow);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const std::int64_t below = box.HalfSpan(y + 1);
+        const std::int64_t above = spans[y - base - 1];
+        const std::int64_t here = spans[y - base];
+        const std::int64_t below = spans[y - base + 1];
         std::uint32_t* row = pixels_.data() + y * width_;
         const std::int64_t xl = (centre2 - here) / 2;
         const std::int64_t xr = (centre2 + here) / 2;
@@ -244,8 +270,6 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
                 fill(row, rightStart, xr, pen);
             }
         }
-        above = here;
-        here = below;
     }
 }
 

@@ -12,7 +12,7 @@ namespace zirkota {
 // is clipped to the image before it is rasterised, so shapes whose coordinates
 // reach the 32-bit limits cost no more than shapes that cross the image.
 class PixelCanvas final : public Canvas {
-public:
+  public:
     static constexpr int kWidth = 633;
     static constexpr int kHeight = 553;
 
@@ -29,10 +29,12 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
 
-private:
+  private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
+    std::vector<std::int64_t>
+        spans_;  // scratch for Ellipse: one entry per visible row and two more
     std::uint32_t pen_ = 0xFF000000u;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
