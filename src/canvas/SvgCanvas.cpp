@@ -98,13 +98,13 @@ std::string SvgCanvas::Document() const {
     doc += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n";
     doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + w +
            "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    doc += "<defs><clipPath id=\"area\"><rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
-           "\"/></clipPath></defs>\n";
     doc += "<rect x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h + "\" fill=\"#ffffff\"/>\n";
-    doc += "<g clip-path=\"url(#area)\" stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
+    // A nested viewport clips the drawing to the area.
+    doc += "<svg x=\"0\" y=\"0\" width=\"" + w + "\" height=\"" + h +
+           "\" overflow=\"hidden\">\n<g stroke-width=\"1\" shape-rendering=\"crispEdges\">\n";
     doc += body_;
     if (!polyline_.empty()) doc += PolylineElement(polyline_, pen_);
-    doc += "</g>\n</svg>\n";
+    doc += "</g>\n</svg>\n</svg>\n";
     return doc;
 }
 

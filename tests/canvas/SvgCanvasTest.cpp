@@ -26,20 +26,18 @@ std::string Body(const std::string& doc) {
     return doc.substr(begin + open.size(), end - begin - open.size());
 }
 
-TEST(SvgCanvasTest, EmptyDocumentIsAWhiteClippedArea) {
+TEST(SvgCanvasTest, EmptyDocumentIsAWhiteAreaThatClipsItsDrawing) {
     const std::string doc = SvgCanvas(633, 553).Document();
     EXPECT_EQ(doc.rfind("<?xml version=\"1.0\"", 0), 0u);
     EXPECT_NE(doc.find("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"633\" "
                        "height=\"553\" viewBox=\"0 0 633 553\">"),
               std::string::npos);
-    EXPECT_NE(
-        doc.find("<clipPath id=\"area\"><rect x=\"0\" y=\"0\" width=\"633\" height=\"553\"/>"),
-        std::string::npos);
-    EXPECT_NE(doc.find("<rect x=\"0\" y=\"0\" width=\"633\" height=\"553\" fill=\"#ffffff\"/>"),
+    EXPECT_NE(doc.find("<rect x=\"0\" y=\"0\" width=\"633\" height=\"553\" fill=\"#ffffff\"/>\n"
+                       "<svg x=\"0\" y=\"0\" width=\"633\" height=\"553\" overflow=\"hidden\">\n"
+                       "<g stroke-width=\"1\""),
               std::string::npos);
-    EXPECT_NE(doc.find("<g clip-path=\"url(#area)\" stroke-width=\"1\""), std::string::npos);
     EXPECT_EQ(Body(doc), "");
-    EXPECT_EQ(doc.substr(doc.size() - 7), "</svg>\n");
+    EXPECT_EQ(doc.substr(doc.size() - 19), "</g>\n</svg>\n</svg>\n");
 }
 
 TEST(SvgCanvasTest, EllipsesStrokeTheOutermostCoveredPixels) {
