@@ -94,17 +94,18 @@ void DrawLineSteps(std::uint32_t* pixels, std::int64_t m0, std::int64_t n0, std:
     }
     const std::int64_t m = m0 + sm * kLo;
     const std::int64_t n = n0 + sn * f;
-    std::uint32_t* p = pixels + m * mStride + n * nStride;
+    // An index rather than a pointer, so the step past the last pixel stays harmless.
+    std::ptrdiff_t at = m * mStride + n * nStride;
     const std::ptrdiff_t majorStep = sm * mStride;
     const std::ptrdiff_t minorStep = sn * nStride;
     const std::int64_t twiceAn = 2 * an;
     for (std::int64_t k = kLo; k <= kHi; ++k) {
-        *p = color;
-        p += majorStep;
+        pixels[at] = color;
+        at += majorStep;
         rem += twiceAn;
         if (rem >= twiceAm) {
             rem -= twiceAm;
-            p += minorStep;
+            at += minorStep;
         }
     }
 }
