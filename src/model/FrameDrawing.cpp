@@ -171,6 +171,7 @@ PathCache::Key PathCache::KeyOf(const MechanismState& s) {
 const PathCache::Path& PathCache::For(const MechanismState& state) {
     const Key key = KeyOf(state);
     if (valid_ && key == key_) return path_;
+    valid_ = false;  // a trace that ends in an error leaves no curve to hand out
     // Trace on a copy so that the caller's scratch fields change only as the
     // frame's own drawing changes them.
     MechanismState scratch = state;

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EntryForm.h"
+#include "FrameDrawing.h"
+#include "ManualTimer.h"
+#include "MechanismState.h"
+#include "PixelCanvas.h"
+#include "RunControl.h"
+#include "RunPorts.h"
+
+namespace zirkota::reliability {
+
+class FakeSwitch final : public Switch {
+  public:
+    explicit FakeSwitch(bool enabled) : enabled_(enabled) {}
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    bool Enabled() const override { return enabled_; }
+
+  private:
+    bool enabled_;
+};
+
+class FakeSpeed final : public SpeedControl {
+  public:
+    int Position() const override { return position; }
+    int position = 10;
+};
+
+// The drawing area: the pixel picture, with a count of the frames begun (the
+// erase disc is the only white pen) and completed (the path's blue pen is a
+// frame's last pen change).
+class CountingCanvas final : public Canvas {
+  public:
+    void SetPenColor(PenColor color) override {
+        if (color == PenColor::White) ++framesBegun;
+        if (color == PenColor::Blue) ++pathsBegun;
+        pixels.SetPenColor(color);
+    }
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+        pixels.Ellipse(x1, y1, x2, y2);
+    }
+    void MoveTo(std::int32_t x, std::int32_t y) override { pixels.MoveTo(x, y); }
+    void LineTo(std::int32_t x, std::int32_t y) override { pixels.LineTo(x, y); }
+
+    PixelCanvas pixels;
+    long framesBegun = 0;
+    long pathsBegun = 0;
+};
+
+// Repainting the window leaves the drawing area white.
+class FakeWindow final : public WindowSurface {
+  public:
+    explicit FakeWindow(CountingCanvas& canvas) : canvas_(canvas) {}
+    void RepaintWindow() override { canvas_.pixels.Clear(); }
+
+  private:
+    CountingCanvas& canvas_;
+};
+
+struct EntryTexts {
+    std::string v, w, l1, l2;
+};
+
+class FakeEntries final : public EntryForm {
+  public:
+    std::string EntryText(EntryField field) const override {
+        switch (field) {
+            case EntryField::Edit1:
+                return texts.v;
+            case EntryField::Edit2:
+                return texts.w;
+            case EntryField::Edit4:
+                return texts.l1;
+            case EntryField::Edit5:
+                return texts.l2;
+        }
+        return {};
+    }
+    void SetDisplayText(DisplayField field, const std::string& text) override {
+        (field == DisplayField::Edit3 ? ratio : lengthRatio) = text;
+    }
+    void ShowWarning(const std::string&) override { ++warnings; }
+
+    EntryTexts texts{"3", "1", "80", "20"};
+    std::string ratio, lengthRatio;
+    long warnings = 0;
+};
+
+// The window as the handlers see it, activated, on a virtual clock.
+struct Rig {
+    Rig() {
+        timer.SetOnTimer([this] { control.Timer1Timer(); });
+        control.FormActivate();
+    }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+
+    MechanismState state;
+    FakeSwitch go{true};
+    FakeSwitch stop{false};
+    FakeSwitch refresh{false};
+    ManualTimer timer;
+    FakeSpeed speed;
+    CountingCanvas canvas;
+    FakeWindow window{canvas};
+    FakeEntries entries;
+    RunControl control{state, RunPorts{go, stop, refresh, timer, speed, window, entries, canvas}};
+};
+
+// The crank angle of frame k of a fresh run: the step added k times.
+double FrameAngle(double step, int k);
+
+// True when the two pictures agree on every pixel inside the erase disc, the
+// area each frame paints afresh; outside it a frame may leave what it drew.
+bool SameInsideEraseDisc(const PixelCanvas& a, const PixelCanvas& b, std::int32_t centerX,
+                         std::int32_t centerY);
+
+// The picture of one frame alone, as EraseFrame and DrawFrame paint it on a
+// white area, for the state's entries and geometry at the given angle.
+PixelCanvas ReferenceFrame(const MechanismState& state, double phi);
+
+}  // namespace zirkota::reliability
