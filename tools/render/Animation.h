@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "PixelCanvas.h"
+
+namespace zirkota {
+
+// The delay of every GIF frame in hundredths of a second: the 120 ms between
+// ticks at the speed bar's middle position.
+inline constexpr int kGifFrameDelay = 12;
+
+// The name of frame k (0..300) in a frames folder: "frame-007.png".
+std::string FrameFileName(int frame);
+
+// An animated GIF built frame by frame in memory. The picture uses only the
+// four pen colours, so one global palette of white, black, red and blue (two
+// bits a pixel) holds it exactly. After the first frame each frame stores only
+// the rectangle in which it differs from the one before and leaves the rest
+// on the screen; the animation loops for ever.
+class GifAnimation {
+  public:
+    GifAnimation(int width, int height);
+    ~GifAnimation();
+    GifAnimation(const GifAnimation&) = delete;
+    GifAnimation& operator=(const GifAnimation&) = delete;
+
+    // Adds the canvas's picture as the next frame. Empty on success.
+    std::string AddFrame(const PixelCanvas& canvas);
+    // Ends the file; the bytes are then in Bytes(). Empty on success.
+    std::string Finish();
+    const std::string& Bytes() const { return bytes_; }
+    int Frames() const { return frames_; }
+
+  private:
+    std::string Failure(const char* what, int code);
+
+    int width_, height_;
+    void* gif_ = nullptr;  // GifFileType*
+    std::string bytes_;
+    std::vector<std::uint8_t> previous_;  // palette indices of the last frame
+    int frames_ = 0;
+};
+
+// Palette index of a pixel 0xRRGGBB: white 0, black 1, red 2, blue 3; any
+// other colour takes the nearest of the four.
+std::uint8_t PaletteIndex(std::uint32_t rgb);
+
+}  // namespace zirkota

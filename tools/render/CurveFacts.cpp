@@ -1,0 +1,73 @@
+#include "CurveFacts.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "Trochoid.h"
+
+namespace zirkota {
+
+bool SameLength(Extended a, Extended b) {
+    a = std::fabs(a);
+    b = std::fabs(b);
+    const Extended larger = a > b ? a : b;
+    return std::fabs(a - b) <= kSameLengthTolerance * larger;
+}
+
+CurveFacts FactsOf(const MechanismState& state) {
+    const Trochoid path = TrochoidOf(state);
+    const std::int64_t a = path.crankTurns;
+    const std::int64_t b = path.armTurns;
+    const std::int64_t g = GreatestCommonDivisor(state.v, state.w);
+
+    CurveFacts facts;
+    facts.ratioV = state.v / g;
+    facts.ratioW = a;
+    facts.trainMode = state.trainMode;
+    facts.r1 = state.r1;
+    facts.r2 = state.r2;
+    facts.closingTurns = a;
+    facts.retraces = state.w > a;
+    facts.throughPivot = SameLength(path.l1, path.l2);
+
+    const Extended crankSpeed = static_cast<Extended>(a) * std::fabs(path.l1);
+    const Extended armSpeed = std::fabs(static_cast<Extended>(b)) * std::fabs(path.l2);
+    const std::int64_t lobes = std::llabs(a - b);  // = |v'|
+    if (SameLength(crankSpeed, armSpeed)) {
+        facts.cusps = lobes;
+        return facts;
+    }
+    const bool crankLeads = crankSpeed > armSpeed;
+    facts.turning = crankLeads ? a : b;
+    const std::int64_t absA = a;
+    const std::int64_t absB = std::llabs(b);
+    if (absA == absB || absB == 0) return facts;  // an ellipse or a circle
+    const bool crankIsFaster = absA > absB;
+    if (crankLeads == crankIsFaster) facts.loops = lobes;
+    return facts;
+}
+
+std::string ShortestDecimal(double value) {
+    char text[40];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string FactsText(const CurveFacts& facts) {
+    auto yesNo = [](bool value) { return value ? "yes" : "no"; };
+    std::string out;
+    out += "ratio " + std::to_string(facts.ratioV) + "/" + std::to_string(facts.ratioW) + "\n";
+    out += std::string("train ") +
+           (facts.trainMode == 1 ? "external pair" : "sun, idler and planet") + "\n";
+    out += "r1 " + ShortestDecimal(facts.r1) + "\n";
+    out += "r2 " + ShortestDecimal(facts.r2) + "\n";
+    out += "closing-turns " + std::to_string(facts.closingTurns) + "\n";
+    out += std::string("retraces ") + yesNo(facts.retraces) + "\n";
+    out += "cusps " + std::to_string(facts.cusps) + "\n";
+    out += "loops " + std::to_string(facts.loops) + "\n";
+    out += std::string("through-pivot ") + yesNo(facts.throughPivot) + "\n";
+    return out;
+}
+
+}  // namespace zirkota

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "Canvas.h"
+#include "EntryForm.h"
+#include "HeadlessPorts.h"
+#include "ManualTimer.h"
+#include "MechanismState.h"
+#include "RunControl.h"
+
+namespace zirkota {
+
+// Entry texts from anywhere (the command line, a line of a list file); each
+// warning GO would show goes to `onWarning`. The ratio displays are dropped.
+class TextEntries final : public EntryForm {
+  public:
+    TextEntries(std::string v, std::string w, std::string l1, std::string l2,
+                std::function<void(const std::string&)> onWarning);
+    std::string EntryText(EntryField field) const override;
+    void SetDisplayText(DisplayField, const std::string&) override {}
+    void ShowWarning(const std::string& text) override;
+
+  private:
+    std::string v_, w_, l1_, l2_;
+    std::function<void(const std::string&)> onWarning_;
+};
+
+// The window without a window: start-up, GO and the timer's ticks run
+// through run control exactly as the window drives them, drawing on `canvas`.
+class HeadlessRun {
+  public:
+    HeadlessRun(EntryForm& entries, Canvas& canvas);
+
+    // The first activation and GO. True when GO accepted the entries and the
+    // run started; a FloatingPointError from GO reaches the caller.
+    bool Go();
+    // One tick of the running timer: erases, draws the frame and advances.
+    // False, without drawing, once the run has ended (or never started).
+    bool Tick();
+
+    const MechanismState& State() const { return state_; }
+    MechanismState& State() { return state_; }
+
+  private:
+    MechanismState state_;
+    FlagSwitch go_{true}, stop_{false}, refresh_{false};
+    ManualTimer timer_;
+    MiddleSpeed speed_;
+    NoWindow window_;
+    RunControl run_;
+};
+
+// The state as an accepted GO leaves it, for the outputs that need only the
+// geometry. Empty when GO refuses the entries; a FloatingPointError from GO
+// reaches the caller.
+struct AcceptedState {
+    bool accepted = false;
+    MechanismState state;
+};
+AcceptedState ApplyEntryTexts(EntryForm& entries);
+
+}  // namespace zirkota
