@@ -1,6 +1,7 @@
 #include "PixelCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -33,6 +34,15 @@
 // visible rows are visited. Degenerate boxes: width or height 0 draws nothing;
 // width or height 1 or 2 has no interior, so every covered pixel takes the pen
 // colour.
+//
+// White over white. A frame begins with the white erase disc over the whole
+// picture, yet only a few thousand of its pixels were coloured by the frame
+// before. The buffer is cut into chunks of 16 consecutive pixels, and a bit per
+// chunk records whether it may hold a colour other than white: every coloured
+// pixel sets its chunk's bit, and a white fill clears the bit of each chunk it
+// covers completely. A white fill writes only the chunks whose bit is set;
+// the others are white already, so the pixels come out exactly as if every
+// pixel had been written.
 
 namespace zirkota {
 namespace {
@@ -44,6 +54,15 @@ __extension__ typedef __int128 i128;
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
 
+constexpr unsigned kChunkShift = 4;  // 16 pixels per chunk
+constexpr std::size_t kChunk = std::size_t{1} << kChunkShift;
+constexpr unsigned kWordShift = kChunkShift + 6;  // 64 chunks per bitmap word
+
+// Notes that the pixel at buffer index `at` may be coloured.
+inline void MarkDirty(std::uint64_t* dirty, std::size_t at) {
+    dirty[at >> kWordShift] |= std::uint64_t{1} << ((at >> kChunkShift) & 63);
+}
+
 // Smallest integer >= num / den, for num >= 0 and den > 0.
 std::int64_t CeilDiv(i128 num, i128 den) {
     return static_cast<std::int64_t>((num + den - 1) / den);
@@ -52,9 +71,10 @@ std::int64_t CeilDiv(i128 num, i128 den) {
 // Sets the pixels of one line given in major/minor terms. The major
 // coordinate is m0 + sm k, the minor n0 + sn f(k), f(k) = floor((2 k an + am) / (2 am)),
 // for k in [0, am). mSize and nSize are the image's extents along the two axes.
-void DrawLineSteps(std::uint32_t* pixels, std::int64_t m0, std::int64_t n0, std::int64_t am,
-                   std::int64_t an, int sm, int sn, std::int64_t mSize, std::int64_t nSize,
-                   std::ptrdiff_t mStride, std::ptrdiff_t nStride, std::uint32_t color) {
+void DrawLineSteps(std::uint32_t* pixels, std::uint64_t* dirty, std::int64_t m0, std::int64_t n0,
+                   std::int64_t am, std::int64_t an, int sm, int sn, std::int64_t mSize,
+                   std::int64_t nSize, std::ptrdiff_t mStride, std::ptrdiff_t nStride,
+                   std::uint32_t color) {
     // Steps whose major coordinate lies in the image.
     std::int64_t kLo = 0;
     std::int64_t kHi = am - 1;
@@ -101,6 +121,7 @@ void DrawLineSteps(std::uint32_t* pixels, std::int64_t m0, std::int64_t n0, std:
     const std::int64_t twiceAn = 2 * an;
     for (std::int64_t k = kLo; k <= kHi; ++k) {
         pixels[at] = color;
+        MarkDirty(dirty, static_cast<std::size_t>(at));
         at += majorStep;
         rem += twiceAn;
         if (rem >= twiceAm) {
@@ -162,6 +183,8 @@ PixelCanvas::PixelCanvas(int width, int height) : width_(width), height_(height)
     if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
     spans_.resize(static_cast<std::size_t>(height) + 2);
+    dirty_.assign((pixels_.size() >> kWordShift) + 1, 0);
+    spanTables_.assign(kSpanTables * kMaxTableRows, 0);
 }
 
 std::uint32_t PixelCanvas::Pixel(int x, int y) const {
@@ -174,6 +197,7 @@ std::uint32_t PixelCanvas::Pixel(int x, int y) const {
 
 void PixelCanvas::Clear() {
     std::fill(pixels_.begin(), pixels_.end(), kWhitePixel);
+    std::fill(dirty_.begin(), dirty_.end(), 0);
     pen_ = kOpaque | Rgb(PenColor::Black);
     penX_ = 0;
     penY_ = 0;
@@ -197,12 +221,12 @@ void PixelCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const int sy = dy < 0 ? -1 : 1;
     if (adx >= ady) {
         if (adx > 0) {
-            DrawLineSteps(pixels_.data(), penX_, penY_, adx, ady, sx, sy, width_, height_, 1,
-                          width_, pen_);
+            DrawLineSteps(pixels_.data(), dirty_.data(), penX_, penY_, adx, ady, sx, sy, width_,
+                          height_, 1, width_, pen_);
         }
     } else {
-        DrawLineSteps(pixels_.data(), penY_, penX_, ady, adx, sy, sx, height_, width_, width_, 1,
-                      pen_);
+        DrawLineSteps(pixels_.data(), dirty_.data(), penY_, penX_, ady, adx, sy, sx, height_,
+                      width_, width_, 1, pen_);
     }
     penX_ = x;
     penY_ = y;
@@ -230,21 +254,50 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     if (firstRow > lastRow || firstCol > lastCol) return;
 
     const std::uint32_t pen = pen_;
-    const auto fill = [&](std::uint32_t* row, std::int64_t a, std::int64_t b, std::uint32_t color) {
+    const auto fill = [&](std::size_t row, std::int64_t a, std::int64_t b, std::uint32_t color) {
         a = std::max(a, firstCol);
         b = std::min(b, lastCol);
-        if (a <= b) std::fill(row + a, row + b + 1, color);
+        if (a <= b) {
+            Fill(row + static_cast<std::size_t>(a), row + static_cast<std::size_t>(b) + 1, color);
+        }
     };
 
     // Half-spans of the visible rows and the rows just above and below them;
     // a row and its mirror image about the centre share theirs.
     const std::int64_t base = firstRow - 1;
     const std::int64_t count = lastRow - firstRow + 3;
+    // The kept half spans of this box size (row y - top of the box), worked
+    // out now when the size is new; nothing for boxes too tall to keep.
+    const auto keptSpans = [&]() -> const std::int64_t* {
+        if (box.h > kMaxTableRows) return nullptr;
+        for (std::size_t slot = 0; slot < kSpanTables; ++slot) {
+            if (spanSizes_[slot].w == box.w && spanSizes_[slot].h == box.h) {
+                return spanTables_.data() + slot * kMaxTableRows;
+            }
+        }
+        const std::size_t slot = nextSpanTable_;
+        nextSpanTable_ = (slot + 1) % kSpanTables;
+        std::int64_t* const table = spanTables_.data() + slot * kMaxTableRows;
+        const std::int64_t h = static_cast<std::int64_t>(box.h);
+        for (std::int64_t r = 0; r < h; ++r) {
+            const std::int64_t mirror = h - 1 - r;  // rows mirrored about the centre agree
+            table[r] = mirror < r ? table[mirror] : box.HalfSpan(top + r);
+        }
+        spanSizes_[slot] = {box.w, box.h};
+        return table;
+    };
     std::int64_t* spans = spans_.data();
-    for (std::int64_t i = 0; i < count; ++i) {
-        const std::int64_t y = base + i;
-        const std::int64_t mirror = box.sumY - 1 - y;
-        spans[i] = mirror >= base && mirror < y ? spans[mirror - base] : box.HalfSpan(y);
+    if (const std::int64_t* rows = keptSpans()) {
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::int64_t y = base + i;
+            spans[i] = y < top || y >= bottom ? -1 : rows[y - top];
+        }
+    } else {
+        for (std::int64_t i = 0; i < count; ++i) {
+            const std::int64_t y = base + i;
+            const std::int64_t mirror = box.sumY - 1 - y;
+            spans[i] = mirror >= base && mirror < y ? spans[mirror - base] : box.HalfSpan(y);
+        }
     }
 
     // In doubled terms column x sits at X = 2x + 1 - (L + R).
@@ -253,12 +306,12 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         const std::int64_t above = spans[y - base - 1];
         const std::int64_t here = spans[y - base];
         const std::int64_t below = spans[y - base + 1];
-        std::uint32_t* row = pixels_.data() + y * width_;
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         const std::int64_t xl = (centre2 - here) / 2;
         const std::int64_t xr = (centre2 + here) / 2;
         const std::int64_t neighbour = std::min(above, below);
-        if (neighbour < 0) {
-            fill(row, xl, xr, pen);  // top or bottom row: all outline
+        if (neighbour < 0 || pen == kWhitePixel) {
+            fill(row, xl, xr, pen);  // top or bottom row, or outline and interior both white
         } else {
             // Pixels beyond the narrower neighbour row's span have an outside neighbour.
             const std::int64_t leftEnd = std::max(xl, (centre2 - neighbour) / 2 - 1);
@@ -269,6 +322,51 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
                 fill(row, xl, leftEnd, pen);
                 fill(row, leftEnd + 1, rightStart - 1, kWhitePixel);
                 fill(row, rightStart, xr, pen);
+            }
+        }
+    }
+}
+
+void PixelCanvas::Fill(std::size_t begin, std::size_t end, std::uint32_t color) {
+    if (color == kWhitePixel) {
+        FillWhite(begin, end);
+        return;
+    }
+    std::fill(pixels_.begin() + static_cast<std::ptrdiff_t>(begin),
+              pixels_.begin() + static_cast<std::ptrdiff_t>(end), color);
+    // Set the bits of chunks begin / 16 .. (end - 1) / 16.
+    const std::size_t first = begin >> kChunkShift;
+    const std::size_t last = (end - 1) >> kChunkShift;
+    for (std::size_t word = first >> 6; word <= last >> 6; ++word) {
+        std::uint64_t bits = ~std::uint64_t{0};
+        if (word == first >> 6) bits &= ~std::uint64_t{0} << (first & 63);
+        if (word == last >> 6) bits &= ~std::uint64_t{0} >> (63 - (last & 63));
+        dirty_[word] |= bits;
+    }
+}
+
+void PixelCanvas::FillWhite(std::size_t begin, std::size_t end) {
+    std::uint32_t* const pixels = pixels_.data();
+    const std::size_t first = begin >> kChunkShift;
+    const std::size_t last = (end - 1) >> kChunkShift;
+    for (std::size_t word = first >> 6; word <= last >> 6; ++word) {
+        std::uint64_t bits = dirty_[word];
+        if (word == first >> 6) bits &= ~std::uint64_t{0} << (first & 63);
+        if (word == last >> 6) bits &= ~std::uint64_t{0} >> (63 - (last & 63));
+        while (bits != 0) {
+            const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+            bits &= bits - 1;
+            const std::size_t chunk = (word << 6) | bit;
+            const std::size_t chunkBegin = chunk << kChunkShift;
+            const std::size_t from = std::max(begin, chunkBegin);
+            const std::size_t to = std::min(end, chunkBegin + kChunk);
+            if (to - from == kChunk) {
+                // A whole chunk: a fixed count of stores, and it is known white now.
+                std::uint32_t* const p = pixels + from;
+                for (std::size_t k = 0; k < kChunk; ++k) p[k] = kWhitePixel;
+                dirty_[word] &= ~(std::uint64_t{1} << bit);
+            } else {
+                for (std::size_t k = from; k < to; ++k) pixels[k] = kWhitePixel;
             }
         }
     }
