@@ -1,0 +1,69 @@
+// The command line of the renderer's further outputs.
+#include "RenderOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace zirkota {
+namespace {
+
+using Output = RenderOptions::Output;
+
+TEST(ParseRenderOptionsTest, ReadsTheFurtherOutputs) {
+    std::string error;
+    auto options = ParseRenderOptions({"--v", "-3", "--facts"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->output, Output::Facts);
+    EXPECT_EQ(options->v, "-3");
+
+    options = ParseRenderOptions({"--path-svg", "c.svg", "--size=1024x600", "--caption"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->output, Output::PathSvg);
+    EXPECT_EQ(options->file, "c.svg");
+    EXPECT_EQ(options->width, 1024);
+    EXPECT_EQ(options->height, 600);
+    EXPECT_TRUE(options->caption);
+
+    options = ParseRenderOptions({"--path-svg", "c.svg"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->width, 800);
+    EXPECT_EQ(options->height, 800);
+    EXPECT_FALSE(options->caption);
+
+    options = ParseRenderOptions({"--frames", "out"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->output, Output::Frames);
+    options = ParseRenderOptions({"--gif", "run.gif", "--w", "2"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->output, Output::Gif);
+
+    options = ParseRenderOptions({"--entries", "list.txt", "--sheet", "s.svg"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->output, Output::Sheet);
+    EXPECT_EQ(options->entries, "list.txt");
+}
+
+TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--facts", "--gif", "a.gif"},
+        {"--facts=yes"},
+        {"--caption", "--facts"},
+        {"--size", "800x800", "--svg", "a.svg"},
+        {"--frame", "3", "--gif", "a.gif"},
+        {"--path-svg", "a.svg", "--size", "800"},
+        {"--path-svg", "a.svg", "--size", "63x800"},
+        {"--path-svg", "a.svg", "--size", "800x16385"},
+        {"--path-svg", "a.svg", "--size", "8o0x800"},
+        {"--sheet", "s.svg"},
+        {"--entries", "list.txt", "--facts"},
+        {"--sheet", "s.svg", "--entries", "list.txt", "--v", "3"},
+        {"--frames", ""},
+    };
+    for (const auto& args : bad) {
+        std::string error;
+        EXPECT_FALSE(ParseRenderOptions(args, error)) << args.front();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zirkota

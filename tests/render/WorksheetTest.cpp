@@ -1,0 +1,97 @@
+// Worksheets: a grid of closed paths from a list of entries, bad lines
+// reported and skipped.
+#include "Worksheet.h"
+
+#include <gtest/gtest.h>
+
+#include "RenderProcess.h"
+
+namespace zirkota {
+namespace {
+
+using namespace testing_render;
+
+TEST(ParseEntryListTest, SkipsBlankAndCommentLinesAndReportsWrongFieldCounts) {
+    std::vector<LineMessage> problems;
+    const auto entries = ParseEntryList(
+        "# v w l1 l2\n3 1 80 20\n\n   \n  # indented\n-3\t1  80 20\r\n1 2 3\n1 2 3 4 5\n-1 4 80 10",
+        "L", problems);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].line, 2);
+    EXPECT_EQ(entries[1].line, 6);
+    EXPECT_EQ(entries[1].v, "-3");
+    EXPECT_EQ(entries[1].l2, "20");
+    EXPECT_EQ(entries[2].line, 9);
+    EXPECT_EQ(entries[2].l1, "80");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].line, 7);
+    EXPECT_EQ(problems[0].text, "L:7: expected 4 fields \"v w l1 l2\", found 3; line skipped");
+    EXPECT_EQ(problems[1].text, "L:8: expected 4 fields \"v w l1 l2\", found 5; line skipped");
+}
+
+TEST(WorksheetColumnsTest, MakesANearlySquareGrid) {
+    const int expected[][2] = {{1, 1}, {2, 2}, {4, 2}, {5, 3}, {9, 3}, {10, 4}};
+    for (const auto& c : expected) EXPECT_EQ(WorksheetColumns(c[0]), c[1]) << c[0];
+}
+
+const char* const kSheetCheck = R"(
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+ns = '{http://www.w3.org/2000/svg}'
+cells = root.findall(ns + 'g')
+captions = [g.find(ns + 'text').text for g in cells]
+assert all(g.find(ns + 'path').get('d').endswith('Z') for g in cells)
+)";
+
+TEST(WorksheetFileTest, DrawsTheGoodLinesAndReportsTheBadOnes) {
+    const auto dir = ScratchDir("sheet");
+    const auto list = dir / "curves.txt";
+    const auto sheet = dir / "sheet.svg";
+    WriteFile(list,
+              "# a worksheet\n"
+              "3 1 80 20\n"
+              "-3 1 80\n"
+              "a 1 80 20\n"
+              "\n"
+              "3 1 -20 20\n"
+              "-1 1 30 20\n"
+              "5 0 80 20\n"
+              "1 2 80 40\n");
+    const Outcome run = RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(list));
+    EXPECT_EQ(run.status, 0);
+    const std::string name = list.string();
+    EXPECT_EQ(run.err, name + ":3: expected 4 fields \"v w l1 l2\", found 3; line skipped\n" +
+                           name + ":4: warning: Error at position: 1\n" + name +
+                           ":4: GO refuses these entries; line skipped\n" + name +
+                           ":6: error: Floating point division by zero; line skipped\n" + name +
+                           ":8: warning: The w value must be > then zero !!!\n" + name +
+                           ":8: GO refuses these entries; line skipped\n");
+    EXPECT_TRUE(PythonCheck(dir,
+                            std::string(kSheetCheck) +
+                                "assert captions == ['v = 3, w = 1, l1 = 80, l2 = 20', "
+                                "'v = -1, w = 1, l1 = 30, l2 = 20', "
+                                "'v = 1, w = 2, l1 = 80, l2 = 40'], captions\n"
+                                "assert root.get('width') == '640', root.get('width')\n",
+                            sheet));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(WorksheetFileTest, WritesNothingWhenNoLineCanBeDrawn) {
+    const auto dir = ScratchDir("sheet-empty");
+    const auto list = dir / "curves.txt";
+    const auto sheet = dir / "sheet.svg";
+    WriteFile(list, "# nothing good\n0 1 80 20\n\n");
+    const Outcome run = RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(list));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(list.string() + ":2: GO refuses these entries; line skipped\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(std::filesystem::exists(sheet));
+    EXPECT_EQ(
+        RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(dir / "missing.txt")).status,
+        66);
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zirkota
