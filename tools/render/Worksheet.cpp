@@ -79,8 +79,7 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
             }
             curves.push_back({applied.state, std::move(path)});
         } catch (const FloatingPointError& error) {
-            messages.push_back(
-                {entry.line, where + "error: " + error.what() + "; line skipped"});
+            messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
         }
     }
     std::stable_sort(messages.begin(), messages.end(),
