@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Takes the README's screenshot: the window during a run with the entries it
+# starts with, in a virtual X server, written to docs/screenshot.png.
+#
+# usage: scripts/screenshot.sh [PATH/TO/zirkota]   (default build/release/zirkota,
+#        which scripts/start.sh builds)
+# Needs xvfb, xauth, xdotool and imagemagick (see scripts/packages.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+program=${1:-build/release/zirkota}
+output=docs/screenshot.png
+if [ ! -x "$program" ]; then
+    echo "==> $program is missing: build it first (scripts/start.sh), or pass its path." >&2
+    exit 1
+fi
+program=$(realpath "$program")
+
+# Run again inside a fresh virtual X server of the screen size the window is
+# laid out for.
+if [ -z "${ZIRKOTA_SCREENSHOT_DISPLAY:-}" ]; then
+    . scripts/packages.sh
+    ensure_packages xvfb xauth xdotool imagemagick
+    echo "==> Starting a virtual X server"
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+        env ZIRKOTA_SCREENSHOT_DISPLAY=1 "$0" "$program"
+fi
+
+pid=""
+work=$(mktemp -d)
+cleanup() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "==> Starting $program"
+"$program" &
+pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+if [ -z "$window" ]; then
+    echo "==> No window titled ZIRKOTA appeared." >&2
+    exit 1
+fi
+xdotool windowfocus --sync "$window" || true
+sleep 0.5
+
+# GO is the button at (696, 376), 121 x 41, in the window's client area;
+# click its middle, then let the run draw for two seconds (about 17 frames at
+# the middle speed).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "==> Window $window at ($X, $Y), $WIDTH x $HEIGHT; pressing GO"
+xdotool mousemove --sync $((X + 696 + 60)) $((Y + 376 + 20)) click 1
+sleep 2
+
+# The window alone, without the mouse pointer.
+xdotool mousemove --sync 0 0
+mkdir -p "$(dirname "$output")"
+import -window "$window" "$work/shot.png"
+convert "$work/shot.png" -strip "$output"
+echo "==> Wrote $output ($(identify -format '%w x %h' "$output"))"
