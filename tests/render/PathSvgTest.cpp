@@ -151,8 +151,8 @@ TEST(PathSvgFileTest, KeepsAnExistingFileWhenNothingIsDrawn) {
         {"--v 1x", 1, "zirkota-render: warning: Error at position: 2\n"},
         {"--l1 -20 --l2 20", 2, "zirkota-render: error: Floating point division by zero.\n"},
         {"--v 1 --w 2000000000", 1,
-         "zirkota-render: the closed path (2000000000 crank turns) needs more than 200000 "
-         "curve segments\n"},
+         "zirkota-render: the closed path needs more than 200000 curve segments (crank turns "
+         "until it closes: 2000000000, arm turns: 1999999999)\n"},
     };
     for (const auto& c : cases) {
         const Outcome run = RunRender(std::string(c.args) + " --path-svg " + Quote(file));

@@ -24,6 +24,12 @@ std::string Number(Extended value) {
     return out;
 }
 
+std::string TooLong(const Trochoid& path) {
+    return "the closed path needs more than " + std::to_string(kMaxSegments) +
+           " curve segments (crank turns until it closes: " + std::to_string(path.crankTurns) +
+           ", arm turns: " + std::to_string(path.armTurns) + ")";
+}
+
 }  // namespace
 
 std::int64_t SegmentsNeeded(const Trochoid& path, Extended scale, Extended tolerance) {
@@ -153,15 +159,13 @@ std::string PathElement(const MechanismState& state, const Box& box, std::string
     const Trochoid path = TrochoidOf(state);
     const Extended roughScale = std::min(box.width, box.height) / (2 * path.Reach());
     if (SegmentsNeeded(path, roughScale, kCurveTolerance) > kMaxSegments) {
-        error = "the closed path (" + std::to_string(path.crankTurns) +
-                " crank turns) needs more than " + std::to_string(kMaxSegments) + " curve segments";
+        error = TooLong(path);
         return {};
     }
     const Placement placement = FitPath(path, box);
     const std::int64_t count = SegmentsNeeded(path, placement.scale, kCurveTolerance);
     if (count > kMaxSegments) {
-        error = "the closed path (" + std::to_string(path.crankTurns) +
-                " crank turns) needs more than " + std::to_string(kMaxSegments) + " curve segments";
+        error = TooLong(path);
         return {};
     }
     return std::string("<path fill=\"none\" stroke=\"") + kPathColour +
