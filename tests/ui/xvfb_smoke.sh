@@ -1,0 +1,133 @@
+#!/bin/bash
+# The real program in a real X server, used as a person would: set the speed
+# to the fastest with the keyboard, press GO with the mouse, let the run end,
+# then compare the drawing area on the screen pixel for pixel with the
+# headless renderer's last frame for the same entries.
+#
+# usage: xvfb_smoke.sh PATH/TO/zirkota PATH/TO/zirkota-render
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
+    exit 2
+fi
+if [[ -z "${ZIRKOTA_SMOKE_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_SMOKE_DISPLAY=1 "$0" "$@"
+fi
+
+program=$1
+render=$2
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The reference: the last frame of a run with the default entries.
+"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/expected.png"
+
+"$program" &
+pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
+xdotool windowfocus --sync "$window" || true
+sleep 0.5
+
+# The client area's top-left corner on the screen.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$Y
+echo "window $window at ($left, $top), $WIDTH x $HEIGHT"
+((WIDTH >= 873 && HEIGHT >= 561)) || fail "client area $WIDTH x $HEIGHT is smaller than 873 x 561"
+
+# Speed 20: click into the track bar (client (696, 440), 121 x 25) at its
+# thumb, then End moves the thumb to the right end.
+xdotool mousemove --sync $((left + 756)) $((top + 450)) click 1
+xdotool key End
+sleep 0.2
+
+# GO: client (696, 376), 121 x 41.
+xdotool mousemove --sync $((left + 756)) $((top + 396)) click 1
+
+# 301 frames at 30 ms take about 9 s; wait until the screen shows the last
+# frame, and then make sure it stays (the run has ended).
+crop() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "633x553+$((left + 8))+$((top + 8))" +repage "$work/$1"
+}
+differing() {
+    compare -metric AE "$work/$1" "$work/expected.png" null: 2>&1 || true
+}
+sleep 8
+result=""
+for _ in $(seq 60); do
+    crop actual.png
+    result=$(differing actual.png)
+    [[ "$result" == "0" ]] && break
+    sleep 1
+done
+[[ "$result" == "0" ]] || fail "the drawing area differs from the renderer in $result pixels"
+sleep 1
+crop later.png
+result=$(differing later.png)
+[[ "$result" == "0" ]] || fail "the picture changed after the run ($result pixels)"
+
+kill -0 "$pid" || fail "the program ended by itself"
+
+# Close the window as a window manager's close button does (WM_DELETE_WINDOW):
+# the program ends at once with exit code 0.
+python3 - "$window" <<'PY'
+import ctypes, ctypes.util, sys
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = ClientMessage(type=33, send_event=1, display=display, window=window,
+                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+status=""
+for _ in $(seq 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        status=0
+        wait "$pid" || status=$?
+        break
+    fi
+    sleep 0.1
+done
+[[ -n "$status" ]] || fail "the program did not end when its window was closed"
+pid=""
+[[ "$status" == "0" ]] || fail "the program ended with exit code $status"
+echo "PASS: the drawing area equals frame 300 of the renderer; closing ended the program with 0"
