@@ -103,7 +103,9 @@ std::string FormatRatio(double value) {
     if (std::isinf(value)) return negative ? "-Inf" : "+Inf";
     const double magnitude = std::fabs(value);
     if (magnitude >= kExponentFormFrom) return ExponentForm(magnitude, negative);
-    return (negative ? "-" : "") + FixedForm(magnitude);
+    std::string text = FixedForm(magnitude);
+    if (negative) text.insert(text.begin(), '-');
+    return text;
 }
 
 }  // namespace zirkota
