@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds ZIRKOTA with its tests and runs every test.
+# Builds ZIRKOTA with its tests and runs every test; then the same tests
+# without the window under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a short regression run of each libFuzzer target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -11,3 +13,19 @@ echo "==> Building"
 cmake --build build/test -j"$(nproc)"
 echo "==> Running the tests"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
+
+# The sanitizer build: model, canvases, run control and renderer with their
+# tests; any sanitizer report fails the test that raised it. The soak runs a
+# tenth of its entry sets here.
+echo "==> Configuring the sanitizer build (build/asan: address and undefined behaviour, no window)"
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_SANITIZE=ON \
+    -DZIRKOTA_BUILD_UI=OFF >/dev/null
+echo "==> Building under the sanitizers"
+cmake --build build/asan -j"$(nproc)"
+echo "==> Running the tests under the sanitizers"
+ZIRKOTA_SOAK_SETS=100 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+
+echo "==> Fuzz regression: each libFuzzer target for a few seconds (build/fuzz)"
+fuzz/run.sh 5
+echo "==> All tests passed"
