@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -42,6 +43,7 @@ struct SeenBox {
     int buttons;
     QString buttonText;
     bool okIsDefaultAndEscape;
+    bool centredOnScreen;
 };
 
 // Closes every modal message box that opens, with Enter, after noting it.
@@ -59,11 +61,14 @@ class BoxCloser : public QObject {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) return;
         const auto buttons = box->buttons();
+        const QPoint offCentre =
+            box->frameGeometry().center() - box->screen()->availableGeometry().center();
         seen.push_back({box->windowTitle(), box->text(), box->icon(),
                         static_cast<int>(buttons.size()),
                         buttons.isEmpty() ? QString() : buttons.front()->text(),
                         !buttons.isEmpty() && box->defaultButton() == buttons.front() &&
-                            box->escapeButton() == buttons.front()});
+                            box->escapeButton() == buttons.front(),
+                        offCentre.manhattanLength() <= 2});
         QTest::keyClick(box, Qt::Key_Return);
     }
 
@@ -555,11 +560,12 @@ class TForm1Test : public QObject {
         const QString position = QStringLiteral("Error at position: 1");
         const QString w = QStringLiteral("The w value must be > then zero !!!");
         QCOMPARE(closer.seen.size(), std::size_t{4});
-        const SeenBox expected[] = {{"Warning", position, QMessageBox::Warning, 1, "OK", true},
-                                    {"Warning", position, QMessageBox::Warning, 1, "OK", true},
-                                    {"Warning", w, QMessageBox::Warning, 1, "OK", true},
-                                    {ProgramTitle(), "Floating point division by zero.",
-                                     QMessageBox::Critical, 1, "OK", true}};
+        const SeenBox expected[] = {
+            {"Warning", position, QMessageBox::Warning, 1, "OK", true, true},
+            {"Warning", position, QMessageBox::Warning, 1, "OK", true, true},
+            {"Warning", w, QMessageBox::Warning, 1, "OK", true, true},
+            {ProgramTitle(), "Floating point division by zero.", QMessageBox::Critical, 1, "OK",
+             true, true}};
         for (std::size_t k = 0; k < std::size(expected); ++k) {
             const SeenBox& seen = closer.seen[k];
             QCOMPARE(seen.title, expected[k].title);
@@ -568,6 +574,7 @@ class TForm1Test : public QObject {
             QCOMPARE(seen.buttons, expected[k].buttons);
             QCOMPARE(seen.buttonText, expected[k].buttonText);
             QVERIFY(seen.okIsDefaultAndEscape);
+            QVERIFY(seen.centredOnScreen);
         }
         QCOMPARE(ProgramTitle(), QStringLiteral("Uitest"));
         QCOMPARE(form_->State(), RunState::Ready);
