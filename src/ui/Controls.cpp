@@ -4,7 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <climits>
 
 namespace zirkota {
@@ -186,7 +185,20 @@ void TPaintBox::LineTo(std::int32_t x, std::int32_t y) {
 void TPaintBox::paintEvent(QPaintEvent* event) {
     if (!drawn_) return;
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    constexpr int kFrame = 2;  // the bevel's outlines: two pixels along each edge
+    const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    const QRect shown = event->rect() & inner;
+    painter.drawImage(shown, image_, shown);
+    const QRect edge = event->rect();
+    for (int y = edge.top(); y <= edge.bottom(); ++y) {
+        const bool frameRow = y < kFrame || y >= height() - kFrame;
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            if (!frameRow && x >= kFrame && x < width() - kFrame) x = width() - kFrame;
+            if (x > edge.right()) break;
+            const std::uint32_t rgb = picture_.Pixel(x, y);
+            if (rgb != Rgb(PenColor::White)) painter.fillRect(x, y, 1, 1, QColor::fromRgb(rgb));
+        }
+    }
 }
 
 // --- TTimer ---

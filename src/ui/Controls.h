@@ -86,7 +86,10 @@ class TBevel : public QWidget {
 // The drawing area. Frames are drawn into its picture through the Canvas
 // interface; the widget shows the picture as it stands. A cleared picture
 // shows nothing at all, so what lies underneath (the white window and the
-// bevel frame) shows through until the first frame covers it.
+// bevel frame) shows through. The bevel's two outlines run along the
+// picture's outer two rows and columns, which frames rarely reach: there the
+// picture covers the frame only with what was drawn on it, as drawing
+// straight onto the window would.
 class TPaintBox : public QWidget, public Canvas {
     Q_OBJECT
   public:

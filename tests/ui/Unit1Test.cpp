@@ -431,13 +431,27 @@ class TForm1Test : public QObject {
         QVERIFY(!AllWhite(form_->PaintBox1->Picture()));
 
         // The drawing area shows the picture as it stands, and keeps it when
-        // the window is painted again.
+        // the window is painted again. Along the edges, where this frame drew
+        // nothing, the bevel's outlines still show.
         const QImage picture = PictureImage(*form_->PaintBox1);
-        QCOMPARE(Shot(form_->PaintBox1), picture);
+        const QRect inside(2, 2, 629, 549);
+        QCOMPARE(Shot(form_->ClientArea()).copy(inside.translated(8, 8)), picture.copy(inside));
         form_->repaint();
-        QCOMPARE(Shot(form_->PaintBox1), picture);
-        QCOMPARE(Shot(form_->ClientArea()).copy(8, 8, 633, 553), picture);
+        const QImage shot = Shot(form_->ClientArea());
+        QCOMPARE(shot.copy(inside.translated(8, 8)), picture.copy(inside));
+        QCOMPARE(shot.pixel(8, 8), form_->palette().color(QPalette::Dark).rgb());
+        QCOMPARE(shot.pixel(640, 560), form_->palette().color(QPalette::Light).rgb());
         QVERIFY(presenter_.boxes.isEmpty());
+
+        // What is drawn across the frame covers it.
+        form_->PaintBox1->SetPenColor(PenColor::Red);
+        form_->PaintBox1->MoveTo(0, 300);
+        form_->PaintBox1->LineTo(3, 300);
+        form_->PaintBox1->repaint();
+        const QImage crossed = Shot(form_->ClientArea());
+        QCOMPARE(crossed.pixel(8, 308), qRgb(255, 0, 0));
+        QCOMPARE(crossed.pixel(9, 308), qRgb(255, 0, 0));
+        QCOMPARE(crossed.pixel(8, 309), form_->palette().color(QPalette::Dark).rgb());
     }
 
     void stopGoRefresh() {

@@ -31,7 +31,8 @@ fail() {
 }
 
 # The reference: the last frame of a run with the default entries.
-"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/expected.png"
+"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/full.png"
+convert "$work/full.png" -crop 629x549+2+2 +repage "$work/expected.png"
 
 "$program" &
 pid=$!
@@ -66,7 +67,9 @@ xdotool mousemove --sync $((left + 756)) $((top + 396)) click 1
 # frame, and then make sure it stays (the run has ended).
 crop() {
     import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "633x553+$((left + 8))+$((top + 8))" +repage "$work/$1"
+    # Inside the bevel's two-pixel frame, which stays on screen where the
+    # frame drew nothing.
+    convert "$work/screen.png" -crop "629x549+$((left + 10))+$((top + 10))" +repage "$work/$1"
 }
 differing() {
     compare -metric AE "$work/$1" "$work/expected.png" null: 2>&1 || true
