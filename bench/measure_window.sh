@@ -1,0 +1,115 @@
+#!/bin/bash
+# Measures the real window in an X server of its own (Xvfb): the time from the
+# start of the program to its shown window, the program's CPU over a whole run
+# at the default speed and at the fastest speed (per frame and as a share of
+# one core), and its peak resident memory. Driven like a person would, with
+# the mouse and the keyboard (xdotool).
+#
+# usage: bench/measure_window.sh [PATH/TO/zirkota]   (default: build-bench-ui/src/ui/zirkota)
+# Build the program first, e.g.
+#   cmake -S . -B build-bench-ui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_TESTS=OFF
+#   cmake --build build-bench-ui --target zirkota -j2
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+program=${1:-$(dirname "$here")/build-bench-ui/src/ui/zirkota}
+[[ -x "$program" ]] || { echo "no program at $program" >&2; exit 2; }
+frames=301
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server on a display number of its own choosing.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+now_ns() { date +%s%N; }
+# CPU time of all the program's threads, in nanoseconds.
+cpu_ns() {
+    local total=0 run _
+    for task in /proc/"$pid"/task/*/schedstat; do
+        read -r run _ <"$task" || continue
+        total=$((total + run))
+    done
+    echo "$total"
+}
+
+# Start-up: from the start of the process to a visible window titled ZIRKOTA.
+start=$(now_ns)
+"$program" &
+pid=$!
+window=""
+while [[ -z "$window" ]]; do
+    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
+    (($(now_ns) - start < 10000000000)) || { echo "no window titled ZIRKOTA" >&2; exit 1; }
+done
+shown=$(now_ns)
+startup_ms=$(((shown - start) / 1000000))
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$Y
+idle_start_cpu=$(cpu_ns)
+sleep 2
+idle_cpu=$(($(cpu_ns) - idle_start_cpu))
+
+# Presses GO (client (696, 376), 121 x 41) and follows the run until the
+# program's CPU time stops moving for a second: the last frame is drawn.
+# Prints: wall ms of the run, CPU ns of the run.
+run() {
+    local cpu0 t0 last_cpu last_change cpu t
+    cpu0=$(cpu_ns)
+    t0=$(now_ns)
+    xdotool mousemove --sync $((left + 756)) $((top + 396)) click 1
+    last_cpu=$cpu0
+    last_change=$t0
+    while true; do
+        sleep 0.1
+        cpu=$(cpu_ns)
+        t=$(now_ns)
+        if ((cpu != last_cpu)); then
+            last_cpu=$cpu
+            last_change=$t
+        elif ((t - last_change > 1000000000 && t - t0 > 2000000000)); then
+            break
+        fi
+    done
+    echo "$(((last_change - t0) / 1000000)) $((last_cpu - cpu0))"
+}
+
+read -r default_ms default_cpu < <(run)
+# Fastest speed: click into the track bar (client (696, 440), 121 x 25), then End.
+xdotool mousemove --sync $((left + 756)) $((top + 452)) click 1
+xdotool key End
+sleep 1
+read -r fast_ms fast_cpu < <(run)
+peak_kb=$(awk '/^VmHWM/ {print $2}' /proc/"$pid"/status)
+
+awk -v startup="$startup_ms" -v dms="$default_ms" -v dcpu="$default_cpu" \
+    -v fms="$fast_ms" -v fcpu="$fast_cpu" -v peak="$peak_kb" -v idle="$idle_cpu" \
+    -v frames="$frames" 'BEGIN {
+    printf "window measurements (Xvfb, %d frames per run)\n", frames
+    ok = startup <= 250; printf "  %-44s %10d ms   goal <= 250 ms   %s\n", "start to shown window", startup, ok ? "met" : "NOT MET"
+    printf "  %-44s %10.3f ms   (idle, 2 s)\n", "CPU while idle before GO", idle / 1e6
+    printf "  %-44s %10.1f s    (expected about 36.1 s)\n", "default speed: run length", dms / 1000
+    t = dcpu / frames / 1e6; ok = t <= 0.35
+    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "default speed: CPU per frame (whole tick)", t, ok ? "met" : "NOT MET"
+    p = 100 * dcpu / (dms * 1e6); ok = p <= 1
+    printf "  %-44s %10.2f %%    goal <= 1 %%      %s\n", "default speed: CPU share of one core", p, ok ? "met" : "NOT MET"
+    printf "  %-44s %10.1f s    (expected about 9.1 s)\n", "fastest speed: run length", fms / 1000
+    t = fcpu / frames / 1e6; ok = t <= 0.35
+    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "fastest speed: CPU per frame (whole tick)", t, ok ? "met" : "NOT MET"
+    p = 100 * fcpu / (fms * 1e6); ok = p <= 2
+    printf "  %-44s %10.2f %%    goal <= 2 %%      %s\n", "fastest speed: CPU share of one core", p, ok ? "met" : "NOT MET"
+    ok = peak <= 60 * 1024
+    printf "  %-44s %10.1f MB   goal <= 60 MB    %s\n", "peak resident memory (VmHWM)", peak / 1024, ok ? "met" : "NOT MET"
+}'
