@@ -5,14 +5,14 @@
 # one core), and its peak resident memory. Driven like a person would, with
 # the mouse and the keyboard (xdotool).
 #
-# usage: bench/measure_window.sh [PATH/TO/zirkota]   (default: build-bench-ui/src/ui/zirkota)
+# usage: bench/measure_window.sh [PATH/TO/zirkota]   (default: build-bench-ui/zirkota)
 # Build the program first, e.g.
 #   cmake -S . -B build-bench-ui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_TESTS=OFF
 #   cmake --build build-bench-ui --target zirkota -j2
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-program=${1:-$(dirname "$here")/build-bench-ui/src/ui/zirkota}
+program=${1:-$(dirname "$here")/build-bench-ui/zirkota}
 [[ -x "$program" ]] || { echo "no program at $program" >&2; exit 2; }
 frames=301
 work=$(mktemp -d)
