@@ -55,10 +55,18 @@ void RunControl::Timer1Timer() {
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
     const int interval = kSlowestInterval - kIntervalStep * ports_.trackBar1.Position();
     ports_.timer1.SetInterval(static_cast<std::uint32_t>(interval));
-    DrawFrame(state_, ports_.canvas, path_);
-    // Each step is added to the stored angle, so after a pause with new entries
-    // phi is the sum of the steps in force at each frame.
-    state_.phi = StoreDouble(static_cast<Extended>(state_.phi) + state_.phiStep);
+    try {
+        DrawFrame(state_, ports_.canvas, path_);
+        // Each step is added to the stored angle, so after a pause with new
+        // entries phi is the sum of the steps in force at each frame.
+        state_.phi = StoreDouble(static_cast<Extended>(state_.phi) + state_.phiStep);
+    } catch (const FloatingPointError&) {
+        // Entries whose path overflows a double fail again at every tick, and
+        // each failure opens its own error box while the timer goes on: the
+        // run pauses instead, as STOP would, with angle and count kept.
+        Button2Click();
+        throw;
+    }
     state_.frameCount += 1;
     if (state_.frameCount > state_.framesPerRun) {
         // The run has drawn its last frame, which stays on the screen.

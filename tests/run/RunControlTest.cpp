@@ -432,6 +432,35 @@ TEST(RunControl, AnArithmeticErrorInGoChangesNoRunState) {
     }
 }
 
+// With l1 = 1e-6 the extent sets the scale (about 2e8), and the arm of
+// -1.04e300 then carries the tracer beyond the largest double: the frame
+// fails. The run pauses rather than failing again at every tick.
+TEST(RunControl, AFrameThatOverflowsPausesTheRun) {
+    Rig r;
+    r.control.Button1Click();
+    r.Ticks(3);
+    r.control.Button2Click();
+    const double phi = r.state.phi;
+    r.entries.texts[EntryField::Edit1] = "1";
+    r.entries.texts[EntryField::Edit2] = "2";
+    r.entries.texts[EntryField::Edit4] = "1e-6";
+    r.entries.texts[EntryField::Edit5] = "-1.04e300";
+    r.control.Button1Click();
+    ASSERT_EQ(r.control.State(), RunState::Running);
+    try {
+        r.timer.StepToNextTick();
+        ADD_FAILURE() << "the frame was drawn";
+    } catch (const FloatingPointError& error) {
+        EXPECT_EQ(error.kind(), FloatingPointError::Kind::Overflow);
+    }
+    ExpectIdleButtons(r, true);
+    ExpectInvariants(r, "after the failed frame");
+    EXPECT_EQ(r.control.State(), RunState::Paused);
+    EXPECT_EQ(r.state.phi, phi);
+    EXPECT_EQ(r.state.frameCount, 3);
+    EXPECT_FALSE(r.timer.StepToNextTick());
+}
+
 TEST(RunControl, NoTimerOnGoLeavesTheButtonsRunningUntilStop) {
     Rig r;
     r.control.Button1Click();
