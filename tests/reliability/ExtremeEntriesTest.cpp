@@ -118,18 +118,19 @@ TEST_P(ExtremeEntries, EndsInAPictureOrACleanError) {
     ASSERT_EQ(rig.control.State(), RunState::Running);
 
     if (c.outcome == Outcome::TickError) {
-        for (int k = 0; k < 301; ++k) {
-            try {
-                rig.timer.StepToNextTick();
-                ADD_FAILURE() << "tick " << k << " drew a whole frame";
-            } catch (const FloatingPointError& error) {
-                EXPECT_EQ(error.kind(), c.kind);
-            }
+        // The first frame fails; the run pauses, so the error does not come
+        // back at every tick.
+        try {
+            rig.timer.StepToNextTick();
+            ADD_FAILURE() << "the first tick drew a whole frame";
+        } catch (const FloatingPointError& error) {
+            EXPECT_EQ(error.kind(), c.kind);
         }
-        EXPECT_EQ(rig.canvas.framesBegun, 301);
+        EXPECT_FALSE(rig.timer.Enabled());
+        EXPECT_FALSE(rig.timer.StepToNextTick());
+        EXPECT_EQ(rig.canvas.framesBegun, 1);
         EXPECT_EQ(rig.canvas.pathsBegun, 0);
-        // The user can still stop the run and start afresh with other entries.
-        rig.control.Button2Click();
+        // The user can start afresh with other entries.
         rig.control.Button3Click();
         ASSERT_FALSE(Go(rig, EntryTexts{"3", "1", "80", "20"}).has_value());
         EXPECT_TRUE(rig.timer.StepToNextTick());
