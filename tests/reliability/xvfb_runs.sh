@@ -1,0 +1,127 @@
+#!/bin/bash
+# Ten complete runs of the real program under Xvfb, driven as a person would:
+# the speed bar moved, STOP, GO and REFRESH pressed at random moments, and a
+# warning box brought up by a bad w and dismissed in between. Every run must
+# end Finished with its last frame on the screen: the drawing area equal, pixel
+# for pixel, to the headless renderer's frame 300 and unchanged a second later.
+#
+# usage: xvfb_runs.sh PATH/TO/zirkota PATH/TO/zirkota-render [SEED]
+set -euo pipefail
+
+if [[ $# -lt 2 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER [SEED]" >&2
+    exit 2
+fi
+if [[ -z "${ZIRKOTA_RUNS_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_RUNS_DISPLAY=1 "$0" "$@"
+fi
+
+program=$1
+render=$2
+RANDOM=${3:-7}
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/expected.png"
+
+"$program" &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    sleep 0.1
+done
+[[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
+xdotool windowfocus --sync "$window" || true
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+left=$X
+top=$Y
+
+# Client coordinates of the controls' centres.
+click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+go() { click 756 396; }
+stop() { click 756 496; }
+refresh() { click 756 544; }
+# The speed bar to a position (0..20): focus it, Home, then Right steps.
+speed() {
+    click 700 452
+    xdotool key Home
+    for _ in $(seq "$1"); do xdotool key Right; done
+}
+# The text of Edit2 (w).
+set_w() {
+    click 816 74
+    xdotool key ctrl+a
+    xdotool type "$1"
+}
+pause() { sleep "$(printf '0.%03d' $((RANDOM % 1000)))"; }
+
+crop() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "633x553+$((left + 8))+$((top + 8))" +repage "$work/$1"
+}
+differing() { compare -metric AE "$work/$1" "$work/expected.png" null: 2>&1 || true; }
+
+# Waits until the last frame is on the screen and stays there.
+wait_finished() {
+    local run=$1 result=""
+    for _ in $(seq 120); do
+        crop actual.png
+        result=$(differing actual.png)
+        if [[ "$result" == "0" ]]; then
+            sleep 1.2
+            crop later.png
+            [[ "$(differing later.png)" == "0" ]] && return 0
+        fi
+        sleep 0.5
+    done
+    fail "run $run: the last frame is not on the screen ($result pixels differ)"
+}
+
+for run in $(seq 10); do
+    if ((run % 3 == 0)); then
+        # A bad w: GO brings up the warning box, Enter closes it, nothing starts.
+        set_w 0
+        go
+        box=""
+        for _ in $(seq 50); do
+            box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1 || true)
+            [[ -n "$box" ]] && break
+            sleep 0.1
+        done
+        [[ -n "$box" ]] || fail "run $run: no warning box for w = 0"
+        xdotool windowfocus --sync "$box" || true
+        xdotool key Return
+        sleep 0.3
+        [[ -z "$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null || true)" ]] ||
+            fail "run $run: the warning box stayed open"
+        set_w 1
+    fi
+    speed $((18 + RANDOM % 3))
+    go
+    # Up to three interruptions: STOP, then GO to resume or REFRESH and GO to start afresh.
+    for _ in $(seq $((RANDOM % 4))); do
+        pause
+        stop
+        pause
+        if ((RANDOM % 2)); then refresh; fi
+        if ((RANDOM % 2)); then speed $((18 + RANDOM % 3)); fi
+        go
+    done
+    wait_finished "$run"
+    echo "run $run: finished with the last frame on the screen"
+done
+
+kill -0 "$pid" || fail "the program ended by itself"
+echo "PASS: ten runs, each finished with frame 300 on the screen"
