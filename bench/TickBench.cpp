@@ -7,34 +7,11 @@
 #include "EntryForm.h"
 #include "ManualTimer.h"
 #include "PixelCanvas.h"
+#include "PlainPorts.h"
 #include "RunControl.h"
 
 namespace zirkota::bench {
 namespace {
-
-class FlagSwitch final : public Switch {
-  public:
-    explicit FlagSwitch(bool enabled) : enabled_(enabled) {}
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    bool Enabled() const override { return enabled_; }
-
-  private:
-    bool enabled_;
-};
-
-class Speed final : public SpeedControl {
-  public:
-    explicit Speed(int position) : position_(position) {}
-    int Position() const override { return position_; }
-
-  private:
-    int position_;
-};
-
-class NoWindow final : public WindowSurface {
-  public:
-    void RepaintWindow() override {}
-};
 
 class DefaultEntries final : public EntryForm {
   public:
@@ -60,7 +37,7 @@ void BM_Tick(benchmark::State& state) {
     MechanismState s;
     FlagSwitch go{true}, stop{false}, refresh{false};
     ManualTimer timer;
-    const Speed speed{static_cast<int>(state.range(0))};
+    const FixedSpeed speed{static_cast<int>(state.range(0))};
     NoWindow window;
     DefaultEntries entries;
     PixelCanvas canvas;

@@ -13,7 +13,6 @@
 #include "ExtendedMath.h"
 #include "FileOutput.h"
 #include "FrameDrawing.h"
-#include "HeadlessPorts.h"
 #include "HeadlessRun.h"
 #include "PathSvg.h"
 #include "PixelCanvas.h"
@@ -38,9 +37,23 @@ int ReportFailure(const std::string& failure) {
     return kCannotWrite;
 }
 
+void PrintLine(std::FILE* stream, const char* prefix, const std::string& text) {
+    std::fprintf(stream, "%s%s\n", prefix, text.c_str());
+}
+
 // The entries of the command line, their warnings on stderr.
-CommandLineEntries EntriesOf(const RenderOptions& options) {
-    return CommandLineEntries(options.v, options.w, options.l1, options.l2, nullptr, stderr);
+TextEntries EntriesOf(const RenderOptions& options) {
+    return TextEntries(options.v, options.w, options.l1, options.l2, [](const std::string& text) {
+        PrintLine(stderr, "zirkota-render: warning: ", text);
+    });
+}
+
+// For a trace, warnings and display texts are lines of the trace itself.
+TextEntries TracedEntriesOf(const RenderOptions& options) {
+    return TextEntries(
+        options.v, options.w, options.l1, options.l2,
+        [](const std::string& text) { PrintLine(stdout, "warning ", text); },
+        [](const std::string& line) { PrintLine(stdout, "", line); });
 }
 
 }  // namespace
@@ -50,8 +63,7 @@ CommandLineEntries EntriesOf(const RenderOptions& options) {
 // and count (frameCount = K) rather than the advance after it.
 int RenderFrame(const RenderOptions& options) {
     const bool trace = options.output == RenderOptions::Output::Trace;
-    CommandLineEntries entries(options.v, options.w, options.l1, options.l2,
-                               trace ? stdout : nullptr, trace ? nullptr : stderr);
+    TextEntries entries = trace ? TracedEntriesOf(options) : EntriesOf(options);
     PixelCanvas pixels;
     RecordingCanvas recording;
     // The picture keeps what earlier frames left outside the erase disc, so the
@@ -87,7 +99,7 @@ int RenderFrame(const RenderOptions& options) {
 }
 
 int PrintFacts(const RenderOptions& options) {
-    CommandLineEntries entries = EntriesOf(options);
+    TextEntries entries = EntriesOf(options);
     try {
         const AcceptedState applied = ApplyEntryTexts(entries);
         if (!applied.accepted) return kRefused;
@@ -99,7 +111,7 @@ int PrintFacts(const RenderOptions& options) {
 }
 
 int WritePathSvg(const RenderOptions& options) {
-    CommandLineEntries entries = EntriesOf(options);
+    TextEntries entries = EntriesOf(options);
     std::string document, error;
     try {
         const AcceptedState applied = ApplyEntryTexts(entries);
@@ -119,7 +131,7 @@ int WritePathSvg(const RenderOptions& options) {
 // The picture after each of the run's 301 ticks, as the window shows it.
 int WriteAnimation(const RenderOptions& options) {
     const bool gif = options.output == RenderOptions::Output::Gif;
-    CommandLineEntries entries = EntriesOf(options);
+    TextEntries entries = EntriesOf(options);
     PixelCanvas pixels;
     HeadlessRun run(entries, pixels);
     const std::filesystem::path folder = options.file;

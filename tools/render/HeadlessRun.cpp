@@ -7,12 +7,13 @@
 namespace zirkota {
 
 TextEntries::TextEntries(std::string v, std::string w, std::string l1, std::string l2,
-                         std::function<void(const std::string&)> onWarning)
+                         Report onWarning, Report onDisplay)
     : v_(std::move(v)),
       w_(std::move(w)),
       l1_(std::move(l1)),
       l2_(std::move(l2)),
-      onWarning_(std::move(onWarning)) {}
+      onWarning_(std::move(onWarning)),
+      onDisplay_(std::move(onDisplay)) {}
 
 std::string TextEntries::EntryText(EntryField field) const {
     switch (field) {
@@ -26,6 +27,10 @@ std::string TextEntries::EntryText(EntryField field) const {
             return l2_;
     }
     return {};
+}
+
+void TextEntries::SetDisplayText(DisplayField field, const std::string& text) {
+    if (onDisplay_) onDisplay_((field == DisplayField::Edit3 ? "edit3 " : "edit6 ") + text);
 }
 
 void TextEntries::ShowWarning(const std::string& text) {

@@ -5,26 +5,30 @@
 
 #include "Canvas.h"
 #include "EntryForm.h"
-#include "HeadlessPorts.h"
 #include "ManualTimer.h"
 #include "MechanismState.h"
+#include "PlainPorts.h"
 #include "RunControl.h"
 
 namespace zirkota {
 
-// Entry texts from anywhere (the command line, a line of a list file); each
-// warning GO would show goes to `onWarning`. The ratio displays are dropped.
+// Entry texts from anywhere (the command line, a line of a list file). Each
+// warning GO would show goes to `onWarning`, and each text it would show in a
+// ratio display to `onDisplay` as "edit3 TEXT" or "edit6 TEXT"; either may be
+// left empty.
 class TextEntries final : public EntryForm {
   public:
-    TextEntries(std::string v, std::string w, std::string l1, std::string l2,
-                std::function<void(const std::string&)> onWarning);
+    using Report = std::function<void(const std::string&)>;
+    TextEntries(std::string v, std::string w, std::string l1, std::string l2, Report onWarning,
+                Report onDisplay = nullptr);
     std::string EntryText(EntryField field) const override;
-    void SetDisplayText(DisplayField, const std::string&) override {}
+    void SetDisplayText(DisplayField field, const std::string& text) override;
     void ShowWarning(const std::string& text) override;
 
   private:
     std::string v_, w_, l1_, l2_;
-    std::function<void(const std::string&)> onWarning_;
+    Report onWarning_;
+    Report onDisplay_;
 };
 
 // The window without a window: start-up, GO and the timer's ticks run
@@ -47,7 +51,7 @@ class HeadlessRun {
     MechanismState state_;
     FlagSwitch go_{true}, stop_{false}, refresh_{false};
     ManualTimer timer_;
-    MiddleSpeed speed_;
+    FixedSpeed speed_;
     NoWindow window_;
     RunControl run_;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RunPorts.h"
+
+namespace zirkota {
+
+// Ports for driving run control without a window: the renderer, benchmarks
+// and tests use them where nothing is shown.
+
+// A button that only keeps its enabled flag.
+class FlagSwitch final : public Switch {
+  public:
+    explicit FlagSwitch(bool enabled) : enabled_(enabled) {}
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    bool Enabled() const override { return enabled_; }
+
+  private:
+    bool enabled_;
+};
+
+// A speed bar standing at one position; 10, the middle, gives 120 ms a frame.
+class FixedSpeed final : public SpeedControl {
+  public:
+    explicit FixedSpeed(int position = 10) : position_(position) {}
+    int Position() const override { return position_; }
+    void MoveTo(int position) { position_ = position; }
+
+  private:
+    int position_;
+};
+
+// A window whose repaint has nothing to clear.
+class NoWindow final : public WindowSurface {
+  public:
+    void RepaintWindow() override {}
+};
+
+}  // namespace zirkota
