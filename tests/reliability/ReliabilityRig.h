@@ -10,26 +10,11 @@
 #include "ManualTimer.h"
 #include "MechanismState.h"
 #include "PixelCanvas.h"
+#include "PlainPorts.h"
 #include "RunControl.h"
 #include "RunPorts.h"
 
 namespace zirkota::reliability {
-
-class FakeSwitch final : public Switch {
-  public:
-    explicit FakeSwitch(bool enabled) : enabled_(enabled) {}
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    bool Enabled() const override { return enabled_; }
-
-  private:
-    bool enabled_;
-};
-
-class FakeSpeed final : public SpeedControl {
-  public:
-    int Position() const override { return position; }
-    int position = 10;
-};
 
 // The drawing area: the pixel picture, with a count of the frames begun (the
 // erase disc is the only white pen) and completed (the path's blue pen is a
@@ -101,11 +86,11 @@ struct Rig {
     Rig& operator=(const Rig&) = delete;
 
     MechanismState state;
-    FakeSwitch go{true};
-    FakeSwitch stop{false};
-    FakeSwitch refresh{false};
+    FlagSwitch go{true};
+    FlagSwitch stop{false};
+    FlagSwitch refresh{false};
     ManualTimer timer;
-    FakeSpeed speed;
+    FixedSpeed speed;
     CountingCanvas canvas;
     FakeWindow window{canvas};
     FakeEntries entries;

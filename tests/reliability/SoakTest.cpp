@@ -146,13 +146,13 @@ class Soak {
     void RunSet() {
         ++counts.sets;
         rig_.entries.texts = entries_.Next();
-        rig_.speed.position = Uniform(0, 20);
+        rig_.speed.MoveTo(Uniform(0, 20));
         if (!Go()) return;
 
         // Part of the run, a pause, the rest resumed, another pause, REFRESH.
         if (!Ticks(Uniform(0, 150))) return;
         Stop();
-        rig_.speed.position = Uniform(0, 20);
+        rig_.speed.MoveTo(Uniform(0, 20));
         if (!Go()) return;
         if (!Ticks(Uniform(0, 100))) return;
         Stop();

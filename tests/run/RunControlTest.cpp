@@ -9,27 +9,12 @@
 #include "ApplyEntries.h"
 #include "ExtendedMath.h"
 #include "ManualTimer.h"
+#include "PlainPorts.h"
 
 namespace zirkota {
 namespace {
 
 using Millis = ManualTimer::Millis;
-
-class FakeSwitch final : public Switch {
-  public:
-    explicit FakeSwitch(bool enabled) : enabled_(enabled) {}
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    bool Enabled() const override { return enabled_; }
-
-  private:
-    bool enabled_;
-};
-
-class FakeSpeed final : public SpeedControl {
-  public:
-    int Position() const override { return position; }
-    int position = 10;
-};
 
 // Tells frames apart by their pens: the erase disc is the only white one, and
 // a frame takes the blue pen once, for its path curve. There it notes the crank
@@ -103,11 +88,11 @@ struct Rig {
     int Frames() const { return static_cast<int>(canvas.drawnPhi.size()); }
 
     MechanismState state;
-    FakeSwitch go{true};
-    FakeSwitch stop{false};
-    FakeSwitch refresh{false};
+    FlagSwitch go{true};
+    FlagSwitch stop{false};
+    FlagSwitch refresh{false};
     ManualTimer timer;
-    FakeSpeed speed;
+    FixedSpeed speed;
     FrameCanvas canvas{state};
     FakeWindow window{canvas};
     FakeEntries entries;
@@ -360,7 +345,7 @@ TEST(RunControl, ASpeedChangeDuringARunAppliesAfterTheNextTick) {
         Rig r;
         r.control.Button1Click();
         r.Ticks(2);
-        r.speed.position = c.position;
+        r.speed.MoveTo(c.position);
         r.Ticks(3);
         EXPECT_EQ(r.timer.TickTimes(),
                   (std::vector<Millis>{100, 220, 340, 340 + c.gap, 340 + 2 * c.gap}));
@@ -373,7 +358,7 @@ TEST(RunControl, ASpeedChangeWhilePausedWaitsForTheFirstTickAfterGo) {
     r.Ticks(2);
     r.timer.AdvanceTo(300);
     r.control.Button2Click();
-    r.speed.position = 0;
+    r.speed.MoveTo(0);
     r.timer.AdvanceTo(1000);
     r.control.Button1Click();
     r.Ticks(2);
@@ -491,7 +476,7 @@ TEST(RunControl, NoTimerForANewIntervalSkipsTheRestOfTheTick) {
     r.control.Button1Click();
     r.Ticks(3);
     const double kept = r.state.phi;
-    r.speed.position = 20;
+    r.speed.MoveTo(20);
     r.timer.SetFailStart(true);
     EXPECT_THROW(r.timer.StepToNextTick(), TimerUnavailableError);
     EXPECT_EQ(r.canvas.erased, 4);
