@@ -31,28 +31,18 @@ fail() {
     exit 1
 }
 
-"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/expected.png"
+. "$(dirname "$0")/../support/window_driver.sh"
 
-"$program" &
-pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
-xdotool windowfocus --sync "$window" || true
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$X
-top=$Y
+"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/rendered.png"
+rendered_drawing_area "$work/rendered.png" "$work/expected.png"
+
+start_window "$program"
 
 # Client coordinates of the controls' centres.
-click() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
-go() { click 756 396; }
-stop() { click 756 496; }
-refresh() { click 756 544; }
+click() { click_at "$1" "$2"; }
+go() { click "$GO_X" "$GO_Y"; }
+stop() { click "$STOP_X" "$STOP_Y"; }
+refresh() { click "$REFRESH_X" "$REFRESH_Y"; }
 # The speed bar to a position (0..20): focus it, Home, then Right steps.
 speed() {
     click 700 452
@@ -67,11 +57,8 @@ set_w() {
 }
 pause() { sleep "$(printf '0.%03d' $((RANDOM % 1000)))"; }
 
-crop() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "633x553+$((left + 8))+$((top + 8))" +repage "$work/$1"
-}
-differing() { compare -metric AE "$work/$1" "$work/expected.png" null: 2>&1 || true; }
+crop() { screen_drawing_area "$work/$1"; }
+differing() { differing_pixels "$work/$1" "$work/expected.png"; }
 
 # Waits until the last frame is on the screen and stays there.
 wait_finished() {

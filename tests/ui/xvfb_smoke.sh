@@ -30,27 +30,13 @@ fail() {
     exit 1
 }
 
+. "$(dirname "$0")/../support/window_driver.sh"
+
 # The reference: the last frame of a run with the default entries.
-"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/full.png"
-convert "$work/full.png" -crop 629x549+2+2 +repage "$work/expected.png"
+"$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/rendered.png"
+rendered_drawing_area "$work/rendered.png" "$work/expected.png"
 
-"$program" &
-pid=$!
-
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
-xdotool windowfocus --sync "$window" || true
-sleep 0.5
-
-# The client area's top-left corner on the screen.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-left=$X
-top=$Y
+start_window "$program"
 echo "window $window at ($left, $top), $WIDTH x $HEIGHT"
 ((WIDTH >= 873 && HEIGHT >= 561)) || fail "client area $WIDTH x $HEIGHT is smaller than 873 x 561"
 
@@ -61,19 +47,12 @@ xdotool key End
 sleep 0.2
 
 # GO: client (696, 376), 121 x 41.
-xdotool mousemove --sync $((left + 756)) $((top + 396)) click 1
+click_at "$GO_X" "$GO_Y"
 
 # 301 frames at 30 ms take about 9 s; wait until the screen shows the last
 # frame, and then make sure it stays (the run has ended).
-crop() {
-    import -window root "$work/screen.png"
-    # Inside the bevel's two-pixel frame, which stays on screen where the
-    # frame drew nothing.
-    convert "$work/screen.png" -crop "629x549+$((left + 10))+$((top + 10))" +repage "$work/$1"
-}
-differing() {
-    compare -metric AE "$work/$1" "$work/expected.png" null: 2>&1 || true
-}
+crop() { screen_drawing_area "$work/$1"; }
+differing() { differing_pixels "$work/$1" "$work/expected.png"; }
 sleep 8
 result=""
 for _ in $(seq 60); do

@@ -1,0 +1,47 @@
+# Sourced by the scripts that drive the real window under Xvfb: start the
+# program, find its window, click its controls, and take the drawing area off
+# the screen. Callers set `work` (a scratch folder) and define `fail`.
+
+# The window's controls in client coordinates (their centres).
+readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544
+
+# Starts PROGRAM and waits for its window: sets pid, window, left and top (the
+# client area's top-left corner on the screen), WIDTH and HEIGHT.
+start_window() {
+    "$1" &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
+    xdotool windowfocus --sync "$window" || true
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    left=$X
+    top=$Y
+}
+
+# Clicks the client point (X, Y).
+click_at() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+
+# The drawing area is the 633 x 553 rectangle at client (8, 8). Its outer two
+# pixels carry the bevel frame wherever the picture is white, so comparisons
+# take what lies inside them.
+readonly INSIDE_FRAME="629x549"
+
+# Writes the drawing area inside the frame, as the screen shows it, to FILE.
+screen_drawing_area() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$INSIDE_FRAME+$((left + 10))+$((top + 10))" +repage "$1"
+}
+
+# Writes the same part of a picture the renderer drew (a 633 x 553 PNG) to FILE.
+rendered_drawing_area() {
+    convert "$1" -crop "$INSIDE_FRAME+2+2" +repage "$2"
+}
+
+# How many pixels of two images differ.
+differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
