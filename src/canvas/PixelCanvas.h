@@ -3,11 +3,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <span>
 #include <vector>
 
 #include "Canvas.h"
 
 namespace zirkota {
+
+// A rectangle of pixels: columns x .. x + width - 1, rows y .. y + height - 1.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
 // The picture of the drawing area as 32-bit pixels, 0xFFRRGGBB row by row
 // (the layout a toolkit shows without conversion), white at start. Everything
@@ -26,22 +38,64 @@ class PixelCanvas final : public Canvas {
     std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
     void Clear();                             // all white; pen black, position (0, 0)
 
+    // Rows are grouped in bands of this height for TakeChanges.
+    static constexpr int kChangeBand = 16;
+    // At most this many rectangles per band: further ones are merged into the last.
+    static constexpr int kRectsPerBand = 4;
+    // The parts of the picture whose pixels differ from what they were at the
+    // previous call (from the white start at the first call): rectangles in
+    // bands of kChangeBand rows, sorted by band and then from left to right,
+    // never overlapping nor touching side by side, at most kRectsPerBand per
+    // band. They cover every changed pixel, and a few unchanged ones around
+    // them. Empty when nothing changed. Valid until the next call.
+    std::span<const PixelRect> TakeChanges();
+
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
 
   private:
+    // Storage that starts on a 64-byte boundary, so that each chunk of 16 pixels
+    // is one cache line.
+    template <typename T>
+    struct LineAligned {
+        using value_type = T;
+        static constexpr std::align_val_t kAlignment{64};
+        LineAligned() = default;
+        template <typename U>
+        explicit LineAligned(const LineAligned<U>&) {}
+        T* allocate(std::size_t n) {
+            return static_cast<T*>(::operator new(n * sizeof(T), kAlignment));
+        }
+        void deallocate(T* p, std::size_t) { ::operator delete(p, kAlignment); }
+        friend bool operator==(const LineAligned&, const LineAligned&) = default;
+    };
+
+    void MarkChanged(std::size_t begin, std::size_t end);  // buffer indices, end excluded
+    void EndBand();
     void FillWhite(std::size_t begin, std::size_t end);  // buffer indices, end excluded
     void Fill(std::size_t begin, std::size_t end, std::uint32_t color);
 
     int width_;
     int height_;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t, LineAligned<std::uint32_t>> pixels_;
     // One bit per chunk of 16 consecutive pixels of the buffer. A clear bit
     // means the whole chunk is white, so white fills pass it by: erasing a
     // frame rewrites only the chunks the frame coloured.
     std::vector<std::uint64_t> dirty_;
+    // The chunks' pixels, coded, and the chunk bits as they were at the last
+    // TakeChanges. A chunk can only have changed since if its bit is set now
+    // or was set then, since a chunk with neither bit set was white both times.
+    std::vector<std::uint32_t> takenCodes_;
+    std::vector<std::uint64_t> takenDirty_;
+    bool fourColours_ = true;  // no other pen colour so far, so the codes are exact
+    // TakeChanges' scratch: the columns of the current band that changed, in
+    // cells of 16, and the rectangles found.
+    int band_ = -1;
+    std::vector<std::uint64_t> bandCells_;
+    std::vector<PixelRect> changes_;
+    std::size_t changeCount_ = 0;
     // The rows' half spans of recently drawn ellipse sizes: a frame draws the
     // same few sizes again and again, so each size is worked out once.
     static constexpr std::size_t kSpanTables = 12;

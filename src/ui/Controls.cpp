@@ -5,6 +5,8 @@
 #include <QPainter>
 
 #include <climits>
+#include <iterator>
+#include <span>
 
 namespace zirkota {
 
@@ -132,36 +134,71 @@ TBevel::TBevel(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
-// A one-pixel outline through the corner pixels (left, top) and (right, bottom).
-void Outline(QPainter& painter, int left, int top, int right, int bottom, const QColor& color) {
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, top)), color);
-    painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), color);
-    painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), color);
-    painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), color);
+// The bevel's outlines in the order they are painted: one-pixel outlines
+// through the corner pixels (inset, inset) and (width - 1 - outset,
+// height - 1 - outset), the highlight first and the shadow over it.
+struct BevelOutline {
+    int inset;
+    int outset;
+    QPalette::ColorRole role;
+};
+constexpr BevelOutline kBevelOutlines[] = {{1, 0, QPalette::Light}, {0, 1, QPalette::Dark}};
+
+QRect OutlineRect(const BevelOutline& outline, int width, int height) {
+    return {QPoint(outline.inset, outline.inset),
+            QPoint(width - 1 - outline.outset, height - 1 - outline.outset)};
 }
 
 }  // namespace
 
+std::optional<QPalette::ColorRole> TBevel::OutlineAt(int x, int y, int width, int height) {
+    for (auto it = std::rbegin(kBevelOutlines); it != std::rend(kBevelOutlines); ++it) {
+        const QRect r = OutlineRect(*it, width, height);
+        const bool onBorder = x == r.left() || x == r.right() || y == r.top() || y == r.bottom();
+        if (onBorder && r.contains(x, y)) return it->role;
+    }
+    return std::nullopt;
+}
+
 void TBevel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    Outline(painter, 1, 1, right, bottom, palette().color(QPalette::Light));
-    Outline(painter, 0, 0, right - 1, bottom - 1, palette().color(QPalette::Dark));
+    for (const BevelOutline& outline : kBevelOutlines) {
+        const QRect r = OutlineRect(outline, width(), height());
+        const QColor color = palette().color(outline.role);
+        painter.fillRect(QRect(r.topLeft(), r.topRight()), color);
+        painter.fillRect(QRect(r.bottomLeft(), r.bottomRight()), color);
+        painter.fillRect(QRect(r.topLeft(), r.bottomLeft()), color);
+        painter.fillRect(QRect(r.topRight(), r.bottomRight()), color);
+    }
 }
 
 // --- TPaintBox ---
 
+namespace {
+constexpr int kFrame = 2;  // the bevel's outlines: two pixels along each edge
+}  // namespace
+
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent),
       image_(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
-             picture_.Width() * 4, QImage::Format_RGB32) {
+             picture_.Width() * 4, QImage::Format_RGB32),
+      rowEdge_(picture_.Width(), kFrame, QImage::Format_RGB32),
+      columnEdge_(kFrame, picture_.Height(), QImage::Format_RGB32) {
     resize(picture_.Width(), picture_.Height());
+    changes_.reserve(static_cast<std::size_t>((picture_.Height() + PixelCanvas::kChangeBand - 1) /
+                                              PixelCanvas::kChangeBand *
+                                              PixelCanvas::kRectsPerBand));
 }
 
 void TPaintBox::ClearPicture() {
     picture_.Clear();
     drawn_ = false;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TPaintBox::StartDrawing() {
+    drawn_ = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 void TPaintBox::SetPenColor(PenColor color) {
@@ -170,7 +207,7 @@ void TPaintBox::SetPenColor(PenColor color) {
 
 void TPaintBox::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     picture_.Ellipse(x1, y1, x2, y2);
-    drawn_ = true;
+    if (!drawn_) StartDrawing();
 }
 
 void TPaintBox::MoveTo(std::int32_t x, std::int32_t y) {
@@ -179,26 +216,59 @@ void TPaintBox::MoveTo(std::int32_t x, std::int32_t y) {
 
 void TPaintBox::LineTo(std::int32_t x, std::int32_t y) {
     picture_.LineTo(x, y);
-    drawn_ = true;
+    if (!drawn_) StartDrawing();
+}
+
+void TPaintBox::ShowChanges() {
+    const std::span<const PixelRect> changes = picture_.TakeChanges();
+    // A cleared picture shows what lies underneath, which no drawing changes.
+    if (!drawn_ || changes.empty()) return;
+    changes_.clear();
+    for (const PixelRect& r : changes) changes_.emplace_back(r.x, r.y, r.width, r.height);
+    QRegion region;
+    region.setRects(changes_.data(), static_cast<int>(changes_.size()));
+    repaint(region);
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
     if (!drawn_) return;
     QPainter painter(this);
-    constexpr int kFrame = 2;  // the bevel's outlines: two pixels along each edge
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
-    const QRect shown = event->rect() & inner;
-    painter.drawImage(shown, image_, shown);
-    const QRect edge = event->rect();
-    for (int y = edge.top(); y <= edge.bottom(); ++y) {
-        const bool frameRow = y < kFrame || y >= height() - kFrame;
-        for (int x = edge.left(); x <= edge.right(); ++x) {
-            if (!frameRow && x >= kFrame && x < width() - kFrame) x = width() - kFrame;
-            if (x > edge.right()) break;
-            const std::uint32_t rgb = picture_.Pixel(x, y);
-            if (rgb != Rgb(PenColor::White)) painter.fillRect(x, y, 1, 1, QColor::fromRgb(rgb));
+    for (const QRect& part : event->region()) {
+        const QRect shown = part & inner;
+        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), image_, shown);
+    }
+    const int w = width();
+    const int h = height();
+    const QRect strips[] = {QRect(0, 0, w, kFrame), QRect(0, h - kFrame, w, kFrame),
+                            QRect(0, kFrame, kFrame, h - 2 * kFrame),
+                            QRect(w - kFrame, kFrame, kFrame, h - 2 * kFrame)};
+    for (const QRect& strip : strips) {
+        if (event->region().intersects(strip)) PaintEdge(painter, strip);
+    }
+}
+
+// Paints one strip of the edge: the picture where it is not white, elsewhere
+// the bevel, or the window's white where no outline passes.
+void TPaintBox::PaintEdge(QPainter& painter, const QRect& strip) {
+    const QRgb white = Rgb(PenColor::White);
+    const QWidget* under = parentWidget() != nullptr ? parentWidget() : this;
+    const QRgb window = under->palette().color(under->backgroundRole()).rgb();
+    QImage& scratch = strip.width() >= strip.height() ? rowEdge_ : columnEdge_;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(scratch.scanLine(y - strip.top()));
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            QRgb color = 0xFF000000u | picture_.Pixel(x, y);
+            if ((color & 0xFFFFFFu) == white) {
+                const std::optional<QPalette::ColorRole> role =
+                    TBevel::OutlineAt(x, y, width(), height());
+                color = role ? palette().color(*role).rgb() : window;
+            }
+            line[x - strip.left()] = color;
         }
     }
+    painter.drawImage(strip.topLeft(), scratch, QRect(QPoint(0, 0), strip.size()));
 }
 
 // --- TTimer ---

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+#include <vector>
+
 #include "Canvas.h"
 #include "PixelCanvas.h"
 #include "RunPorts.h"
@@ -79,6 +82,10 @@ class TBevel : public QWidget {
   public:
     explicit TBevel(QWidget* parent);
 
+    // The palette role of the outline that shows at pixel (x, y) of a bevel
+    // of the given size, or nothing where neither outline passes.
+    static std::optional<QPalette::ColorRole> OutlineAt(int x, int y, int width, int height);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
@@ -86,10 +93,12 @@ class TBevel : public QWidget {
 // The drawing area. Frames are drawn into its picture through the Canvas
 // interface; the widget shows the picture as it stands. A cleared picture
 // shows nothing at all, so what lies underneath (the white window and the
-// bevel frame) shows through. The bevel's two outlines run along the
-// picture's outer two rows and columns, which frames rarely reach: there the
-// picture covers the frame only with what was drawn on it, as drawing
-// straight onto the window would.
+// bevel frame, placed under the paint box) shows through. The bevel's two
+// outlines run along the picture's outer two rows and columns, which frames
+// rarely reach: there the picture covers the frame only with what was drawn
+// on it, as drawing straight onto the window would. Once something is drawn
+// the widget paints every one of its pixels itself, the bevel's where the
+// picture is white along the edge, so nothing underneath is painted again.
 class TPaintBox : public QWidget, public Canvas {
     Q_OBJECT
   public:
@@ -98,6 +107,8 @@ class TPaintBox : public QWidget, public Canvas {
     const PixelCanvas& Picture() const { return picture_; }
     bool HasDrawing() const { return drawn_; }
     void ClearPicture();
+    // Repaints at once the parts of the picture that changed since the last call.
+    void ShowChanges();
 
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -108,8 +119,14 @@ class TPaintBox : public QWidget, public Canvas {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void StartDrawing();
+    void PaintEdge(QPainter& painter, const QRect& strip);
+
     PixelCanvas picture_;
-    QImage image_;  // shares picture_'s pixels
+    QImage image_;       // shares picture_'s pixels
+    QImage rowEdge_;     // scratch for the top or bottom edge strip
+    QImage columnEdge_;  // scratch for the left or right edge strip
+    std::vector<QRect> changes_;
     bool drawn_ = false;
 };
 

@@ -209,8 +209,8 @@ void TForm1::Button2Click() {
 
 void TForm1::Timer1Timer() {
     Dispatch(&RunControl::Timer1Timer);
-    // What the tick drew shows at once; nothing else is repainted.
-    PaintBox1->repaint();
+    // What the tick changed shows at once; nothing else is repainted.
+    PaintBox1->ShowChanges();
 }
 
 void TForm1::Dispatch(void (RunControl::*handler)()) {
