@@ -7,9 +7,9 @@
 #include <limits>
 #include <random>
 
+#include "AcceptedState.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
-#include "Geometry.h"
 #include "PixelCanvas.h"
 #include "ReferencePixelCanvas.h"
 
@@ -107,19 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PixelCanvasEquivalenceTest,
                                            RandomShapes{67, 41, 40, 20000, 1},
                                            RandomShapes{633, 553, 300, 3000, 10}));
 
-MechanismState Accepted(int v, int w, double l1, double l2) {
-    MechanismState s;
-    s.centerX = 315;
-    s.centerY = 277;
-    s.framesPerRun = 300;
-    s.v = v;
-    s.w = w;
-    s.l1 = l1;
-    s.l2 = l2;
-    s.i = StoreDouble(Divide(v, w));
-    ComputeGeometry(s);
-    return s;
-}
+using test_support::AcceptedState;
 
 // Whole runs as the window draws them, every frame compared.
 TEST(PixelCanvasEquivalence, WholeRunsSetTheSamePixelsFrameByFrame) {
@@ -130,7 +118,7 @@ TEST(PixelCanvasEquivalence, WholeRunsSetTheSamePixelsFrameByFrame) {
                 {7, 1000, 80, 20}, {3, 2147483647, 80, 20}, {-5, 7, 1e-300, 3e-300}};
     for (const auto& e : sets) {
         CanvasPair canvases(PixelCanvas::kWidth, PixelCanvas::kHeight);
-        MechanismState s = Accepted(e.v, e.w, e.l1, e.l2);
+        MechanismState s = AcceptedState(e.v, e.w, e.l1, e.l2);
         PathCache cache;
         for (int frame = 0; frame <= 300; ++frame) {
             EraseFrame(s, canvases);

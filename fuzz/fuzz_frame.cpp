@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AcceptedState.h"
 #include "ApplyEntries.h"
 #include "EntryForm.h"
 #include "ExtendedMath.h"
@@ -135,16 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The cache first holds the default curve, then this one.
     zirkota::PathCache cache;
-    zirkota::MechanismState defaults = ActivatedState();
-    defaults.v = 3;
-    defaults.w = 1;
-    defaults.i = 3;
-    defaults.l1 = 80;
-    defaults.l2 = 20;
-    defaults.trainMode = 2;
-    defaults.r1 = 40;
-    defaults.r2 = 80.0 / 6;
-    defaults.scale = 2.67;
+    zirkota::MechanismState defaults = zirkota::test_support::AcceptedState(3, 1, 80, 20);
     zirkota::PixelCanvas scratch;
     DrawOne(defaults, scratch, [&cache](zirkota::MechanismState& s, zirkota::Canvas& c) {
         zirkota::DrawFrame(s, c, cache);

@@ -12,27 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "AcceptedState.h"
 #include "ExtendedMath.h"
-#include "Geometry.h"
 #include "RecordingCanvas.h"
 
 namespace zirkota {
 namespace {
 
-MechanismState Geometry(int v, int w, double l1, double l2, double phi = 0) {
-    MechanismState s;
-    s.centerX = 315;
-    s.centerY = 277;
-    s.framesPerRun = 300;
-    s.v = v;
-    s.w = w;
-    s.l1 = l1;
-    s.l2 = l2;
-    s.i = StoreDouble(static_cast<Extended>(v) / w);
-    ComputeGeometry(s);
-    s.phi = phi;
-    return s;
-}
+using test_support::AcceptedState;
 
 std::vector<std::string> Lines(const RecordingCanvas& canvas) {
     std::vector<std::string> lines;
@@ -63,7 +50,7 @@ const std::vector<std::string> kDefaultPathEnd = {"lineto 582 278", "lineto 582 
 std::vector<FrameCase> FrameCases() {
     return {
         {"DefaultsAtZero",
-         Geometry(3, 1, 80, 20),
+         AcceptedState(3, 1, 80, 20),
          {"pen black", "ellipse 422 384 208 170", "moveto 315 277", "lineto 422 277", "pen red",
           "ellipse 564 241 493 313", "ellipse 493 241 422 313", "moveto 457 277", "lineto 493 277",
           "moveto 315 277", "lineto 529 277", "lineto 582 277", "ellipse 533 273 525 281",
@@ -72,7 +59,7 @@ std::vector<FrameCase> FrameCases() {
          kDefaultPathStart,
          kDefaultPathEnd},
         {"DefaultsAtQuarterTurn",
-         Geometry(3, 1, 80, 20, std::numbers::pi / 2),
+         AcceptedState(3, 1, 80, 20, std::numbers::pi / 2),
          {"pen black", "ellipse 422 384 208 170", "moveto 315 277", "lineto 422 277", "pen red",
           "ellipse 351 28 279 99", "ellipse 351 99 279 170", "moveto 315 135", "lineto 351 135",
           "moveto 315 277", "lineto 315 63", "lineto 262 63", "ellipse 319 59 311 67",
@@ -81,7 +68,7 @@ std::vector<FrameCase> FrameCases() {
          kDefaultPathStart,
          kDefaultPathEnd},
         {"ExternalPair",
-         Geometry(-3, 1, 80, 20),
+         AcceptedState(-3, 1, 80, 20),
          {"pen black", "ellipse 475 437 155 117", "moveto 315 277", "lineto 475 277", "pen red",
           "ellipse 582 224 475 330", "moveto 315 277", "lineto 529 277", "lineto 582 277",
           "ellipse 533 273 525 281", "ellipse 586 273 578 281", "pen black",
@@ -91,7 +78,7 @@ std::vector<FrameCase> FrameCases() {
         // The unstored product (l1 + l2) * scale lies just above 222.5 and
         // rounds up, while the stored tracerX is exactly 222.5 and rounds to even.
         {"ExactHalf",
-         Geometry(-1, 1, 80, 20),
+         AcceptedState(-1, 1, 80, 20),
          {"pen black", "ellipse 404 366 226 188", "moveto 315 277", "lineto 404 277", "pen red",
           "ellipse 582 188 404 366", "moveto 315 277", "lineto 493 277", "lineto 537 277",
           "ellipse 497 273 489 281", "ellipse 541 273 533 281", "pen black",
@@ -117,7 +104,7 @@ TEST(DrawFrameTest, IssuesTheExpectedCallsInOrder) {
 
 TEST(DrawFrameTest, CountsFourPenChangesAndItsDrawingCalls) {
     for (const auto& [v, drawingCalls] : {std::pair{3, 617}, std::pair{-3, 613}}) {
-        MechanismState s = Geometry(v, 1, 80, 20);
+        MechanismState s = AcceptedState(v, 1, 80, 20);
         RecordingCanvas canvas;
         DrawFrame(s, canvas);
         const auto pens =
@@ -130,7 +117,7 @@ TEST(DrawFrameTest, CountsFourPenChangesAndItsDrawingCalls) {
 }
 
 TEST(DrawFrameTest, LeavesTheScratchFieldsAsTheLastStepsWroteThem) {
-    MechanismState s = Geometry(3, 2, 80, 20, 0.3);
+    MechanismState s = AcceptedState(3, 2, 80, 20, 0.3);
     DrawFrame(s, *std::make_unique<RecordingCanvas>());
     // pathAngle stands 602 steps past 0, each step added to the stored angle.
     double angle = 0;
@@ -141,7 +128,7 @@ TEST(DrawFrameTest, LeavesTheScratchFieldsAsTheLastStepsWroteThem) {
     EXPECT_EQ(s.idlerX, StoreDouble(std::cos(Extended{0.3}) * offset));
     EXPECT_EQ(s.idlerY, StoreDouble(std::sin(Extended{0.3}) * offset));
 
-    MechanismState pair = Geometry(-3, 1, 80, 20, 0.3);
+    MechanismState pair = AcceptedState(-3, 1, 80, 20, 0.3);
     pair.idlerX = 11;
     pair.idlerY = 22;
     DrawFrame(pair, *std::make_unique<RecordingCanvas>());
@@ -150,7 +137,7 @@ TEST(DrawFrameTest, LeavesTheScratchFieldsAsTheLastStepsWroteThem) {
 }
 
 TEST(DrawFrameTest, ANegativeArmCarriesThePathBeyondTheEraseDisc) {
-    MechanismState s = Geometry(3, 1, 80, -20);
+    MechanismState s = AcceptedState(3, 1, 80, -20);
     RecordingCanvas canvas;
     DrawFrame(s, canvas);
     int minX = 1 << 30, maxX = -minX, minY = minX, maxY = maxX;
@@ -168,14 +155,14 @@ TEST(DrawFrameTest, ANegativeArmCarriesThePathBeyondTheEraseDisc) {
 
 TEST(EraseFrameTest, PaintsTheWhiteDiscAroundThePivot) {
     RecordingCanvas canvas;
-    EraseFrame(Geometry(3, 1, 80, 20), canvas);
+    EraseFrame(AcceptedState(3, 1, 80, 20), canvas);
     EXPECT_EQ(canvas.Text(), "pen white\nellipse 42 4 588 550\n");
 }
 
 // Extreme entries: coordinates beyond the 32-bit range saturate, and angles
 // of 2^63 and more give 0 for cosine and sine.
 TEST(DrawFrameTest, SaturatesCoordinatesAndCutsHugeAngles) {
-    MechanismState s = Geometry(3, 1, -1, 1 + 0x1p-52);  // reach 2^-52: a huge scale
+    MechanismState s = AcceptedState(3, 1, -1, 1 + 0x1p-52);  // reach 2^-52: a huge scale
     ASSERT_GT(s.scale * 1, 1e15);
     RecordingCanvas canvas;
     DrawFrame(s, canvas);
@@ -187,7 +174,7 @@ TEST(DrawFrameTest, SaturatesCoordinatesAndCutsHugeAngles) {
 
     // (1 - i) * phi is about -2^71: the arm's cosine and sine are 0, so the
     // arm ends on the planet centre.
-    MechanismState fast = Geometry(2147483647, 1, 80, 20, 0x1p40);
+    MechanismState fast = AcceptedState(2147483647, 1, 80, 20, 0x1p40);
     RecordingCanvas fastCanvas;
     DrawFrame(fast, fastCanvas);
     const CanvasCall& crankEnd = fastCanvas.Calls()[10];
@@ -209,7 +196,7 @@ TEST(PathCacheTest, MatchesThePlainComputationOverWholeRuns) {
                             {7, 3, 12.5, 30}, {-5, 7, 1e-300, 3e-300}};
     PathCache cache;
     for (const Entries& e : sets) {
-        MechanismState plain = Geometry(e.v, e.w, e.l1, e.l2);
+        MechanismState plain = AcceptedState(e.v, e.w, e.l1, e.l2);
         MechanismState cached = plain;
         for (int frame = 0; frame <= 300; frame += 7) {
             RecordingCanvas plainCanvas, cachedCanvas;

@@ -3,6 +3,7 @@
 // then: the next frame with the earlier entries has to show their curve.
 #include <gtest/gtest.h>
 
+#include "AcceptedState.h"
 #include "ExtendedMath.h"
 #include "ReliabilityRig.h"
 
@@ -38,17 +39,7 @@ TEST(PathCacheAfterError, FrameAfterAnOverflowingPathShowsTheEarlierCurve) {
 
 // The same directly on the cache: a trace that fails leaves no curve behind.
 TEST(PathCacheAfterError, FailedTraceIsNotHandedOutForTheEarlierKey) {
-    MechanismState defaults;
-    defaults.centerX = kPivotX;
-    defaults.centerY = kPivotY;
-    defaults.w = 1;
-    defaults.i = 3;
-    defaults.l1 = 80;
-    defaults.l2 = 20;
-    defaults.trainMode = 2;
-    defaults.r1 = 40;
-    defaults.r2 = 80.0 / 6;
-    defaults.scale = 2.67;
+    const MechanismState defaults = test_support::AcceptedState(3, 1, 80, 20);
 
     PathCache cache;
     const PathCache::Path before = cache.For(defaults);

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
+#include "AcceptedState.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
-#include "Geometry.h"
 #include "PixelCanvas.h"
 #include "PngWriter.h"
 
@@ -147,15 +147,7 @@ TEST(RenderFileTest, WritesThePictureAsPngAndSvg) {
     ASSERT_EQ(Render("--svg '" + svg + "'").status, 0);
 
     // The PNG holds exactly the pixels of frame 0 drawn on a fresh canvas.
-    MechanismState state;
-    state.centerX = 315;
-    state.centerY = 277;
-    state.framesPerRun = 300;
-    state.w = 1;
-    state.l1 = 80;
-    state.l2 = 20;
-    state.i = 3;
-    ComputeGeometry(state);
+    MechanismState state = test_support::AcceptedState(3, 1, 80, 20);
     PixelCanvas expected;
     EraseFrame(state, expected);
     DrawFrame(state, expected);
