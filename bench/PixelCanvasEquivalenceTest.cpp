@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 
 #include "AcceptedState.h"
@@ -51,6 +52,10 @@ struct RandomShapes {
     std::int32_t reach;  // coordinates lie in -reach .. size + reach
     int calls, compareEvery;
 };
+
+void PrintTo(const RandomShapes& c, std::ostream* out) {
+    *out << c.width << 'x' << c.height << ", " << c.calls << " calls";
+}
 
 class PixelCanvasEquivalenceTest : public ::testing::TestWithParam<RandomShapes> {};
 

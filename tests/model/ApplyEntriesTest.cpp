@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,11 @@ namespace {
 
 // The entry fields and boxes of the window, remembering what was shown in order.
 class FakeForm final : public EntryForm {
-public:
+  public:
     FakeForm(std::string v, std::string w, std::string l1, std::string l2)
-        : texts_{{EntryField::Edit1, v}, {EntryField::Edit2, w}, {EntryField::Edit4, l1},
+        : texts_{{EntryField::Edit1, v},
+                 {EntryField::Edit2, w},
+                 {EntryField::Edit4, l1},
                  {EntryField::Edit5, l2}} {}
     std::string EntryText(EntryField field) const override { return texts_.at(field); }
     void SetDisplayText(DisplayField field, const std::string& text) override {
@@ -28,7 +31,7 @@ public:
     std::vector<std::string> shown;
     std::string edit3, edit6;
 
-private:
+  private:
     std::map<EntryField, std::string> texts_;
 };
 
@@ -49,6 +52,10 @@ struct EntryCase {
     std::vector<std::string> shown;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << '"' << c.v << "\" \"" << c.w << "\" \"" << c.l1 << "\" \"" << c.l2 << '"';
+}
+
 const std::string kW = std::string("warning ") + kWMessage;
 
 const EntryCase kCases[] = {
@@ -61,7 +68,11 @@ const EntryCase kCases[] = {
     {"3 ", "1", "80", "20", false, {"warning Error at position: 2"}},
     {" 3", "1", "80", "20", true, {"edit3 3.0000", "edit6 4.0000"}},
     {"$10", "1", "80", "20", true, {"edit3 16.0000", "edit6 4.0000"}},
-    {"a", "b", "80", "20", false,
+    {"a",
+     "b",
+     "80",
+     "20",
+     false,
      {"warning Error at position: 1", "warning Error at position: 1", kW}},
     {"3", "1", "8.5x", "20", true, {"edit3 3.0000", "edit6 4.2500"}},  // malformed length: 85
     {"3", "1", "80", "", false, {}},

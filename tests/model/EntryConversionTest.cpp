@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ struct IntegerCase {
     std::int32_t value;
     std::int32_t position;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ParseIntegerEntryTest : public ::testing::TestWithParam<IntegerCase> {};
 
@@ -67,6 +72,10 @@ struct RealCase {
     Extended value;
     std::int32_t position;
 };
+
+void PrintTo(const RealCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ParseRealEntryTest : public ::testing::TestWithParam<RealCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "ExtendedMath.h"
 
@@ -26,6 +27,10 @@ struct GeometryCase {
     int trainMode;
     double r1, r2, scale, phiStep;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* out) {
+    *out << c.v << ' ' << c.w << ' ' << c.l1 << ' ' << c.l2;
+}
 
 // Expected values are the doubles nearest the exact results.
 constexpr double kStep1 = 0.0209439510239319549230842892218633525613;  // 2 pi / 300
@@ -82,7 +87,7 @@ struct ScaleErrorCase {
 TEST(ComputeGeometryErrorTest, StopsBeforeStoringTheScale) {
     const double tiny = std::numeric_limits<double>::denorm_min();
     const ScaleErrorCase cases[] = {
-        {-20, 20, FloatingPointError::Kind::DivisionByZero},  // reach 0 beats a negative extent
+        {-20, 20, FloatingPointError::Kind::DivisionByZero},    // reach 0 beats a negative extent
         {-tiny, 2 * tiny, FloatingPointError::Kind::Overflow},  // 267 / 4.9e-324
     };
     for (const ScaleErrorCase& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ struct ExtremeCase {
     // extreme lengths are only a scaled copy of ordinary ones.
     std::optional<EntryTexts> sameAs = std::nullopt;
 };
+
+// Test listings name the case rather than dumping its bytes.
+void PrintTo(const ExtremeCase& c, std::ostream* out) { *out << c.name; }
 
 const ExtremeCase kCases[] = {
     {"largest_lengths",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ struct FactsCase {
     // goes round the pivot once and the loops do not overlap.
     bool loopsAreCrossings;
 };
+
+void PrintTo(const FactsCase& c, std::ostream* out) {
+    *out << c.v << ' ' << c.w << ' ' << c.l1 << ' ' << c.l2;
+}
 
 const FactsCase kCases[] = {
     // the window's defaults: a rounded triangle around the pivot

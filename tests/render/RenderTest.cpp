@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -57,6 +58,10 @@ struct GoldenCase {
     const char* name;
     const char* args;
 };
+
+void PrintTo(const GoldenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class GoldenTraceTest : public testing::TestWithParam<GoldenCase> {};
 
