@@ -12,26 +12,11 @@ if [[ $# -lt 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER [SEED]" >&2
     exit 2
 fi
-if [[ -z "${ZIRKOTA_RUNS_DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_RUNS_DISPLAY=1 "$0" "$@"
-fi
+. "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1
 render=$2
 RANDOM=${3:-7}
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/../support/window_driver.sh"
 
 "$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/rendered.png"
 rendered_drawing_area "$work/rendered.png" "$work/expected.png"

@@ -1,6 +1,27 @@
-# Sourced by the scripts that drive the real window under Xvfb: start the
-# program, find its window, click its controls, and take the drawing area off
-# the screen. Callers set `work` (a scratch folder) and define `fail`.
+# Sourced by the scripts that drive the real window under Xvfb, as the first
+# thing they do with their own arguments:
+#   . window_driver.sh "$0" "$@"
+# It re-runs the script inside an X server of its own, makes the scratch
+# folder `work` (removed on exit, with the program if still running), and
+# gives `fail`, then the steps to start the program, find its window, click
+# its controls, and take the drawing area off the screen.
+
+if [[ -z "${ZIRKOTA_IN_XVFB:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_IN_XVFB=1 "$@"
+fi
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 # The window's controls in client coordinates (their centres).
 readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544

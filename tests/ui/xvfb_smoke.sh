@@ -11,26 +11,10 @@ if [[ $# -ne 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
     exit 2
 fi
-if [[ -z "${ZIRKOTA_SMOKE_DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_SMOKE_DISPLAY=1 "$0" "$@"
-fi
+. "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1
 render=$2
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-. "$(dirname "$0")/../support/window_driver.sh"
 
 # The reference: the last frame of a run with the default entries.
 "$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$work/rendered.png"
