@@ -3,12 +3,15 @@
 # start of the program to its shown window, the program's CPU over a whole run
 # at the default speed and at the fastest speed (per frame and as a share of
 # one core), and its peak resident memory. Driven like a person would, with
-# the mouse and the keyboard (xdotool).
+# the mouse and the keyboard (xdotool). Then the tick itself, timed inside the
+# program's event loop (zirkota_window_tick), and what merely sending the same
+# rectangles to the X server costs on this machine (zirkota_xput_floor).
 #
 # usage: bench/measure_window.sh [PATH/TO/zirkota]   (default: build-bench-ui/zirkota)
-# Build the program first, e.g.
-#   cmake -S . -B build-bench-ui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_TESTS=OFF
-#   cmake --build build-bench-ui --target zirkota -j2
+# The two timing tools are taken from bench/ beside the program. Build them first, e.g.
+#   cmake -S . -B build-bench-ui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_TESTS=OFF \
+#       -DZIRKOTA_BUILD_BENCH=ON
+#   cmake --build build-bench-ui --target zirkota zirkota_window_tick zirkota_xput_floor -j2
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -102,14 +105,49 @@ awk -v startup="$startup_ms" -v dms="$default_ms" -v dcpu="$default_cpu" \
     printf "  %-44s %10.3f ms   (idle, 2 s)\n", "CPU while idle before GO", idle / 1e6
     printf "  %-44s %10.1f s    (expected about 36.1 s)\n", "default speed: run length", dms / 1000
     t = dcpu / frames / 1e6; ok = t <= 0.35
-    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "default speed: CPU per frame (whole tick)", t, ok ? "met" : "NOT MET"
+    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "default speed: program CPU per frame", t, ok ? "met" : "NOT MET"
     p = 100 * dcpu / (dms * 1e6); ok = p <= 1
     printf "  %-44s %10.2f %%    goal <= 1 %%      %s\n", "default speed: CPU share of one core", p, ok ? "met" : "NOT MET"
     printf "  %-44s %10.1f s    (expected about 9.1 s)\n", "fastest speed: run length", fms / 1000
     t = fcpu / frames / 1e6; ok = t <= 0.35
-    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "fastest speed: CPU per frame (whole tick)", t, ok ? "met" : "NOT MET"
+    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", "fastest speed: program CPU per frame", t, ok ? "met" : "NOT MET"
     p = 100 * fcpu / (fms * 1e6); ok = p <= 2
     printf "  %-44s %10.2f %%    goal <= 2 %%      %s\n", "fastest speed: CPU share of one core", p, ok ? "met" : "NOT MET"
     ok = peak <= 60 * 1024
     printf "  %-44s %10.1f MB   goal <= 60 MB    %s\n", "peak resident memory (VmHWM)", peak / 1024, ok ? "met" : "NOT MET"
 }'
+
+# The tick timed from the inside: one whole run at the default speed and two
+# at the fastest, in a fresh program each, on the same X server.
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=""
+tools=$(dirname "$program")/bench
+if [[ ! -x "$tools/zirkota_window_tick" ]]; then
+    echo "(no $tools/zirkota_window_tick: build it to time the tick itself)"
+    exit 0
+fi
+"$tools/zirkota_window_tick" 10 1 >"$work/ticks" 2>/dev/null
+"$tools/zirkota_window_tick" 20 2 >>"$work/ticks" 2>/dev/null
+floor=""
+if [[ -x "$tools/zirkota_xput_floor" ]]; then
+    # As many requests as a tick sends, each of the tick's mean rectangle size.
+    read -r rects pixels < <(awk -F'[ =]' '{r += $14; p += $16; n++} END {printf "%.0f %.0f\n", r / n, p / n}' "$work/ticks")
+    side=$(awk -v r="$rects" -v p="$pixels" 'BEGIN {printf "%.0f", sqrt(p / (r > 0 ? r : 1))}')
+    floor=$("$tools/zirkota_xput_floor" "$rects" "$side" "$side" 2>/dev/null)
+fi
+awk -v floor="$floor" 'BEGIN { printf "the tick in the window, timed inside the program (erase, draw, repaint)\n" }
+{
+    for (k = 1; k <= NF; k++) { split($k, kv, "="); f[kv[1]] = kv[2] }
+    speed = NR == 1 ? "default speed" : "fastest speed"
+    ok = f["wall_median_us"] <= 350
+    printf "  %-44s %10.3f ms   goal <= 0.35 ms  %s\n", speed ": tick, median wall time", f["wall_median_us"] / 1000, ok ? "met" : "NOT MET"
+    printf "  %-44s %10s      (p10 %.3f ms, p90 %.3f ms; CPU of the main thread %.3f ms)\n", "", "", f["wall_p10_us"] / 1000, f["wall_p90_us"] / 1000, f["cpu_median_us"] / 1000
+    printf "  %-44s %10.1f      (%.0f pixels)\n", "  rectangles repainted per tick", f["rects_per_tick"], f["pixels_per_tick"]
+}
+END {
+    if (floor == "") exit
+    n = split(floor, parts, " ")
+    for (k = 1; k <= n; k++) { split(parts[k], kv, "="); g[kv[1]] = kv[2] }
+    printf "  %-44s %10.3f ms   (%d PutImage requests of %dx%d, no Qt, no drawing; CPU %.3f ms)\n", "sending such a change to the X server alone", g["wall_median_us"] / 1000, g["requests"], g["width"], g["height"], g["cpu_median_us"] / 1000
+}' "$work/ticks"

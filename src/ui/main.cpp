@@ -2,9 +2,11 @@
 #include <QIcon>
 
 #include "ClassicLook.h"
+#include "ImageTransfer.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+    zirkota::PreferSocketImageTransfer();
     QApplication application(argc, argv);
     // The window carries the program's icon; the desktop file name lets a
     // Wayland compositor match the window to the menu entry.
