@@ -8,12 +8,9 @@
 //   --shm keeps Qt's shared-memory transfer instead of the program's choice.
 // Prints one line per run:
 //   run=N ticks=301 wall_median_us=.. wall_p10_us=.. wall_p90_us=.. cpu_median_us=..
-//   rects_per_tick=.. pixels_per_tick=..
-// cpu is the main thread's CPU time during the tick; rects and pixels are
-// what the ticks' repaints of the drawing area covered.
+// cpu is the main thread's CPU time during the tick.
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,34 +37,23 @@ double ThreadCpuMicroseconds() {
 struct RunFigures {
     std::vector<double> wall;
     std::vector<double> cpu;
-    long rects = 0;
-    long pixels = 0;
 };
 
-// Wraps the delivery of every timer event (the ones that drew a frame are the
-// ticks) and notes the paint events of the drawing area.
+// Wraps the delivery of every timer event; the ones that drew a frame are the ticks.
 class TimingApplication : public QApplication {
   public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        zirkota::TForm1* form = zirkota::Form1;
-        if (form == nullptr) return QApplication::notify(receiver, event);
-        if (event->type() == QEvent::Paint && receiver == form->PaintBox1 && inTick_) {
-            const QRegion& region = static_cast<QPaintEvent*>(event)->region();
-            figures.rects += region.rectCount();
-            for (const QRect& r : region)
-                figures.pixels += static_cast<long>(r.width()) * r.height();
-        }
-        if (event->type() != QEvent::Timer) return QApplication::notify(receiver, event);
+        const zirkota::TForm1* form = zirkota::Form1;
+        if (form == nullptr || event->type() != QEvent::Timer)
+            return QApplication::notify(receiver, event);
         const std::int32_t framesBefore = form->Mechanism().frameCount;
-        inTick_ = true;
         const double cpu0 = ThreadCpuMicroseconds();
         const Clock::time_point t0 = Clock::now();
         const bool handled = QApplication::notify(receiver, event);
         const Clock::time_point t1 = Clock::now();
         const double cpu1 = ThreadCpuMicroseconds();
-        inTick_ = false;
         if (form->Mechanism().frameCount != framesBefore) {
             figures.wall.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             figures.cpu.push_back(cpu1 - cpu0);
@@ -76,9 +62,6 @@ class TimingApplication : public QApplication {
     }
 
     RunFigures figures;
-
-  private:
-    bool inTick_ = false;
 };
 
 double Quantile(std::vector<double> values, double q) {
@@ -89,13 +72,11 @@ double Quantile(std::vector<double> values, double q) {
 }
 
 void Report(int run, const RunFigures& f) {
-    const double ticks = std::max<double>(1, static_cast<double>(f.wall.size()));
     std::printf(
         "run=%d ticks=%zu wall_median_us=%.1f wall_p10_us=%.1f wall_p90_us=%.1f "
-        "cpu_median_us=%.1f rects_per_tick=%.1f pixels_per_tick=%.0f\n",
+        "cpu_median_us=%.1f\n",
         run, f.wall.size(), Quantile(f.wall, 0.5), Quantile(f.wall, 0.1), Quantile(f.wall, 0.9),
-        Quantile(f.cpu, 0.5), static_cast<double>(f.rects) / ticks,
-        static_cast<double>(f.pixels) / ticks);
+        Quantile(f.cpu, 0.5));
     std::fflush(stdout);
 }
 

@@ -1,8 +1,10 @@
 #include "Controls.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <climits>
 #include <iterator>
@@ -227,7 +229,36 @@ void TPaintBox::ShowChanges() {
     for (const PixelRect& r : changes) changes_.emplace_back(r.x, r.y, r.width, r.height);
     QRegion region;
     region.setRects(changes_.data(), static_cast<int>(changes_.size()));
-    repaint(region);
+    if (!PaintDirectly(region)) repaint(region);
+}
+
+// Qt's repaint of a child widget goes through the whole window: it works out
+// which widgets the region touches, sends a paint event and sets up a painter
+// for it, which at every tick costs more than copying the changed pixels.
+// The inside of the picture needs none of that: it is opaque, and what covers
+// it is known from the visible region. So its changes are copied straight
+// into the window's backing store and sent to the screen. Changes on the
+// edge strips, and a window not on the screen, take the ordinary repaint.
+bool TPaintBox::PaintDirectly(const QRegion& region) {
+    const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
+    if (!inner.contains(region.boundingRect())) return false;
+    QWidget* const top = window();
+    QWindow* const handle = top->windowHandle();
+    QBackingStore* const store = top->backingStore();
+    if (handle == nullptr || store == nullptr || !handle->isExposed() || !isVisible()) return false;
+    const QRegion shown = region & visibleRegion();
+    if (shown.isEmpty()) return true;
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    const QRegion target = shown.translated(offset);
+    store->beginPaint(target);
+    {
+        QPainter painter(store->paintDevice());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& part : shown) painter.drawImage(part.topLeft() + offset, image_, part);
+    }
+    store->endPaint();
+    store->flush(target, handle);
+    return true;
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {

@@ -120,6 +120,7 @@ class TPaintBox : public QWidget, public Canvas {
 
   private:
     void StartDrawing();
+    bool PaintDirectly(const QRegion& region);
     void PaintEdge(QPainter& painter, const QRect& strip);
 
     PixelCanvas picture_;

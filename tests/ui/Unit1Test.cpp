@@ -729,6 +729,31 @@ class TForm1Test : public QObject {
         QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
     }
 
+    // Ticks in a window too small for the drawing area change the screen only
+    // where the picture is visible: after every tick the screen shows what
+    // painting the whole window afresh shows, scroll bars and all.
+    void ticksInAScrolledWindowMatchAFreshPainting() {
+        auto* scroller = form_->findChild<QScrollArea*>();
+        // The scroll bars cross the mechanism, near the picture's centre.
+        form_->resize(340, 300);
+        QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+        scroller->horizontalScrollBar()->setValue(30);
+        scroller->verticalScrollBar()->setValue(20);
+        form_->repaint();
+        const auto same = [&] {
+            const QImage screen = form_->screen()->grabWindow(form_->winId()).toImage();
+            const QImage fresh = form_->grab().toImage();
+            return screen.convertToFormat(QImage::Format_RGB32) ==
+                   fresh.convertToFormat(QImage::Format_RGB32);
+        };
+        QVERIFY(same());
+        form_->Button1Click();
+        for (int tick = 1; tick <= 40; ++tick) {
+            Ticks(1);
+            QVERIFY2(same(), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        }
+    }
+
     // Closing is never refused, also during a run.
     void closeDuringRun() {
         ClickGo();
