@@ -29,6 +29,15 @@ class FixedSpeed final : public SpeedControl {
     int position_;
 };
 
+// A canvas that draws nothing, for runs whose pictures nobody looks at.
+class NullCanvas final : public Canvas {
+  public:
+    void SetPenColor(PenColor) override {}
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void MoveTo(std::int32_t, std::int32_t) override {}
+    void LineTo(std::int32_t, std::int32_t) override {}
+};
+
 // A window whose repaint has nothing to clear.
 class NoWindow final : public WindowSurface {
   public:

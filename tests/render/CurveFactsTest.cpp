@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HeadlessRun.h"
+#include "TextEntries.h"
 
 namespace zirkota {
 namespace {

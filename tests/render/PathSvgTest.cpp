@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "HeadlessRun.h"
+#include "TextEntries.h"
 #include "RenderProcess.h"
 
 namespace zirkota {

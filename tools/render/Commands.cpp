@@ -14,6 +14,7 @@
 #include "FileOutput.h"
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
+#include "TextEntries.h"
 #include "PathSvg.h"
 #include "PixelCanvas.h"
 #include "PngWriter.h"

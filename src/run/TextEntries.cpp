@@ -1,8 +1,6 @@
-#include "HeadlessRun.h"
+#include "TextEntries.h"
 
 #include <utility>
-
-#include "RecordingCanvas.h"
 
 namespace zirkota {
 
@@ -35,30 +33,6 @@ void TextEntries::SetDisplayText(DisplayField field, const std::string& text) {
 
 void TextEntries::ShowWarning(const std::string& text) {
     if (onWarning_) onWarning_(text);
-}
-
-HeadlessRun::HeadlessRun(EntryForm& entries, Canvas& canvas)
-    : run_(state_, RunPorts{go_, stop_, refresh_, timer_, speed_, window_, entries, canvas}) {}
-
-bool HeadlessRun::Go() {
-    run_.FormActivate();
-    run_.Button1Click();
-    return timer_.Enabled();
-}
-
-bool HeadlessRun::Tick() {
-    if (!timer_.Enabled()) return false;
-    run_.Timer1Timer();
-    return true;
-}
-
-AcceptedState ApplyEntryTexts(EntryForm& entries) {
-    RecordingCanvas unused;
-    HeadlessRun run(entries, unused);
-    AcceptedState result;
-    result.accepted = run.Go();
-    result.state = run.State();
-    return result;
 }
 
 }  // namespace zirkota

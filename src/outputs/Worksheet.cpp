@@ -5,6 +5,7 @@
 
 #include "ExtendedMath.h"
 #include "HeadlessRun.h"
+#include "TextEntries.h"
 #include "PathSvg.h"
 
 namespace zirkota {
