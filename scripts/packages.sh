@@ -27,7 +27,7 @@ ensure_packages() {
 }
 
 # What building the program and its tools needs.
-BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
+BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libgif-dev zlib1g-dev libcairo2-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window and compare screenshots, and the tools that build and
 # check the Debian package and its desktop files; clang with its sanitizer

@@ -1,16 +1,11 @@
 #include "PngWriter.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 namespace zirkota {
 
-std::string WritePng(const PixelCanvas& canvas, const std::string& path) {
+std::string EncodePng(const PixelCanvas& canvas) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
@@ -21,42 +16,24 @@ std::string WritePng(const PixelCanvas& canvas, const std::string& path) {
         rgb[3 * i + 1] = static_cast<png_byte>(pixels[i] >> 8);
         rgb[3 * i + 2] = static_cast<png_byte>(pixels[i]);
     }
-
-    // The temporary sits beside the destination so that the rename stays in one file system.
-    std::string temporary = path + ".tmp.XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
-    fchmod(fd, 0644);
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        const std::string reason = std::strerror(errno);
-        close(fd);
-        std::remove(temporary.c_str());
-        return "cannot write " + path + ": " + reason;
-    }
-
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    std::string error;
-    if (png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) == 0) {
-        error = "cannot write " + path + ": " + image.message;
+    // The first call measures, the second writes.
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0) {
+        bytes.resize(size);
+        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) == 0)
+            bytes.clear();
+        else
+            bytes.resize(size);
     }
     png_image_free(&image);
-    if (error.empty() && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    }
-    if (std::fclose(file) != 0 && error.empty()) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    }
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    }
-    if (!error.empty()) std::remove(temporary.c_str());
-    return error;
+    return bytes;
 }
 
 std::optional<RgbImage> ReadPng(const std::string& path) {

@@ -9,11 +9,9 @@
 
 namespace zirkota {
 
-// Writes the canvas as an 8-bit RGB PNG. The file is written beside its
-// destination under a temporary name and renamed into place, so a failed or
-// interrupted write never leaves a half-written file. Returns an empty string
-// on success, otherwise a message.
-std::string WritePng(const PixelCanvas& canvas, const std::string& path);
+// The canvas as the bytes of an 8-bit RGB PNG file; empty when libpng fails
+// (which only lack of memory makes it do). Files are written by the outputs.
+std::string EncodePng(const PixelCanvas& canvas);
 
 // Reads a PNG back as 0xRRGGBB pixels, for checks and comparisons.
 struct RgbImage {

@@ -56,14 +56,15 @@ GifAnimation::~GifAnimation() {
     }
 }
 
-std::string GifAnimation::Failure(const char* what, int code) {
+Status GifAnimation::Failure(const char* what, int code) {
     const char* text = GifErrorString(code);
-    return std::string("cannot make the GIF (") + what + "): " + (text ? text : "unknown error");
+    return Status::Failure(std::string("cannot make the GIF (") + what +
+                           "): " + (text ? text : "unknown error"));
 }
 
-std::string GifAnimation::AddFrame(const PixelCanvas& canvas) {
+Status GifAnimation::AddFrame(const PixelCanvas& canvas) {
     if (canvas.Width() != width_ || canvas.Height() != height_)
-        return "cannot make the GIF: frames of different sizes";
+        return Status::Failure("cannot make the GIF: frames of different sizes");
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     std::vector<std::uint8_t> indices(count);
     const std::uint32_t* pixels = canvas.Pixels();
@@ -137,8 +138,8 @@ std::string GifAnimation::AddFrame(const PixelCanvas& canvas) {
     return {};
 }
 
-std::string GifAnimation::Finish() {
-    if (!gif_) return "cannot make the GIF: no frames";
+Status GifAnimation::Finish() {
+    if (!gif_) return Status::Failure("cannot make the GIF: no frames");
     int error = 0;
     const int closed = EGifCloseFile(File(gif_), &error);
     gif_ = nullptr;

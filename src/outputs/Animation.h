@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Expected.h"
 #include "PixelCanvas.h"
 
 namespace zirkota {
@@ -27,15 +28,15 @@ class GifAnimation {
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;
 
-    // Adds the canvas's picture as the next frame. Empty on success.
-    std::string AddFrame(const PixelCanvas& canvas);
-    // Ends the file; the bytes are then in Bytes(). Empty on success.
-    std::string Finish();
+    // Adds the canvas's picture as the next frame.
+    Status AddFrame(const PixelCanvas& canvas);
+    // Ends the file; the bytes are then in Bytes().
+    Status Finish();
     const std::string& Bytes() const { return bytes_; }
     int Frames() const { return frames_; }
 
   private:
-    std::string Failure(const char* what, int code);
+    Status Failure(const char* what, int code);
 
     int width_, height_;
     void* gif_ = nullptr;  // GifFileType*

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "SelfCrossings.h"
 #include "Trochoid.h"
 
 namespace zirkota {
@@ -30,6 +31,7 @@ CurveFacts FactsOf(const MechanismState& state) {
     facts.closingTurns = a;
     facts.retraces = state.w > a;
     facts.throughPivot = SameLength(path.l1, path.l2);
+    facts.selfCrossings = SelfCrossings(path);
 
     const Extended crankSpeed = static_cast<Extended>(a) * std::fabs(path.l1);
     const Extended armSpeed = std::fabs(static_cast<Extended>(b)) * std::fabs(path.l2);
@@ -44,7 +46,7 @@ CurveFacts FactsOf(const MechanismState& state) {
     const std::int64_t absB = std::llabs(b);
     if (absA == absB || absB == 0) return facts;  // an ellipse or a circle
     const bool crankIsFaster = absA > absB;
-    if (crankLeads == crankIsFaster) facts.loops = lobes;
+    if (crankLeads == crankIsFaster) facts.prolateLoops = lobes;
     return facts;
 }
 
@@ -65,7 +67,8 @@ std::string FactsText(const CurveFacts& facts) {
     out += "closing-turns " + std::to_string(facts.closingTurns) + "\n";
     out += std::string("retraces ") + yesNo(facts.retraces) + "\n";
     out += "cusps " + std::to_string(facts.cusps) + "\n";
-    out += "loops " + std::to_string(facts.loops) + "\n";
+    out += "prolate-loops " + std::to_string(facts.prolateLoops) + "\n";
+    out += "self-crossings " + std::to_string(facts.selfCrossings) + "\n";
     out += std::string("through-pivot ") + yesNo(facts.throughPivot) + "\n";
     return out;
 }

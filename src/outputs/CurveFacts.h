@@ -22,8 +22,12 @@ namespace zirkota {
 // does, `turning` times around. Of the two circular motions, the one with
 // fewer turns carries the path around the pivot and the other adds |v'|
 // lobes; when the faster motion also has the larger speed it runs backwards
-// against the carrier in every lobe, and each lobe gets a loop. An ellipse
-// (a = -b) and a circle (the arm not turning, i = 1) have none.
+// against the carrier in every lobe, and each lobe gets a loop: the prolate
+// rule, |v'| loops when the tracer lies outside the rolling circle. An
+// ellipse (a = -b) and a circle (the arm not turning, i = 1) have none. The
+// prolate loops are not all the loops a reader sees: a path that winds more
+// than once around the pivot crosses itself into inner loops as well, which
+// the count of self-crossing points takes in (see SelfCrossings.h).
 struct CurveFacts {
     std::int64_t ratioV = 0, ratioW = 1;  // v and w over their greatest common divisor
     std::int32_t trainMode = 0;           // 1 external pair, 2 sun, idler and planet
@@ -31,7 +35,8 @@ struct CurveFacts {
     std::int64_t closingTurns = 1;        // crank turns until the path first closes: w'
     bool retraces = false;                // w > w': the later turns go over it again
     std::int64_t cusps = 0;
-    std::int64_t loops = 0;
+    std::int64_t prolateLoops = 0;
+    std::uint64_t selfCrossings = 0;
     std::int64_t turning = 0;   // the tangent's turns along the closed path; 0 with cusps
     bool throughPivot = false;  // |l1| = |l2|
 };

@@ -3,14 +3,27 @@
 #include <string>
 
 #include "Canvas.h"
+#include "Expected.h"
+#include "PixelCanvas.h"
 #include "RecordingCanvas.h"
 
 namespace zirkota {
 
 // Writes `contents` to a temporary file beside `path` and renames it into
-// place, so an interrupted run never leaves a half-written file. Returns an
-// empty string on success, otherwise a message.
-std::string WriteFileAtomically(const std::string& path, const std::string& contents);
+// place, so an interrupted run never leaves a half-written file.
+Status WriteFileAtomically(const std::string& path, const std::string& contents);
+
+// The whole of a file, or why it cannot be read ("cannot read NAME: Is a
+// directory").
+Expected<std::string> ReadWholeFile(const std::string& path);
+
+// The canvas as an 8-bit RGB PNG file, written the same way.
+Status WritePng(const PixelCanvas& canvas, const std::string& path);
+
+// From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary file
+// being written before they end the process as they would have. A process
+// killed outright (SIGKILL) may still leave one "NAME.tmp.XXXXXX" behind.
+void RemoveTemporaryFileOnSignals();
 
 // Sends a recorded call to another canvas.
 void Replay(const CanvasCall& call, Canvas& canvas);

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <sstream>
 
-#include "ExtendedMath.h"
+#include "CurveFit.h"
 #include "HeadlessRun.h"
-#include "TextEntries.h"
 #include "PathSvg.h"
+#include "SvgText.h"
+#include "TextEntries.h"
+#include "WorksheetPdf.h"
 
 namespace zirkota {
 
@@ -14,14 +16,37 @@ namespace {
 constexpr int kCellWidth = 300;
 constexpr int kCellHeight = 330;  // the path's square and a caption strip under it
 constexpr int kCellMargin = 15;
-constexpr int kCaptionSize = 12;
+constexpr Extended kCaptionSize = 12;
 constexpr int kPageMargin = 20;
-const char* const kFontFamily = "Liberation Sans, Arial, Helvetica, sans-serif";
 
-struct DrawnCurve {
-    MechanismState state;
-    std::string path;  // the <path> element, placed in a cell at the origin
-};
+std::string Where(const std::string& listName, int line) {
+    return listName + ":" + std::to_string(line) + ": ";
+}
+
+std::string SvgSheet(const std::vector<ListedCurve>& curves,
+                     const std::vector<std::string>& paths) {
+    const int count = static_cast<int>(curves.size());
+    const int columns = WorksheetColumns(count);
+    const int rows = (count + columns - 1) / columns;
+    std::string doc =
+        SvgHeader(2 * kPageMargin + columns * kCellWidth, 2 * kPageMargin + rows * kCellHeight);
+    for (int k = 0; k < count; ++k) {
+        const int x = kPageMargin + (k % columns) * kCellWidth;
+        const int y = kPageMargin + (k / columns) * kCellHeight;
+        const std::string caption = RatiosCaption(curves[static_cast<std::size_t>(k)].state);
+        const Extended size = FittedFontSize(caption, kCellWidth - 2 * kCellMargin, kCaptionSize);
+        doc += "<g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) + ")\">\n";
+        doc += "<rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(kCellWidth - 1) +
+               "\" height=\"" + std::to_string(kCellHeight - 1) +
+               "\" fill=\"none\" stroke=\"#BBBBBB\" stroke-width=\"1\"/>\n";
+        doc += paths[static_cast<std::size_t>(k)];
+        doc += CentredText(caption, kCellWidth / 2.0L,
+                           kCellWidth + (kCellHeight - kCellWidth + size) / 2 - 2, size);
+        doc += "</g>\n";
+    }
+    doc += "</svg>\n";
+    return doc;
+}
 }  // namespace
 
 std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::string& listName,
@@ -33,11 +58,11 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::istringstream words(line);
         std::vector<std::string> fields;
-        for (std::string word; words >> word;) fields.push_back(word);
-        if (fields.empty() || fields.front().front() == '#') continue;
+        for (std::string word; words >> word && word.front() != '#';) fields.push_back(word);
+        if (fields.empty()) continue;
         if (fields.size() != 4) {
-            problems.push_back({number, listName + ":" + std::to_string(number) +
-                                            ": expected 4 fields \"v w l1 l2\", found " +
+            problems.push_back({number, Where(listName, number) +
+                                            "expected 4 fields \"v w l1 l2\", found " +
                                             std::to_string(fields.size()) + "; line skipped"});
             continue;
         }
@@ -46,75 +71,95 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
     return entries;
 }
 
+ListedCurves CurvesOfList(const std::string& listText, const std::string& listName) {
+    ListedCurves result;
+    std::vector<LineMessage>& messages = result.messages;
+    for (const ListedEntries& entry : ParseEntryList(listText, listName, messages)) {
+        const std::string where = Where(listName, entry.line);
+        TextEntries texts(entry.v, entry.w, entry.l1, entry.l2, [&](const std::string& warning) {
+            messages.push_back({entry.line, where + "warning: " + warning});
+        });
+        try {
+            const AcceptedState applied = ApplyEntryTexts(texts);
+            if (applied.accepted)
+                result.curves.push_back({entry.line, applied.state});
+            else
+                messages.push_back({entry.line, where + "GO refuses these entries; line skipped"});
+        } catch (const FloatingPointError& error) {
+            messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> InLineOrder(std::vector<LineMessage> messages) {
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const LineMessage& a, const LineMessage& b) { return a.line < b.line; });
+    std::vector<std::string> texts;
+    for (LineMessage& message : messages) texts.push_back(std::move(message.text));
+    return texts;
+}
+
+Extended LargestReach(const std::vector<ListedCurve>& curves) {
+    Extended largest = 0;
+    for (const ListedCurve& curve : curves)
+        largest = std::max(largest, TrochoidOf(curve.state).Reach());
+    return largest;
+}
+
 int WorksheetColumns(int count) {
     int columns = 1;
     while (columns * columns < count) ++columns;
     return columns;
 }
 
-Worksheet MakeWorksheet(const std::string& listText, const std::string& listName) {
-    Worksheet sheet;
-    // Field-count problems and the entries' own messages, merged by line.
-    std::vector<LineMessage> messages;
-    const std::vector<ListedEntries> listed = ParseEntryList(listText, listName, messages);
-
-    std::vector<DrawnCurve> curves;
+Worksheet MakeWorksheet(const std::string& listText, const std::string& listName,
+                        const WorksheetOptions& options) {
+    ListedCurves listed = CurvesOfList(listText, listName);
+    std::vector<LineMessage>& messages = listed.messages;
+    const Extended largestReach = LargestReach(listed.curves);
     const Box cellBox{kCellMargin, kCellMargin, kCellWidth - 2 * kCellMargin,
                       kCellWidth - 2 * kCellMargin};
-    for (const ListedEntries& entry : listed) {
-        const std::string where = listName + ":" + std::to_string(entry.line) + ": ";
-        TextEntries texts(entry.v, entry.w, entry.l1, entry.l2, [&](const std::string& warning) {
-            messages.push_back({entry.line, where + "warning: " + warning});
-        });
-        try {
-            const AcceptedState applied = ApplyEntryTexts(texts);
-            if (!applied.accepted) {
-                messages.push_back({entry.line, where + "GO refuses these entries; line skipped"});
-                continue;
-            }
-            std::string error;
-            std::string path = PathElement(applied.state, cellBox, error);
-            if (path.empty()) {
-                messages.push_back({entry.line, where + error + "; line skipped"});
-                continue;
-            }
-            curves.push_back({applied.state, std::move(path)});
-        } catch (const FloatingPointError& error) {
-            messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
+    PathStyle style;
+    style.stroke = options.stroke;
+
+    // Each curve as the SVG cell draws it; the PDF places its own but keeps
+    // the same curves, so a path refused or dense here is so there too.
+    std::vector<ListedCurve> drawn;
+    std::vector<std::string> paths;
+    for (const ListedCurve& curve : listed.curves) {
+        const Trochoid path = TrochoidOf(curve.state);
+        Expected<std::string> element =
+            options.commonScale
+                ? PlacedPathElement(path, CommonPlacement(largestReach, cellBox), style)
+                : PathElement(curve.state, cellBox, style);
+        const std::string where = Where(listName, curve.line);
+        if (!element) {
+            messages.push_back({curve.line, where + element.Error() + "; line skipped"});
+            continue;
+        }
+        const Extended scale = options.commonScale ? CommonPlacement(largestReach, cellBox).scale
+                                                   : FitPath(path, cellBox).scale;
+        if (FillsItsDisc(path, scale, options.stroke))
+            messages.push_back({curve.line, where + kDenseWarning});
+        drawn.push_back(curve);
+        paths.push_back(std::move(*element));
+    }
+
+    Worksheet sheet;
+    sheet.drawn = static_cast<int>(drawn.size());
+    if (!drawn.empty()) {
+        if (options.pdf) {
+            Expected<std::string> pdf = WorksheetPdf(drawn, options);
+            if (pdf)
+                sheet.document = std::move(*pdf);
+            else
+                messages.push_back({0, pdf.Error()});
+        } else {
+            sheet.document = SvgSheet(drawn, paths);
         }
     }
-    std::stable_sort(messages.begin(), messages.end(),
-                     [](const LineMessage& a, const LineMessage& b) { return a.line < b.line; });
-    for (LineMessage& message : messages) sheet.messages.push_back(std::move(message.text));
-
-    sheet.drawn = static_cast<int>(curves.size());
-    if (curves.empty()) return sheet;
-    const int columns = WorksheetColumns(sheet.drawn);
-    const int rows = (sheet.drawn + columns - 1) / columns;
-    const int width = 2 * kPageMargin + columns * kCellWidth;
-    const int height = 2 * kPageMargin + rows * kCellHeight;
-    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    doc += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
-           " " + std::to_string(height) + "\">\n";
-    doc += "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
-    for (int k = 0; k < sheet.drawn; ++k) {
-        const int x = kPageMargin + (k % columns) * kCellWidth;
-        const int y = kPageMargin + (k / columns) * kCellHeight;
-        doc += "<g transform=\"translate(" + std::to_string(x) + " " + std::to_string(y) + ")\">\n";
-        doc += "<rect x=\"0.5\" y=\"0.5\" width=\"" + std::to_string(kCellWidth - 1) +
-               "\" height=\"" + std::to_string(kCellHeight - 1) +
-               "\" fill=\"none\" stroke=\"#BBBBBB\" stroke-width=\"1\"/>\n";
-        doc += curves[static_cast<std::size_t>(k)].path;
-        doc += "<text x=\"" + std::to_string(kCellWidth / 2) + "\" y=\"" +
-               std::to_string(kCellWidth + (kCellHeight - kCellWidth + kCaptionSize) / 2 - 2) +
-               "\" font-family=\"" + kFontFamily + "\" font-size=\"" +
-               std::to_string(kCaptionSize) + "\" text-anchor=\"middle\">" +
-               EscapeXml(EntriesCaption(curves[static_cast<std::size_t>(k)].state)) +
-               "</text>\n</g>\n";
-    }
-    doc += "</svg>\n";
-    sheet.document = std::move(doc);
+    sheet.messages = InLineOrder(std::move(messages));
     return sheet;
 }
 

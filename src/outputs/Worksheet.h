@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedMath.h"
 #include "MechanismState.h"
 
 namespace zirkota {
@@ -20,27 +21,64 @@ struct ListedEntries {
 };
 
 // The entry lines of a list file. Blank lines and lines whose first
-// non-blank character is '#' are skipped; a line with other than four
-// blank-separated fields is reported as "NAME:LINE: ..." in `problems`.
+// non-blank character is '#' are skipped, and a field that begins with '#'
+// starts a comment that runs to the end of its line; a line with other than
+// four blank-separated fields before it is reported as "NAME:LINE: ..." in
+// `problems`.
 std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::string& listName,
                                           std::vector<LineMessage>& problems);
 
-// The outcome of a worksheet: the SVG file (empty when no curve could be
-// drawn), how many curves it shows, and one message per skipped line or
-// warning, in the order of the lines.
+// The curves of a list as GO takes each line, exactly as the window would:
+// lines GO refuses or that end in a floating-point error are reported with
+// GO's warnings and left out.
+struct ListedCurve {
+    int line = 0;
+    MechanismState state;
+};
+struct ListedCurves {
+    std::vector<ListedCurve> curves;
+    std::vector<LineMessage> messages;
+};
+ListedCurves CurvesOfList(const std::string& listText, const std::string& listName);
+
+// The messages in the order of their lines, as the user reads them.
+std::vector<std::string> InLineOrder(std::vector<LineMessage> messages);
+
+// The largest |l1| + |l2| among the curves.
+Extended LargestReach(const std::vector<ListedCurve>& curves);
+
+enum class PageSize { A4, Letter };
+
+struct WorksheetOptions {
+    bool commonScale = false;  // every cell on one scale, so sizes compare
+    Extended stroke = 1;       // the paths' line width, pixels (points in a PDF)
+    bool pdf = false;          // printable pages rather than one SVG picture
+    PageSize page = PageSize::A4;
+    std::string title;  // the PDF's title line
+};
+
+// The outcome of a worksheet: the file (empty when no curve could be drawn),
+// how many curves it shows, and one message per skipped line or warning, in
+// the order of the lines.
 struct Worksheet {
     std::string document;
     int drawn = 0;
     std::vector<std::string> messages;
 };
 
-// Each listed line goes through GO exactly as the window takes it: lines GO
-// refuses or that end in a floating-point error are reported and skipped,
-// with GO's warnings. The other curves are drawn in a grid, each closed path
-// in its own cell with its entries as a caption.
-Worksheet MakeWorksheet(const std::string& listText, const std::string& listName);
+// The curves of the list, each closed path in a cell of its own with its
+// entries and ratios as a caption: a grid in one SVG picture, or PDF pages of
+// six cells with a title line and space for answers. A path so dense that its
+// strokes fill its disc is drawn with a warning.
+Worksheet MakeWorksheet(const std::string& listText, const std::string& listName,
+                        const WorksheetOptions& options = {});
 
 // The grid for `count` cells: as many columns as the square root rounded up.
 int WorksheetColumns(int count);
+
+// The dense-path warning, for any output that draws a path.
+inline constexpr const char* kDenseWarning =
+    "warning: the path is so dense that its strokes fill its disc; fewer crank turns until it "
+    "closes, or a thinner --stroke, show the curve";
 
 }  // namespace zirkota

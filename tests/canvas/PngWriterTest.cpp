@@ -1,5 +1,7 @@
 #include "PngWriter.h"
 
+#include "FileOutput.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -47,7 +49,7 @@ TEST_F(PngWriterTest, WrittenCanvasReadsBackPixelForPixel) {
     for (int round = 0; round < 2; ++round) {  // the second write replaces the first
         PixelCanvas canvas = Drawing();
         if (round == 1) canvas.Ellipse(0, 0, 120, 90);
-        ASSERT_EQ(WritePng(canvas, path), "");
+        ASSERT_TRUE(WritePng(canvas, path));
         const auto image = ReadPng(path);
         ASSERT_TRUE(image.has_value());
         ASSERT_EQ(image->width, 120);
@@ -60,7 +62,8 @@ TEST_F(PngWriterTest, WrittenCanvasReadsBackPixelForPixel) {
 }
 
 TEST_F(PngWriterTest, MissingFolderGivesAMessageAndLeavesNothing) {
-    const std::string message = WritePng(Drawing(), (dir_ / "missing" / "frame.png").string());
+    const std::string message =
+        WritePng(Drawing(), (dir_ / "missing" / "frame.png").string()).Error();
     EXPECT_NE(message.find("missing/frame.png"), std::string::npos) << message;
     EXPECT_EQ(Entries(), 0);
 }

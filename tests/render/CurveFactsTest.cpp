@@ -151,7 +151,7 @@ TEST_P(CurveFactsTest, DerivesTheFactsOfThePath) {
     EXPECT_EQ(facts.closingTurns, c.ratioW);
     EXPECT_EQ(facts.retraces, c.retraces);
     EXPECT_EQ(facts.cusps, c.cusps);
-    EXPECT_EQ(facts.loops, c.loops);
+    EXPECT_EQ(facts.prolateLoops, c.loops);
     EXPECT_EQ(facts.throughPivot, c.throughPivot);
 }
 
@@ -192,7 +192,7 @@ TEST_P(CurveFactsTest, AgreesWithTheSampledPath) {
         EXPECT_EQ(Turning(path), facts.turning);
     }
     if (c.loopsAreCrossings) {
-        EXPECT_EQ(Crossings(path), facts.loops);
+        EXPECT_EQ(Crossings(path), facts.prolateLoops);
     }
 
     double nearest = reach;
@@ -231,7 +231,8 @@ TEST(FactsTextTest, PrintsOneNameValueLinePerFact) {
               "closing-turns 1\n"
               "retraces yes\n"
               "cusps 0\n"
-              "loops 0\n"
+              "prolate-loops 0\n"
+              "self-crossings 0\n"
               "through-pivot no\n");
     const std::string external = FactsText(FactsOf(Accepted("-3", "1", "80", "20")));
     EXPECT_NE(external.find("train external pair\nr1 60\nr2 20\n"), std::string::npos);

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "HeadlessRun.h"
-#include "TextEntries.h"
 #include "RenderProcess.h"
+#include "TextEntries.h"
 
 namespace zirkota {
 namespace {
@@ -148,7 +148,7 @@ TEST(PathSvgFileTest, KeepsAnExistingFileWhenNothingIsDrawn) {
         int status;
         const char* err;
     } cases[] = {
-        {"--v 0", 1, ""},
+        {"--v 0", 1, "zirkota-render: GO refuses the entries: v is 0\n"},
         {"--v 1x", 1, "zirkota-render: warning: Error at position: 2\n"},
         {"--l1 -20 --l2 20", 2, "zirkota-render: error: Floating point division by zero.\n"},
         {"--v 1 --w 2000000000", 1,

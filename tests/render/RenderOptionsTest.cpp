@@ -9,35 +9,34 @@ namespace {
 using Output = RenderOptions::Output;
 
 TEST(ParseRenderOptionsTest, ReadsTheFurtherOutputs) {
-    std::string error;
-    auto options = ParseRenderOptions({"--v", "-3", "--facts"}, error);
-    ASSERT_TRUE(options) << error;
+    auto options = ParseRenderOptions({"--v", "-3", "--facts"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::Facts);
     EXPECT_EQ(options->v, "-3");
 
-    options = ParseRenderOptions({"--path-svg", "c.svg", "--size=1024x600", "--caption"}, error);
-    ASSERT_TRUE(options) << error;
+    options = ParseRenderOptions({"--path-svg", "c.svg", "--size=1024x600", "--caption"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::PathSvg);
     EXPECT_EQ(options->file, "c.svg");
     EXPECT_EQ(options->width, 1024);
     EXPECT_EQ(options->height, 600);
     EXPECT_TRUE(options->caption);
 
-    options = ParseRenderOptions({"--path-svg", "c.svg"}, error);
-    ASSERT_TRUE(options) << error;
+    options = ParseRenderOptions({"--path-svg", "c.svg"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->width, 800);
     EXPECT_EQ(options->height, 800);
     EXPECT_FALSE(options->caption);
 
-    options = ParseRenderOptions({"--frames", "out"}, error);
-    ASSERT_TRUE(options) << error;
+    options = ParseRenderOptions({"--frames", "out"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::Frames);
-    options = ParseRenderOptions({"--gif", "run.gif", "--w", "2"}, error);
-    ASSERT_TRUE(options) << error;
+    options = ParseRenderOptions({"--gif", "run.gif", "--w", "2"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::Gif);
 
-    options = ParseRenderOptions({"--entries", "list.txt", "--sheet", "s.svg"}, error);
-    ASSERT_TRUE(options) << error;
+    options = ParseRenderOptions({"--entries", "list.txt", "--sheet", "s.svg"});
+    ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::Sheet);
     EXPECT_EQ(options->entries, "list.txt");
 }
@@ -59,9 +58,9 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
         {"--frames", ""},
     };
     for (const auto& args : bad) {
-        std::string error;
-        EXPECT_FALSE(ParseRenderOptions(args, error)) << args.front();
-        EXPECT_FALSE(error.empty());
+        const auto options = ParseRenderOptions(args);
+        EXPECT_FALSE(options) << args.front();
+        EXPECT_FALSE(options.Error().empty());
     }
 }
 

@@ -68,9 +68,11 @@ TEST(WorksheetFileTest, DrawsTheGoodLinesAndReportsTheBadOnes) {
                            ":8: GO refuses these entries; line skipped\n");
     EXPECT_TRUE(PythonCheck(dir,
                             std::string(kSheetCheck) +
-                                "assert captions == ['v = 3, w = 1, l1 = 80, l2 = 20', "
-                                "'v = -1, w = 1, l1 = 30, l2 = 20', "
-                                "'v = 1, w = 2, l1 = 80, l2 = 40'], captions\n"
+                                "assert captions == ["
+                                "'v = 3, w = 1, l1 = 80, l2 = 20; i = 3.0000, \u03bb = 4.0000', "
+                                "'v = -1, w = 1, l1 = 30, l2 = 20; i = -1.0000, \u03bb = 1.5000', "
+                                "'v = 1, w = 2, l1 = 80, l2 = 40; i = 0.5000, \u03bb = 2.0000'"
+                                "], captions\n"
                                 "assert root.get('width') == '640', root.get('width')\n",
                             sheet));
     std::filesystem::remove_all(dir);

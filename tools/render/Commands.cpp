@@ -1,60 +1,123 @@
 #include "Commands.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "Animation.h"
 #include "CurveFacts.h"
+#include "CurveFit.h"
 #include "ErrorText.h"
 #include "ExtendedMath.h"
 #include "FileOutput.h"
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
-#include "TextEntries.h"
+#include "MechanismSvg.h"
+#include "Overlay.h"
 #include "PathSvg.h"
 #include "PixelCanvas.h"
-#include "PngWriter.h"
 #include "RecordingCanvas.h"
+#include "Refusal.h"
 #include "StateDump.h"
 #include "SvgCanvas.h"
+#include "TextEntries.h"
 #include "Worksheet.h"
 
 namespace zirkota {
 
 namespace {
 
+void Say(const std::string& text) {
+    std::fprintf(stderr, "zirkota-render: %s\n", text.c_str());
+}
+
 int ReportError(const FloatingPointError& error) {
-    std::fprintf(stderr, "zirkota-render: error: %s\n", ErrorBoxText(error.what()).c_str());
+    Say("error: " + ErrorBoxText(error.what()));
     return kFloatError;
 }
 
-int ReportFailure(const std::string& failure) {
-    if (failure.empty()) return kDone;
-    std::fprintf(stderr, "zirkota-render: %s\n", failure.c_str());
+// A file that could not be written.
+int Written(const Status& status) {
+    if (status) return kDone;
+    Say(status.Error());
     return kCannotWrite;
+}
+
+// A step of the output itself that failed (the path too long to draw).
+int Refused(const std::string& reason) {
+    Say(reason);
+    return kRefused;
 }
 
 void PrintLine(std::FILE* stream, const char* prefix, const std::string& text) {
     std::fprintf(stream, "%s%s\n", prefix, text.c_str());
 }
 
-// The entries of the command line, their warnings on stderr.
-TextEntries EntriesOf(const RenderOptions& options) {
-    return TextEntries(options.v, options.w, options.l1, options.l2, [](const std::string& text) {
-        PrintLine(stderr, "zirkota-render: warning: ", text);
-    });
+// The entries of the command line, their warnings on stderr; counts them so
+// that a refusal GO makes without a word still gets one.
+struct CommandEntries {
+    int warnings = 0;
+    TextEntries texts;
+    CommandEntries(const RenderOptions& options, bool traced)
+        : texts(
+              options.v, options.w, options.l1, options.l2,
+              [this, traced](const std::string& text) {
+                  ++warnings;
+                  // In a trace the warnings are lines of the trace itself.
+                  if (traced)
+                      PrintLine(stdout, "warning ", text);
+                  else
+                      PrintLine(stderr, "zirkota-render: warning: ", text);
+              },
+              traced ? TextEntries::Report(
+                           [](const std::string& line) { PrintLine(stdout, "", line); })
+                     : nullptr) {}
+};
+
+int ReportRefusal(const CommandEntries& entries, const MechanismState& state) {
+    if (entries.warnings == 0)
+        Say("GO refuses the entries: " + RefusalReason(state, entries.texts));
+    return kRefused;
 }
 
-// For a trace, warnings and display texts are lines of the trace itself.
-TextEntries TracedEntriesOf(const RenderOptions& options) {
-    return TextEntries(
-        options.v, options.w, options.l1, options.l2,
-        [](const std::string& text) { PrintLine(stdout, "warning ", text); },
-        [](const std::string& line) { PrintLine(stdout, "", line); });
+// The accepted state of the command line's entries, or the exit status.
+struct Applied {
+    int status = kDone;
+    MechanismState state;
+};
+Applied Apply(const RenderOptions& options) {
+    CommandEntries entries(options, false);
+    try {
+        const AcceptedState applied = ApplyEntryTexts(entries.texts);
+        if (!applied.accepted) return {ReportRefusal(entries, applied.state), {}};
+        return {kDone, applied.state};
+    } catch (const FloatingPointError& error) {
+        return {ReportError(error), {}};
+    }
+}
+
+void WarnIfDense(const MechanismState& state, Extended scale, Extended stroke) {
+    if (FillsItsDisc(TrochoidOf(state), scale, stroke))
+        std::fprintf(stderr, "zirkota-render: %s\n", kDenseWarning);
+}
+
+// The list of a worksheet or overlay, or the exit status 66 with the reason.
+Expected<std::string> ReadList(const std::string& name) {
+    Expected<std::string> text = ReadWholeFile(name);
+    if (!text) Say(text.Error());
+    return text;
+}
+
+void PrintMessages(const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+}
+
+int NothingDrawn(const std::string& list) {
+    Say("no curve in " + list + " could be drawn");
+    return kRefused;
 }
 
 }  // namespace
@@ -64,16 +127,16 @@ TextEntries TracedEntriesOf(const RenderOptions& options) {
 // and count (frameCount = K) rather than the advance after it.
 int RenderFrame(const RenderOptions& options) {
     const bool trace = options.output == RenderOptions::Output::Trace;
-    TextEntries entries = trace ? TracedEntriesOf(options) : EntriesOf(options);
+    CommandEntries entries(options, trace);
     PixelCanvas pixels;
     RecordingCanvas recording;
     // The picture keeps what earlier frames left outside the erase disc, so the
     // pixels come from every tick; the other outputs need only the last frame.
     const bool png = options.output == RenderOptions::Output::Png;
     Canvas& canvas = png ? static_cast<Canvas&>(pixels) : recording;
-    HeadlessRun run(entries, canvas);
+    HeadlessRun run(entries.texts, canvas);
     try {
-        if (!run.Go()) return kRefused;
+        if (!run.Go()) return ReportRefusal(entries, run.State());
         for (int k = 0; k < options.frame; ++k) run.Tick();
         recording.Clear();
         EraseFrame(run.State(), canvas);
@@ -86,11 +149,11 @@ int RenderFrame(const RenderOptions& options) {
 
     switch (options.output) {
         case RenderOptions::Output::Png:
-            return ReportFailure(WritePng(pixels, options.file));
+            return Written(WritePng(pixels, options.file));
         case RenderOptions::Output::Svg: {
             SvgCanvas svg;
             for (const CanvasCall& call : recording.Calls()) Replay(call, svg);
-            return ReportFailure(WriteFileAtomically(options.file, svg.Document()));
+            return Written(WriteFileAtomically(options.file, svg.Document()));
         }
         default:
             std::fputs(recording.Text().c_str(), stdout);
@@ -100,81 +163,103 @@ int RenderFrame(const RenderOptions& options) {
 }
 
 int PrintFacts(const RenderOptions& options) {
-    TextEntries entries = EntriesOf(options);
-    try {
-        const AcceptedState applied = ApplyEntryTexts(entries);
-        if (!applied.accepted) return kRefused;
-        std::fputs(FactsText(FactsOf(applied.state)).c_str(), stdout);
-        return kDone;
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    std::fputs(FactsText(FactsOf(applied.state)).c_str(), stdout);
+    return kDone;
 }
 
 int WritePathSvg(const RenderOptions& options) {
-    TextEntries entries = EntriesOf(options);
-    std::string document, error;
-    try {
-        const AcceptedState applied = ApplyEntryTexts(entries);
-        if (!applied.accepted) return kRefused;
-        document = PathSvgDocument(
-            applied.state, PathSvgOptions{options.width, options.height, options.caption}, error);
-    } catch (const FloatingPointError& failure) {
-        return ReportError(failure);
-    }
-    if (document.empty()) {
-        std::fprintf(stderr, "zirkota-render: %s\n", error.c_str());
-        return kRefused;
-    }
-    return ReportFailure(WriteFileAtomically(options.file, document));
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    const Expected<std::string> document = PathSvgDocument(
+        applied.state,
+        PathSvgOptions{options.width, options.height, options.caption, options.stroke});
+    if (!document) return Refused(document.Error());
+    WarnIfDense(applied.state,
+                FitPath(TrochoidOf(applied.state), Box{0, 0, static_cast<Extended>(options.width),
+                                                       static_cast<Extended>(options.height)})
+                    .scale,
+                options.stroke);
+    return Written(WriteFileAtomically(options.file, *document));
+}
+
+int WriteMechanismSvg(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    const Expected<std::string> document = MechanismSvgDocument(
+        applied.state,
+        MechanismSvgOptions{options.width, options.height, options.angle, options.stroke});
+    if (!document) return Refused(document.Error());
+    return Written(WriteFileAtomically(options.file, *document));
 }
 
 // The picture after each of the run's 301 ticks, as the window shows it.
 int WriteAnimation(const RenderOptions& options) {
     const bool gif = options.output == RenderOptions::Output::Gif;
-    TextEntries entries = EntriesOf(options);
+    CommandEntries entries(options, false);
     PixelCanvas pixels;
-    HeadlessRun run(entries, pixels);
+    HeadlessRun run(entries.texts, pixels);
     const std::filesystem::path folder = options.file;
     GifAnimation animation(pixels.Width(), pixels.Height());
     try {
-        if (!run.Go()) return kRefused;
+        if (!run.Go()) return ReportRefusal(entries, run.State());
         if (!gif) {
             std::error_code error;
             std::filesystem::create_directories(folder, error);
-            if (error) return ReportFailure("cannot make " + options.file + ": " + error.message());
+            if (error)
+                return Written(
+                    Status::Failure("cannot make " + options.file + ": " + error.message()));
         }
         for (int frame = 0; run.Tick(); ++frame) {
-            const std::string failure =
-                gif ? animation.AddFrame(pixels)
-                    : WritePng(pixels, (folder / FrameFileName(frame)).string());
-            if (!failure.empty()) return ReportFailure(failure);
+            if (gif) {
+                if (const Status added = animation.AddFrame(pixels); !added) {
+                    Say(added.Error());
+                    return kInternal;
+                }
+            } else if (const int status =
+                           Written(WritePng(pixels, (folder / FrameFileName(frame)).string()));
+                       status != kDone) {
+                return status;
+            }
         }
     } catch (const FloatingPointError& error) {
         return ReportError(error);
     }
     if (!gif) return kDone;
-    if (const std::string failure = animation.Finish(); !failure.empty())
-        return ReportFailure(failure);
-    return ReportFailure(WriteFileAtomically(options.file, animation.Bytes()));
+    if (const Status finished = animation.Finish(); !finished) {
+        Say(finished.Error());
+        return kInternal;
+    }
+    return Written(WriteFileAtomically(options.file, animation.Bytes()));
 }
 
 int WriteWorksheet(const RenderOptions& options) {
-    std::ifstream in(options.entries, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "zirkota-render: cannot read %s\n", options.entries.c_str());
-        return kNoInput;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Worksheet sheet = MakeWorksheet(text.str(), options.entries);
-    for (const std::string& message : sheet.messages) std::fprintf(stderr, "%s\n", message.c_str());
-    if (sheet.drawn == 0) {
-        std::fprintf(stderr, "zirkota-render: no curve in %s could be drawn\n",
-                     options.entries.c_str());
-        return kRefused;
-    }
-    return ReportFailure(WriteFileAtomically(options.file, sheet.document));
+    const Expected<std::string> list = ReadList(options.entries);
+    if (!list) return kNoInput;
+    WorksheetOptions sheetOptions;
+    sheetOptions.commonScale = options.commonScale;
+    sheetOptions.stroke = options.stroke;
+    sheetOptions.pdf = options.pdf;
+    sheetOptions.page = options.page;
+    sheetOptions.title = options.title.empty()
+                             ? std::filesystem::path(options.entries).filename().string()
+                             : options.title;
+    const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
+    PrintMessages(sheet.messages);
+    if (sheet.drawn == 0) return NothingDrawn(options.entries);
+    if (sheet.document.empty()) return kInternal;  // the PDF failed; its message is out
+    return Written(WriteFileAtomically(options.file, sheet.document));
+}
+
+int WriteOverlay(const RenderOptions& options) {
+    const Expected<std::string> list = ReadList(options.entries);
+    if (!list) return kNoInput;
+    const Overlay overlay = MakeOverlay(
+        *list, options.entries, OverlayOptions{options.width, options.height, options.stroke});
+    PrintMessages(overlay.messages);
+    if (overlay.drawn == 0) return NothingDrawn(options.entries);
+    return Written(WriteFileAtomically(options.file, overlay.document));
 }
 
 }  // namespace zirkota

@@ -1,10 +1,14 @@
 #include "RenderOptions.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace zirkota {
 
 namespace {
+
+using Output = RenderOptions::Output;
+
 // Plain decimal digits only, from `low` to `high`.
 std::optional<int> ParseWhole(const std::string& text, int low, int high) {
     if (text.empty() || text.size() > 6) return std::nullopt;
@@ -17,33 +21,122 @@ std::optional<int> ParseWhole(const std::string& text, int low, int high) {
     return value;
 }
 
+// An optional '-', digits, and optionally '.' and more digits, within
+// [low, high]; no exponent, no spaces.
+std::optional<Extended> ParseDecimal(const std::string& text, Extended low, Extended high) {
+    std::size_t k = !text.empty() && text[0] == '-' ? 1 : 0;
+    Extended value = 0, place = 1;
+    int digits = 0;
+    bool fraction = false;
+    for (; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c == '.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++digits > 12) return std::nullopt;
+        if (fraction) {
+            place /= 10;
+            value += (c - '0') * place;
+        } else {
+            value = value * 10 + (c - '0');
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (text[0] == '-') value = -value;
+    if (value < low || value > high) return std::nullopt;
+    return value;
+}
+
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 
 struct OutputOption {
     const char* name;
-    RenderOptions::Output output;
+    Output output;
     bool takesFile;
 };
 constexpr OutputOption kOutputs[] = {
-    {"--trace", RenderOptions::Output::Trace, false},
-    {"--png", RenderOptions::Output::Png, true},
-    {"--svg", RenderOptions::Output::Svg, true},
-    {"--facts", RenderOptions::Output::Facts, false},
-    {"--path-svg", RenderOptions::Output::PathSvg, true},
-    {"--frames", RenderOptions::Output::Frames, true},
-    {"--gif", RenderOptions::Output::Gif, true},
-    {"--sheet", RenderOptions::Output::Sheet, true},
+    {"--trace", Output::Trace, false},     {"--png", Output::Png, true},
+    {"--svg", Output::Svg, true},          {"--facts", Output::Facts, false},
+    {"--path-svg", Output::PathSvg, true}, {"--mechanism-svg", Output::MechanismSvg, true},
+    {"--frames", Output::Frames, true},    {"--gif", Output::Gif, true},
+    {"--sheet", Output::Sheet, true},      {"--overlay", Output::Overlay, true},
 };
 constexpr const char* kChooseOne =
-    "give one of --trace, --png, --svg, --facts, --path-svg, --frames, --gif and --sheet";
+    "give one of --trace, --png, --svg, --facts, --path-svg, --mechanism-svg, --frames, "
+    "--gif, --sheet and --overlay";
+
+// The options that take a value, besides the outputs that take a file.
+constexpr const char* kValued[] = {"--v",      "--w",    "--l1",      "--l2",
+                                   "--frame",  "--size", "--entries", "--angle",
+                                   "--stroke", "--page", "--title"};
+constexpr const char* kFlags[] = {"--trace", "--facts", "--caption", "--common-scale",
+                                  "--help",  "-h",      "--version"};
+
+template <std::size_t N>
+bool Among(const std::string& name, const char* const (&names)[N]) {
+    for (const char* candidate : names)
+        if (name == candidate) return true;
+    return false;
+}
+
+const OutputOption* OutputNamed(const std::string& name) {
+    for (const OutputOption& candidate : kOutputs)
+        if (name == candidate.name) return &candidate;
+    return nullptr;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+Expected<RenderOptions> Bad(std::string reason) {
+    return Expected<RenderOptions>::Failure(std::move(reason));
+}
+
+// Which options go with which outputs, checked once every option is read.
+struct Given {
+    bool output = false, entries = false, frame = false, size = false, list = false;
+    bool angle = false, stroke = false, page = false, title = false;
+};
+
+Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& given) {
+    const Output out = options.output;
+    const bool oneFrame = out == Output::Trace || out == Output::Png || out == Output::Svg;
+    const bool fromList = out == Output::Sheet || out == Output::Overlay;
+    const bool sized =
+        out == Output::PathSvg || out == Output::MechanismSvg || out == Output::Overlay;
+    const bool vector = sized || out == Output::Sheet;
+    if (given.frame && !oneFrame) return Bad("--frame goes with --trace, --png and --svg");
+    if (given.size && !sized)
+        return Bad("--size goes with --path-svg, --mechanism-svg and --overlay");
+    if (options.caption && out != Output::PathSvg) return Bad("--caption goes with --path-svg");
+    if (given.angle && out != Output::MechanismSvg) return Bad("--angle goes with --mechanism-svg");
+    if (given.stroke && !vector)
+        return Bad("--stroke goes with --path-svg, --mechanism-svg, --sheet and --overlay");
+    if (given.list != fromList)
+        return Bad("--sheet and --overlay take their curves from --entries LIST");
+    if (given.entries && fromList)
+        return Bad(
+            "the list gives the entries of --sheet and --overlay, not --v, --w, --l1 and --l2");
+    if (options.commonScale && out != Output::Sheet) return Bad("--common-scale goes with --sheet");
+    options.pdf = out == Output::Sheet && EndsWith(options.file, ".pdf");
+    if ((given.page || given.title) && !options.pdf)
+        return Bad("--page and --title go with a PDF sheet (--sheet FILE.pdf)");
+    return options;
+}
+
 }  // namespace
 
-std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
-                                                std::string& error) {
+std::string RenderVersion() {
+    return std::string("zirkota-render ") + ZIRKOTA_VERSION;
+}
+
+Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
     RenderOptions options;
-    bool haveOutput = false;
-    bool haveEntries = false, haveFrame = false, haveSize = false, haveList = false;
+    Given given;
     for (std::size_t k = 0; k < args.size(); ++k) {
         std::string name = args[k];
         std::optional<std::string> value;
@@ -52,37 +145,38 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        // Every option but the flags takes a value; the next argument is
-        // taken whole, so entry texts may begin with '-' or be empty.
-        const bool takesValue = name != "--trace" && name != "--facts" && name != "--caption";
-        if (takesValue && !value) {
-            if (k + 1 >= args.size()) {
-                error = "option " + name + " needs a value";
-                return std::nullopt;
-            }
+        const OutputOption* output = OutputNamed(name);
+        const bool flag = Among(name, kFlags);
+        const bool valued = Among(name, kValued) || (output && output->takesFile);
+        if (!flag && !valued) {
+            if (!name.empty() && name[0] == '-') return Bad("unknown option " + name);
+            return Bad("unexpected argument '" + name + "'");
+        }
+        if (name == "--help" || name == "-h" || name == "--version") {
+            if (value) return Bad(name + " takes no value");
+            RenderOptions shown;
+            shown.output = name == "--version" ? Output::Version : Output::Help;
+            return shown;
+        }
+        // The next argument is taken whole, so entry texts may begin with '-'
+        // or be empty.
+        if (valued && !value) {
+            if (k + 1 >= args.size()) return Bad("option " + name + " needs a value");
             value = args[++k];
         }
-        if (!takesValue && value) {
-            error = name + " takes no value";
-            return std::nullopt;
-        }
-        const OutputOption* output = nullptr;
-        for (const OutputOption& candidate : kOutputs)
-            if (name == candidate.name) output = &candidate;
+        if (flag && value) return Bad(name + " takes no value");
+
         if (name == "--v" || name == "--w" || name == "--l1" || name == "--l2") {
             (name == "--v"    ? options.v
              : name == "--w"  ? options.w
              : name == "--l1" ? options.l1
                               : options.l2) = *value;
-            haveEntries = true;
+            given.entries = true;
         } else if (name == "--frame") {
             const std::optional<int> frame = ParseWhole(*value, 0, 300);
-            if (!frame) {
-                error = "--frame takes a whole number from 0 to 300";
-                return std::nullopt;
-            }
+            if (!frame) return Bad("--frame takes a whole number from 0 to 300");
             options.frame = *frame;
-            haveFrame = true;
+            given.frame = true;
         } else if (name == "--size") {
             const std::size_t x = value->find('x');
             const std::optional<int> width =
@@ -91,62 +185,48 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
             const std::optional<int> height =
                 x == std::string::npos ? std::nullopt
                                        : ParseWhole(value->substr(x + 1), kMinSide, kMaxSide);
-            if (!width || !height) {
-                error = "--size takes WxH, each from " + std::to_string(kMinSide) + " to " +
-                        std::to_string(kMaxSide) + " pixels";
-                return std::nullopt;
-            }
+            if (!width || !height)
+                return Bad("--size takes WxH, each from " + std::to_string(kMinSide) + " to " +
+                           std::to_string(kMaxSide) + " pixels");
             options.width = *width;
             options.height = *height;
-            haveSize = true;
+            given.size = true;
+        } else if (name == "--angle") {
+            const std::optional<Extended> angle = ParseDecimal(*value, -1e6L, 1e6L);
+            if (!angle) return Bad("--angle takes degrees, a decimal number such as 30 or -12.5");
+            options.angle = *angle;
+            given.angle = true;
+        } else if (name == "--stroke") {
+            const std::optional<Extended> stroke = ParseDecimal(*value, 0.05L, 50);
+            if (!stroke) return Bad("--stroke takes a width in pixels from 0.05 to 50");
+            options.stroke = *stroke;
+            given.stroke = true;
+        } else if (name == "--page") {
+            if (*value != "A4" && *value != "Letter") return Bad("--page takes A4 or Letter");
+            options.page = *value == "A4" ? PageSize::A4 : PageSize::Letter;
+            given.page = true;
+        } else if (name == "--title") {
+            options.title = *value;
+            given.title = true;
         } else if (name == "--caption") {
             options.caption = true;
+        } else if (name == "--common-scale") {
+            options.commonScale = true;
         } else if (name == "--entries") {
             options.entries = *value;
-            haveList = true;
-        } else if (output) {
-            if (haveOutput) {
-                error = kChooseOne;
-                return std::nullopt;
-            }
-            haveOutput = true;
+            given.list = true;
+        } else {  // an output
+            if (given.output) return Bad(kChooseOne);
+            given.output = true;
             options.output = output->output;
             if (output->takesFile) {
                 options.file = *value;
-                if (options.file.empty()) {
-                    error = name + " needs a file name";
-                    return std::nullopt;
-                }
+                if (options.file.empty()) return Bad(name + " needs a file name");
             }
-        } else {
-            error = "unknown option " + name;
-            return std::nullopt;
         }
     }
-    if (!haveOutput) {
-        error = kChooseOne;
-        return std::nullopt;
-    }
-    using Output = RenderOptions::Output;
-    const Output out = options.output;
-    const bool oneFrame = out == Output::Trace || out == Output::Png || out == Output::Svg;
-    if (haveFrame && !oneFrame) {
-        error = "--frame goes with --trace, --png and --svg";
-        return std::nullopt;
-    }
-    if ((haveSize || options.caption) && out != Output::PathSvg) {
-        error = "--size and --caption go with --path-svg";
-        return std::nullopt;
-    }
-    if (haveList != (out == Output::Sheet)) {
-        error = "--sheet and --entries go together";
-        return std::nullopt;
-    }
-    if (haveEntries && out == Output::Sheet) {
-        error = "--sheet takes its entries from the list, not from --v, --w, --l1 and --l2";
-        return std::nullopt;
-    }
-    return options;
+    if (!given.output) return Bad(kChooseOne);
+    return CheckCombination(std::move(options), given);
 }
 
 }  // namespace zirkota

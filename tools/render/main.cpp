@@ -1,37 +1,68 @@
 // zirkota-render: the window's pictures, and more, without a window.
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
+#include "FileOutput.h"
 #include "RenderOptions.h"
+
+namespace {
+
+int Run(const zirkota::RenderOptions& options) {
+    using namespace zirkota;
+    using Output = RenderOptions::Output;
+    switch (options.output) {
+        case Output::Help:
+            std::fputs(kRenderUsage, stdout);
+            return kDone;
+        case Output::Version:
+            std::printf("%s\n", RenderVersion().c_str());
+            return kDone;
+        case Output::Facts:
+            return PrintFacts(options);
+        case Output::PathSvg:
+            return WritePathSvg(options);
+        case Output::MechanismSvg:
+            return WriteMechanismSvg(options);
+        case Output::Frames:
+        case Output::Gif:
+            return WriteAnimation(options);
+        case Output::Sheet:
+            return WriteWorksheet(options);
+        case Output::Overlay:
+            return WriteOverlay(options);
+        case Output::Trace:
+        case Output::Png:
+        case Output::Svg:
+            return RenderFrame(options);
+    }
+    return kInternal;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace zirkota;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    const auto options = ParseRenderOptions(args, error);
+    const Expected<RenderOptions> options = ParseRenderOptions(args);
     if (!options) {
-        std::fprintf(stderr, "zirkota-render: %s\n%s", error.c_str(), kRenderUsage);
+        std::fprintf(stderr, "zirkota-render: %s\n%s", options.Error().c_str(), kRenderUsage);
         return kUsage;
     }
+    // A write cut short by Ctrl+C or a kill leaves no temporary file behind.
+    RemoveTemporaryFileOnSignals();
+    // Failures to write are reported where they happen (73); what arrives
+    // here is the program's own failure.
     try {
-        switch (options->output) {
-            case RenderOptions::Output::Facts:
-                return PrintFacts(*options);
-            case RenderOptions::Output::PathSvg:
-                return WritePathSvg(*options);
-            case RenderOptions::Output::Frames:
-            case RenderOptions::Output::Gif:
-                return WriteAnimation(*options);
-            case RenderOptions::Output::Sheet:
-                return WriteWorksheet(*options);
-            default:
-                return RenderFrame(*options);
-        }
+        return Run(*options);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zirkota-render: out of memory\n", stderr);
+        return kNoMemory;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zirkota-render: %s\n", e.what());
-        return kCannotWrite;
+        std::fprintf(stderr, "zirkota-render: internal error: %s\n", e.what());
+        return kInternal;
     }
 }

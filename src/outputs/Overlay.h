@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ExtendedMath.h"
+
+namespace zirkota {
+
+struct OverlayOptions {
+    int width = 800;
+    int height = 800;
+    Extended stroke = 1;
+};
+
+// Several closed paths in one picture, on one scale with the pivot of each at
+// the same centre, each in its own colour, with a legend of their entries.
+struct Overlay {
+    std::string document;  // empty when no curve could be drawn
+    int drawn = 0;
+    std::vector<std::string> messages;  // as for a worksheet, by line
+};
+Overlay MakeOverlay(const std::string& listText, const std::string& listName,
+                    const OverlayOptions& options);
+
+// The colour of the k-th curve (from 0): nine that print apart, in turn.
+const char* OverlayColour(int k);
+
+}  // namespace zirkota

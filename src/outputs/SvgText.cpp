@@ -1,0 +1,97 @@
+#include "SvgText.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CurveFacts.h"
+#include "RatioFormat.h"
+
+namespace zirkota {
+
+namespace {
+// Advance widths of the printable ASCII characters in thousandths of an em,
+// from the space to the tilde (Liberation Sans, metric-compatible with Arial
+// and Helvetica).
+constexpr short kAdvance[95] = {
+    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
+    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0..?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @..O
+    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P.._
+    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `..o
+    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p..~
+// Anything else, such as the lambda, counts as a wide letter.
+constexpr short kOtherAdvance = 700;
+}  // namespace
+
+std::string SvgNumber(Extended value) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.3Lf", value);
+    std::string out = text;
+    if (out == "-0.000") out = "0.000";
+    return out;
+}
+
+std::string EscapeXml(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string SvgHeader(int width, int height) {
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+           "\">\n"
+           "<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
+}
+
+Extended CaptionWidth(const std::string& text, Extended size) {
+    long thousandths = 0;
+    for (unsigned char c : text) {
+        if (c >= 0x80 && c < 0xC0) continue;  // inside a UTF-8 sequence
+        thousandths += c >= 32 && c < 127 ? kAdvance[c - 32] : kOtherAdvance;
+    }
+    return static_cast<Extended>(thousandths) * size / 1000;
+}
+
+Extended FittedFontSize(const std::string& text, Extended width, Extended largest) {
+    const Extended atOne = CaptionWidth(text, 1);
+    if (atOne <= 0) return largest;
+    return std::min(largest, width / atOne);
+}
+
+std::string CentredText(const std::string& text, Extended x, Extended y, Extended size) {
+    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" font-family=\"" +
+           kCaptionFonts + "\" font-size=\"" + SvgNumber(size) + "\" text-anchor=\"middle\">" +
+           EscapeXml(text) + "</text>\n";
+}
+
+std::string EntriesCaption(const MechanismState& state) {
+    return "v = " + std::to_string(state.v) + ", w = " + std::to_string(state.w) +
+           ", l1 = " + ShortestDecimal(state.l1) + ", l2 = " + ShortestDecimal(state.l2);
+}
+
+std::string RatiosCaption(const MechanismState& state) {
+    return EntriesCaption(state) + "; i = " + FormatRatio(state.i) +
+           ", \xCE\xBB = " + FormatRatio(state.lambda);
+}
+
+}  // namespace zirkota
