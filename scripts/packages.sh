@@ -30,6 +30,7 @@ ensure_packages() {
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libgif-dev zlib1g-dev libcairo2-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window and compare screenshots, and the tools that build and
-# check the Debian package and its desktop files; clang with its sanitizer
+# check the Debian package and its desktop files; poppler's pdfinfo and
+# pdftotext to read the PDF worksheets back; clang with its sanitizer
 # and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils)

@@ -52,6 +52,9 @@ Status CannotWrite(const std::string& path, const std::string& reason) {
 
 void RemoveTemporaryFileOnSignals() {
     for (int signal : kCleanedSignals) {
+        // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
         action.sa_handler = RemovePendingAndDie;
         sigemptyset(&action.sa_mask);

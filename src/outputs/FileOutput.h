@@ -21,7 +21,8 @@ Expected<std::string> ReadWholeFile(const std::string& path);
 Status WritePng(const PixelCanvas& canvas, const std::string& path);
 
 // From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary file
-// being written before they end the process as they would have. A process
+// being written before they end the process as they would have; a signal
+// already ignored stays ignored. A process
 // killed outright (SIGKILL) may still leave one "NAME.tmp.XXXXXX" behind.
 void RemoveTemporaryFileOnSignals();
 
