@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
-#include "CurveFacts.h"
 #include "CurveFit.h"
 #include "PathSvg.h"
 #include "SvgText.h"
@@ -63,13 +63,20 @@ std::string Label(const std::string& text, Point at, Extended dx, Extended dy, E
            "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
 }
 
+// A length for a label: six significant digits ("13.3333") are plenty to read.
+std::string Compact(double length) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", length);
+    return text;
+}
+
 std::string TrainCaption(const MechanismState& state, Extended angleDegrees) {
     const std::string train =
         state.trainMode == 1 ? "external pair (sun and planet)" : "sun, idler and planet";
     char angle[32];
     std::snprintf(angle, sizeof angle, "%.4Lg", angleDegrees);
-    return "train: " + train + "; r1 = " + ShortestDecimal(state.r1) +
-           ", r2 = " + ShortestDecimal(state.r2) + "; crank angle " + angle + "\xC2\xB0";
+    return "train: " + train + "; r1 = " + Compact(state.r1) + ", r2 = " + Compact(state.r2) +
+           "; crank angle " + angle + "\xC2\xB0";
 }
 
 }  // namespace
@@ -130,14 +137,13 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended cx = std::cos(phi) * (l1 < 0 ? -1 : 1), cy = -std::sin(phi) * (l1 < 0 ? -1 : 1);
     const Point sunTop = picture.At({0, std::fabs(r1)});
     doc += Label("pivot", picture.At(pivot), -cx - cy, -cy + cx, off, labelSize);
-    doc += Label("sun, r1 = " + ShortestDecimal(std::fabs(s.r1)), sunTop, 0, -1, off * 0.5L,
-                 labelSize);
+    doc += Label("sun, r1 = " + Compact(std::fabs(s.r1)), sunTop, 0, -1, off * 0.5L, labelSize);
     const Point crankMiddle = picture.At({planet.x / 2, planet.y / 2});
-    doc += Label("crank l1 = " + ShortestDecimal(s.l1), crankMiddle, cy, -cx, off, labelSize);
+    doc += Label("crank l1 = " + Compact(s.l1), crankMiddle, cy, -cx, off, labelSize);
     const Point planetRim = picture.At({planet.x + std::fabs(r2) * std::cos(phi + kTwoPi / 8),
                                         planet.y + std::fabs(r2) * std::sin(phi + kTwoPi / 8)});
-    doc += Label("planet, r2 = " + ShortestDecimal(std::fabs(s.r2)), planetRim,
-                 std::cos(phi + kTwoPi / 8), -std::sin(phi + kTwoPi / 8), off * 0.5L, labelSize);
+    doc += Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, std::cos(phi + kTwoPi / 8),
+                 -std::sin(phi + kTwoPi / 8), off * 0.5L, labelSize);
     if (idler) {
         const Point idlerRim =
             picture.At({idlerCentre.x + std::fabs(r2) * std::cos(phi - kTwoPi / 8),
@@ -146,8 +152,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
                      off * 0.5L, labelSize);
     }
     const Point armMiddle = picture.At({planet.x + armEnd.x / 2, planet.y + armEnd.y / 2});
-    doc +=
-        Label("arm l2 = " + ShortestDecimal(s.l2), armMiddle, -armEnd.y, -armEnd.x, off, labelSize);
+    doc += Label("arm l2 = " + Compact(s.l2), armMiddle, -armEnd.y, -armEnd.x, off, labelSize);
     doc += Label("tracer", picture.At(tracer), armEnd.x, -armEnd.y, off, labelSize);
     // The path's label at its highest point, above the curve.
     Trochoid::Point top = path.At(0);

@@ -41,6 +41,38 @@ TEST(ParseRenderOptionsTest, ReadsTheFurtherOutputs) {
     EXPECT_EQ(options->entries, "list.txt");
 }
 
+TEST(ParseRenderOptionsTest, ReadsTheFiguresForLessons) {
+    auto options = ParseRenderOptions(
+        {"--mechanism-svg", "m.svg", "--angle", "-12.5", "--size", "640x480", "--stroke=1.5"});
+    ASSERT_TRUE(options) << options.Error();
+    EXPECT_EQ(options->output, Output::MechanismSvg);
+    EXPECT_EQ(options->angle, -12.5L);
+    EXPECT_EQ(options->stroke, 1.5L);
+    EXPECT_EQ(options->width, 640);
+
+    options = ParseRenderOptions({"--overlay", "o.svg", "--entries", "list.txt"});
+    ASSERT_TRUE(options) << options.Error();
+    EXPECT_EQ(options->output, Output::Overlay);
+
+    options = ParseRenderOptions({"--sheet", "s.pdf", "--entries", "l", "--common-scale", "--page",
+                                  "Letter", "--title", "Lesson 4"});
+    ASSERT_TRUE(options) << options.Error();
+    EXPECT_TRUE(options->pdf);
+    EXPECT_TRUE(options->commonScale);
+    EXPECT_EQ(options->page, PageSize::Letter);
+    EXPECT_EQ(options->title, "Lesson 4");
+
+    options = ParseRenderOptions({"--sheet", "s.svg", "--entries", "l"});
+    ASSERT_TRUE(options) << options.Error();
+    EXPECT_FALSE(options->pdf);
+    EXPECT_EQ(options->page, PageSize::A4);
+
+    // An entry text is taken whole, even when it looks like an option.
+    options = ParseRenderOptions({"--v", "--help", "--facts"});
+    ASSERT_TRUE(options) << options.Error();
+    EXPECT_EQ(options->v, "--help");
+}
+
 TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
     const std::vector<std::vector<std::string>> bad = {
         {"--facts", "--gif", "a.gif"},
@@ -56,6 +88,19 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
         {"--entries", "list.txt", "--facts"},
         {"--sheet", "s.svg", "--entries", "list.txt", "--v", "3"},
         {"--frames", ""},
+        {"--angle", "30", "--path-svg", "a.svg"},
+        {"--mechanism-svg", "m.svg", "--angle", "30deg"},
+        {"--mechanism-svg", "m.svg", "--angle", "1e3"},
+        {"--stroke", "0", "--path-svg", "a.svg"},
+        {"--stroke", "51", "--path-svg", "a.svg"},
+        {"--stroke", "1", "--facts"},
+        {"--overlay", "o.svg"},
+        {"--overlay", "o.svg", "--entries", "l", "--l1", "3"},
+        {"--common-scale", "--overlay", "o.svg", "--entries", "l"},
+        {"--sheet", "s.svg", "--entries", "l", "--page", "A4"},
+        {"--sheet", "s.pdf", "--entries", "l", "--page", "A5"},
+        {"--title", "t", "--facts"},
+        {"--size", "800x800", "--sheet", "s.svg", "--entries", "l"},
     };
     for (const auto& args : bad) {
         const auto options = ParseRenderOptions(args);

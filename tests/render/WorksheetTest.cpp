@@ -14,16 +14,21 @@ using namespace testing_render;
 TEST(ParseEntryListTest, SkipsBlankAndCommentLinesAndReportsWrongFieldCounts) {
     std::vector<LineMessage> problems;
     const auto entries = ParseEntryList(
-        "# v w l1 l2\n3 1 80 20\n\n   \n  # indented\n-3\t1  80 20\r\n1 2 3\n1 2 3 4 5\n-1 4 80 10",
+        "# v w l1 l2\n3 1 80 20\n\n   \n  # indented\n-3\t1  80 20\r\n1 2 3\n1 2 3 4 5\n-1 4 80 "
+        "10\n"
+        "5 2 60 30 # a comment after the numbers\n5 2 60 #30\n",
         "L", problems);
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[3].line, 10);
+    EXPECT_EQ(entries[3].l2, "30");
     EXPECT_EQ(entries[0].line, 2);
     EXPECT_EQ(entries[1].line, 6);
     EXPECT_EQ(entries[1].v, "-3");
     EXPECT_EQ(entries[1].l2, "20");
     EXPECT_EQ(entries[2].line, 9);
     EXPECT_EQ(entries[2].l1, "80");
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[2].text, "L:11: expected 4 fields \"v w l1 l2\", found 3; line skipped");
     EXPECT_EQ(problems[0].line, 7);
     EXPECT_EQ(problems[0].text, "L:7: expected 4 fields \"v w l1 l2\", found 3; line skipped");
     EXPECT_EQ(problems[1].text, "L:8: expected 4 fields \"v w l1 l2\", found 5; line skipped");

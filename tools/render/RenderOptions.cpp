@@ -1,6 +1,7 @@
 #include "RenderOptions.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 namespace zirkota {
@@ -24,26 +25,24 @@ std::optional<int> ParseWhole(const std::string& text, int low, int high) {
 // An optional '-', digits, and optionally '.' and more digits, within
 // [low, high]; no exponent, no spaces.
 std::optional<Extended> ParseDecimal(const std::string& text, Extended low, Extended high) {
-    std::size_t k = !text.empty() && text[0] == '-' ? 1 : 0;
-    Extended value = 0, place = 1;
-    int digits = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    std::int64_t digits = 0, scale = 1;
+    int count = 0;
     bool fraction = false;
-    for (; k < text.size(); ++k) {
+    for (std::size_t k = negative ? 1 : 0; k < text.size(); ++k) {
         const char c = text[k];
         if (c == '.' && !fraction) {
             fraction = true;
             continue;
         }
-        if (c < '0' || c > '9' || ++digits > 12) return std::nullopt;
-        if (fraction) {
-            place /= 10;
-            value += (c - '0') * place;
-        } else {
-            value = value * 10 + (c - '0');
-        }
+        if (c < '0' || c > '9' || ++count > 12) return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (fraction) scale *= 10;
     }
-    if (digits == 0) return std::nullopt;
-    if (text[0] == '-') value = -value;
+    if (count == 0) return std::nullopt;
+    // One division, so "0.05" is the nearest value to 0.05 like the literal.
+    Extended value = static_cast<Extended>(digits) / static_cast<Extended>(scale);
+    if (negative) value = -value;
     if (value < low || value > high) return std::nullopt;
     return value;
 }
