@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-10}"
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_entry_text fuzz_frame)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_entry_text fuzz_frame fuzz_entry_list fuzz_command_line)
 build="${BUILD_DIR:-build/fuzz}"
 
 echo "==> Configuring the fuzz targets (clang, $build)"

@@ -9,34 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
-#include "TextEntries.h"
+#include "SampledPath.h"
 
 namespace zirkota {
 namespace {
 
-MechanismState Accepted(const char* v, const char* w, const char* l1, const char* l2) {
-    TextEntries entries(v, w, l1, l2, nullptr);
-    const AcceptedState applied = ApplyEntryTexts(entries);
-    EXPECT_TRUE(applied.accepted) << v << " " << w << " " << l1 << " " << l2;
-    return applied.state;
-}
-
-struct Point {
-    double x, y;
-};
-
-// The tracer at crank angle `angle`, as the frame drawing places it: the arm
-// at (1 - i) times the crank angle.
-Point Tracer(const MechanismState& s, long double angle) {
-    const long double arm = (1 - static_cast<long double>(s.i)) * angle;
-    return {static_cast<double>(std::cos(angle) * s.l1 + std::cos(arm) * s.l2),
-            static_cast<double>(std::sin(angle) * s.l1 + std::sin(arm) * s.l2)};
-}
-
-double Distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
+using namespace testing_render;
 
 // `count` points over `turns` crank turns, the last one equal to the first
 // point of the next lap.

@@ -6,21 +6,13 @@
 
 #include <cmath>
 
-#include "HeadlessRun.h"
 #include "RenderProcess.h"
-#include "TextEntries.h"
+#include "SampledPath.h"
 
 namespace zirkota {
 namespace {
 
 using namespace testing_render;
-
-MechanismState Accepted(const char* v, const char* w, const char* l1, const char* l2) {
-    TextEntries entries(v, w, l1, l2, nullptr);
-    const AcceptedState applied = ApplyEntryTexts(entries);
-    EXPECT_TRUE(applied.accepted);
-    return applied.state;
-}
 
 struct CurveCase {
     const char* v;

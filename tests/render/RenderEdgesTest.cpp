@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -111,6 +112,9 @@ bool Interrupted(const std::vector<std::string>& args, int signal,
     argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        // As from a terminal, even when the tests run in the background.
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
         execv(program.c_str(), argv.data());
         _exit(127);
     }

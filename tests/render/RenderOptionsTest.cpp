@@ -109,5 +109,12 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
     }
 }
 
+// A refusal stays one line even when it echoes an argument with a line break.
+TEST(ParseRenderOptionsTest, EchoesControlCharactersAsEscapes) {
+    const auto options = ParseRenderOptions({"--facts", "a\nb\x1b"});
+    ASSERT_FALSE(options);
+    EXPECT_EQ(options.Error(), "unexpected argument 'a\\nb\\x1b'");
+}
+
 }  // namespace
 }  // namespace zirkota

@@ -13,30 +13,12 @@
 #include <vector>
 
 #include "CurveFacts.h"
-#include "HeadlessRun.h"
-#include "TextEntries.h"
+#include "SampledPath.h"
 
 namespace zirkota {
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-MechanismState Accepted(const std::string& v, const std::string& w, const std::string& l1,
-                        const std::string& l2) {
-    TextEntries entries(v, w, l1, l2, nullptr);
-    const AcceptedState applied = ApplyEntryTexts(entries);
-    EXPECT_TRUE(applied.accepted) << v << " " << w << " " << l1 << " " << l2;
-    return applied.state;
-}
-
-// The tracer at crank angle `angle`, as the frame drawing places it.
-Point Tracer(const MechanismState& s, long double angle) {
-    const long double arm = (1 - static_cast<long double>(s.i)) * angle;
-    return {static_cast<double>(std::cos(angle) * s.l1 + std::cos(arm) * s.l2),
-            static_cast<double>(std::sin(angle) * s.l1 + std::sin(arm) * s.l2)};
-}
+using namespace testing_render;
 
 // The closed path: crank turns until the tracer is back at its start.
 std::vector<Point> ClosedPolygon(const MechanismState& s, int pointsPerTurn) {
@@ -44,9 +26,7 @@ std::vector<Point> ClosedPolygon(const MechanismState& s, int pointsPerTurn) {
     const double reach = std::fabs(s.l1) + std::fabs(s.l2);
     const Point start = Tracer(s, 0);
     int turns = 1;
-    while (std::hypot(Tracer(s, kTurn * turns).x - start.x, Tracer(s, kTurn * turns).y - start.y) >
-           1e-9 * reach)
-        ++turns;
+    while (Distance(Tracer(s, kTurn * turns), start) > 1e-9 * reach) ++turns;
     const int count = pointsPerTurn * turns;
     std::vector<Point> points;
     for (int k = 0; k < count; ++k) points.push_back(Tracer(s, kTurn * turns * k / count));

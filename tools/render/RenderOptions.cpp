@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace zirkota {
@@ -91,8 +92,22 @@ bool EndsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-Expected<RenderOptions> Bad(std::string reason) {
-    return Expected<RenderOptions>::Failure(std::move(reason));
+// The reason in one printable line: a control character of an echoed
+// argument is shown as an escape ("\\n", "\\x1b").
+Expected<RenderOptions> Bad(const std::string& reason) {
+    std::string line;
+    for (unsigned char c : reason) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            line += escape;
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    return Expected<RenderOptions>::Failure(line);
 }
 
 // Which options go with which outputs, checked once every option is read.
