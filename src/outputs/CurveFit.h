@@ -60,4 +60,9 @@ Placement CommonPlacement(Extended largestReach, const Box& box);
 // disc and show a solid ring rather than a curve.
 bool FillsItsDisc(const Trochoid& path, Extended scale, Extended stroke);
 
+// What the outputs say of such a path.
+inline constexpr const char* kDenseWarning =
+    "warning: the path is so dense that its strokes fill its disc; fewer crank turns until it "
+    "closes, or a thinner --stroke, show the curve";
+
 }  // namespace zirkota

@@ -32,10 +32,6 @@ class Status {
   public:
     Status() = default;
     static Status Failure(std::string reason) { return Status(std::move(reason)); }
-    template <class T>
-    static Status FailureOf(const Expected<T>& failed) {
-        return Status(failed.Error());
-    }
 
     explicit operator bool() const { return !failed_; }
     const std::string& Error() const { return error_; }

@@ -59,16 +59,32 @@ Extended PathCaptionSize(const std::string& caption, int width, int height) {
     return FittedFontSize(caption, width - 2 * margin, static_cast<Extended>(height) / 20);
 }
 
+namespace {
+// The box the path is fitted into: the picture inside its margin, above the
+// caption when there is one.
+Box PathBox(const PathSvgOptions& options, Extended captionSize) {
+    const Extended width = options.width, height = options.height;
+    const Extended margin = std::min(width, height) / 20;
+    const Extended captionHeight = options.caption ? 2 * captionSize : 0;
+    return Box{margin, margin, width - 2 * margin, height - 2 * margin - captionHeight};
+}
+}  // namespace
+
+bool PathSvgFillsItsDisc(const MechanismState& state, const PathSvgOptions& options) {
+    const Trochoid path = TrochoidOf(state);
+    const Box box =
+        PathBox(options, PathCaptionSize(RatiosCaption(state), options.width, options.height));
+    return FillsItsDisc(path, FitPath(path, box).scale, options.stroke);
+}
+
 Expected<std::string> PathSvgDocument(const MechanismState& state, const PathSvgOptions& options) {
     const Extended width = options.width, height = options.height;
     const Extended margin = std::min(width, height) / 20;
     const std::string caption = RatiosCaption(state);
     const Extended fontSize = PathCaptionSize(caption, options.width, options.height);
-    const Extended captionHeight = options.caption ? 2 * fontSize : 0;
-    const Box box{margin, margin, width - 2 * margin, height - 2 * margin - captionHeight};
     PathStyle style;
     style.stroke = options.stroke;
-    Expected<std::string> path = PathElement(state, box, style);
+    Expected<std::string> path = PathElement(state, PathBox(options, fontSize), style);
     if (!path) return path;
 
     std::string doc = SvgHeader(options.width, options.height);

@@ -42,6 +42,9 @@ struct PathSvgOptions {
 // with the picture and never runs wider than it.
 Expected<std::string> PathSvgDocument(const MechanismState& state, const PathSvgOptions& options);
 
+// True when the path as PathSvgDocument draws it fills its disc.
+bool PathSvgFillsItsDisc(const MechanismState& state, const PathSvgOptions& options);
+
 // The caption's font size for a picture of `width` by `height` pixels.
 Extended PathCaptionSize(const std::string& caption, int width, int height);
 

@@ -76,9 +76,4 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
 // The grid for `count` cells: as many columns as the square root rounded up.
 int WorksheetColumns(int count);
 
-// The dense-path warning, for any output that draws a path.
-inline constexpr const char* kDenseWarning =
-    "warning: the path is so dense that its strokes fill its disc; fewer crank turns until it "
-    "closes, or a thinner --stroke, show the curve";
-
 }  // namespace zirkota

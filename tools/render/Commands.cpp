@@ -99,11 +99,6 @@ Applied Apply(const RenderOptions& options) {
     }
 }
 
-void WarnIfDense(const MechanismState& state, Extended scale, Extended stroke) {
-    if (FillsItsDisc(TrochoidOf(state), scale, stroke))
-        std::fprintf(stderr, "zirkota-render: %s\n", kDenseWarning);
-}
-
 // The list of a worksheet or overlay, or the exit status 66 with the reason.
 Expected<std::string> ReadList(const std::string& name) {
     Expected<std::string> text = ReadWholeFile(name);
@@ -172,15 +167,11 @@ int PrintFacts(const RenderOptions& options) {
 int WritePathSvg(const RenderOptions& options) {
     const Applied applied = Apply(options);
     if (applied.status != kDone) return applied.status;
-    const Expected<std::string> document = PathSvgDocument(
-        applied.state,
-        PathSvgOptions{options.width, options.height, options.caption, options.stroke});
+    const PathSvgOptions pathOptions{options.width, options.height, options.caption,
+                                     options.stroke};
+    const Expected<std::string> document = PathSvgDocument(applied.state, pathOptions);
     if (!document) return Refused(document.Error());
-    WarnIfDense(applied.state,
-                FitPath(TrochoidOf(applied.state), Box{0, 0, static_cast<Extended>(options.width),
-                                                       static_cast<Extended>(options.height)})
-                    .scale,
-                options.stroke);
+    if (PathSvgFillsItsDisc(applied.state, pathOptions)) Say(kDenseWarning);
     return Written(WriteFileAtomically(options.file, *document));
 }
 
