@@ -134,22 +134,25 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
 
     // Labels: each pushed away from the pivot along its part's direction.
     const Extended off = labelSize;
+    // Away from the pivot along the crank, which a negative l1 turns round.
+    const Extended outward = phi + (l1 < 0 ? kTwoPi / 2 : 0);
     const Extended cx = std::cos(phi) * (l1 < 0 ? -1 : 1), cy = -std::sin(phi) * (l1 < 0 ? -1 : 1);
     const Point sunTop = picture.At({0, std::fabs(r1)});
     doc += Label("pivot", picture.At(pivot), -cx - cy, -cy + cx, off, labelSize);
     doc += Label("sun, r1 = " + Compact(std::fabs(s.r1)), sunTop, 0, -1, off * 0.5L, labelSize);
     const Point crankMiddle = picture.At({planet.x / 2, planet.y / 2});
     doc += Label("crank l1 = " + Compact(s.l1), crankMiddle, cy, -cx, off, labelSize);
-    const Point planetRim = picture.At({planet.x + std::fabs(r2) * std::cos(phi + kTwoPi / 8),
-                                        planet.y + std::fabs(r2) * std::sin(phi + kTwoPi / 8)});
-    doc += Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, std::cos(phi + kTwoPi / 8),
-                 -std::sin(phi + kTwoPi / 8), off * 0.5L, labelSize);
+    const Point planetRim = picture.At({planet.x + std::fabs(r2) * std::cos(outward + kTwoPi / 8),
+                                        planet.y + std::fabs(r2) * std::sin(outward + kTwoPi / 8)});
+    doc +=
+        Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, std::cos(outward + kTwoPi / 8),
+              -std::sin(outward + kTwoPi / 8), off * 0.5L, labelSize);
     if (idler) {
         const Point idlerRim =
-            picture.At({idlerCentre.x + std::fabs(r2) * std::cos(phi - kTwoPi / 8),
-                        idlerCentre.y + std::fabs(r2) * std::sin(phi - kTwoPi / 8)});
-        doc += Label("idler", idlerRim, std::cos(phi - kTwoPi / 8), -std::sin(phi - kTwoPi / 8),
-                     off * 0.5L, labelSize);
+            picture.At({idlerCentre.x + std::fabs(r2) * std::cos(outward - kTwoPi / 4),
+                        idlerCentre.y + std::fabs(r2) * std::sin(outward - kTwoPi / 4)});
+        doc += Label("idler", idlerRim, std::cos(outward - kTwoPi / 4),
+                     -std::sin(outward - kTwoPi / 4), off * 0.5L, labelSize);
     }
     const Point armMiddle = picture.At({planet.x + armEnd.x / 2, planet.y + armEnd.y / 2});
     doc += Label("arm l2 = " + Compact(s.l2), armMiddle, -armEnd.y, -armEnd.x, off, labelSize);
