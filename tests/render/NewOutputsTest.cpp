@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "RenderProcess.h"
@@ -195,8 +194,10 @@ TEST(StrokeTest, SetsThePathWidthOfEveryVectorOutput) {
                                     "--sheet " + file + " --entries " + Quote(list)}) {
         ASSERT_EQ(RunRender(args + " --stroke 2.5").status, 0) << args;
         const std::string svg = ReadFile(dir / "out.svg");
-        const std::regex path("<path [^>]*stroke-width=\"2.500\"");
-        EXPECT_TRUE(std::regex_search(svg, path)) << args;
+        const std::size_t path = svg.find("<path ");
+        ASSERT_NE(path, std::string::npos) << args;
+        const std::string element = svg.substr(path, svg.find('>', path) - path);
+        EXPECT_NE(element.find("stroke-width=\"2.500\""), std::string::npos) << args;
     }
     EXPECT_EQ(RunRender("--stroke 2 --png " + file).status, 64);
     std::filesystem::remove_all(dir);
@@ -243,13 +244,16 @@ TEST(CaptionTest, FitsThePictureAndScalesWithIt) {
                       .status,
                   0);
         const std::string svg = ReadFile(file);
-        std::smatch match;
-        ASSERT_TRUE(std::regex_search(svg, match,
-                                      std::regex("font-size=\"([0-9.]+)\"[^>]*>([^<]*)</text>")));
-        const double size = std::stod(match[1]);
+        // The one <text> element: its font size and its characters.
+        const std::size_t text = svg.find("<text ");
+        ASSERT_NE(text, std::string::npos) << c.size;
+        const std::size_t sizeAt = svg.find("font-size=\"", text) + 11;
+        const double size = std::stod(svg.substr(sizeAt, svg.find('"', sizeAt) - sizeAt));
+        const std::size_t from = svg.find('>', text) + 1;
+        const std::string caption = svg.substr(from, svg.find("</text>", from) - from);
         cairo_set_font_size(cr, size);
         cairo_text_extents_t extents;
-        cairo_text_extents(cr, match[2].str().c_str(), &extents);
+        cairo_text_extents(cr, caption.c_str(), &extents);
         EXPECT_LE(extents.x_advance, c.width * 0.95) << c.size;
         EXPECT_GE(size, c.smallest) << c.size;
     }
