@@ -23,7 +23,9 @@ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_SANITIZE=ON
 echo "==> Building under the sanitizers"
 cmake --build build/asan -j"$(nproc)"
 echo "==> Running the tests under the sanitizers"
+# fontconfig keeps its caches until the process ends (tests/lsan.supp).
 ZIRKOTA_SOAK_SETS=100 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 
 echo "==> Fuzz regression: each libFuzzer target for a few seconds (build/fuzz)"
