@@ -29,7 +29,7 @@ ensure_packages() {
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
 # What the tests need on top: GoogleTest, and a real X server with tools to
-# drive the window and compare screenshots, and the tools that build and
-# check the Debian package and its desktop files; clang with its sanitizer
-# and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+# drive the window, read its clipboard and compare screenshots, and the
+# tools that build and check the Debian package and its desktop files; clang
+# with its sanitizer and libFuzzer runtimes for the fuzz targets.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool xclip imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
