@@ -31,5 +31,6 @@ BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev lib
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window, read its clipboard and compare screenshots, and the
 # tools that build and check the Debian package and its desktop files; clang
-# with its sanitizer and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool xclip imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+# with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
+# Qt's Wayland plugin for the window as a Wayland client.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)

@@ -176,7 +176,7 @@ void PictureMenu::SaveRunGif() {
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
                                     QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
-    progress_->setWindowTitle(QStringLiteral("Save run as GIF"));
+    progress_->setWindowTitle(QStringLiteral("Saving run as GIF"));
     // The window goes on meanwhile: the run may be started, stopped or watched.
     progress_->setWindowModality(Qt::NonModal);
     progress_->setMinimumDuration(0);

@@ -1,20 +1,21 @@
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ClassicLook.h"
+#include "CloseOnSignal.h"
 #include "CommandLine.h"
 #include "ImageTransfer.h"
+#include "PressGoOnceShown.h"
 #include "Unit1.h"
 
 namespace {
 
 // Puts the command line's texts and speed into the window, and has GO
-// pressed once the window is shown and active.
+// pressed once the window is shown.
 void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) {
     const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
         if (text) edit->setText(QString::fromLocal8Bit(text->c_str()));
@@ -24,12 +25,7 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     put(form.Edit4, options.l1);
     put(form.Edit5, options.l2);
     if (options.speed) form.TrackBar1->setValue(*options.speed);
-    if (options.go) {
-        QObject::connect(
-            &form, &zirkota::TForm1::OnActivate, &form,
-            [&form] { QTimer::singleShot(0, form.Button1, &QPushButton::click); },
-            Qt::SingleShotConnection);
-    }
+    if (options.go) new zirkota::PressGoOnceShown(form);
 }
 
 }  // namespace
@@ -68,6 +64,7 @@ int main(int argc, char* argv[]) {
     zirkota::InstallClassicLook(application);
     zirkota::TForm1 form;
     ApplyOptions(*options, form);
+    zirkota::CloseOnTerminationSignals(form);
     form.show();
     return application.exec();
 }
