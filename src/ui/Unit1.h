@@ -8,6 +8,7 @@
 #include "FrameRecorder.h"
 #include "MechanismState.h"
 #include "MessageBoxes.h"
+#include "PaintBox.h"
 #include "RunControl.h"
 
 class QScrollArea;
