@@ -151,9 +151,17 @@ echo "save path as SVG: equals zirkota-render --path-svg"
 open_menu shift+F10
 xdotool key g
 save_as 'Save run as GIF' "$work/run.gif"
+# The window goes on meanwhile: GO starts a new run on the screen.
+[[ -n "$(wait_window 'Saving run as GIF')" ]] || fail "no progress dialog"
+click_at "$GO_X" "$GO_Y"
+sleep 0.3
+screen_drawing_area "$work/meanwhile.png"
+[[ "$(differing_pixels "$work/meanwhile.png" "$work/expected.png")" != "0" ]] ||
+    fail "GO did not start a run while the GIF was being written"
 wait_gone 'Saving run as GIF'
 wait_file "$work/run.gif"
 cmp -s "$work/run.gif" "$work/rendered.gif" || fail "the GIF differs from zirkota-render --gif"
+echo "save run as GIF: a run went on in the window meanwhile"
 open_menu shift+F10
 xdotool key g
 save_as 'Save run as GIF' "$work/cancelled.gif"
