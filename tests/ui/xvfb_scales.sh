@@ -3,8 +3,9 @@
 # (QT_SCALE_FACTOR), on the real screen: after a run at the fastest speed the
 # picture stands one screen pixel per pixel, centred in the enlarged drawing
 # area, equal pixel for pixel to the renderer's last frame, so every
-# one-pixel line is one screen pixel wide; the area around it is white.
-# (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
+# one-pixel line is one screen pixel wide; the area around it is white. The
+# speed track bar's 21 ticks are each one screen pixel wide and equally far
+# apart. (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
 #
 # usage: xvfb_scales.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
@@ -48,7 +49,23 @@ while read -r factor area_at offset_x offset_y; do
         colours=$(convert "$work/screen.png" -crop "$strip" +repage -unique-colors -format '%k' info:)
         [[ "$colours" == "1" ]] || fail "at $factor the area around the picture is not plain ($strip)"
     done
-    echo "scale $factor: the picture one screen pixel per pixel, equal to the renderer's"
+    # The track bar (client 696, 440, 121 x 25): the columns of its ticks in
+    # the screen row just above its bottom edge.
+    bar=$(awk -v s="$factor" -v l="$left" -v t="$top" 'BEGIN {
+        printf "%dx1+%d+%d", int(121 * s + 0.5), l + 696 * s, t + 440 * s + int(25 * s + 0.5) - 2 }')
+    mapfile -t ticks < <(convert "$work/screen.png" -crop "$bar" +repage -depth 8 txt:- |
+        awk -F'[,:]' '/#000000/ { print $1 }')
+    runs=$(printf '%s\n' "${ticks[@]}" | awk '
+        NR == 1 || $1 != last + 1 { if (NR > 1) printf "%d %d\n", start, last - start + 1; start = $1 }
+        { last = $1 }
+        END { if (NR) printf "%d %d\n", start, last - start + 1 }')
+    (($(wc -l <<<"$runs") == 21)) || fail "at $factor the track bar shows $(wc -l <<<"$runs") ticks, not 21"
+    widths=$(awk '{ print $2 }' <<<"$runs" | sort -u)
+    [[ "$widths" == "1" ]] || fail "at $factor the ticks are $(echo $widths) screen pixels wide"
+    gaps=$(awk 'NR > 1 { print $1 - previous } { previous = $1 }' <<<"$runs" | sort -u)
+    (($(wc -l <<<"$gaps") == 1)) || fail "at $factor the ticks stand $(echo $gaps) screen pixels apart"
+    echo "scale $factor: the picture one screen pixel per pixel, equal to the renderer's;" \
+        "ticks one pixel wide, $gaps apart"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""
@@ -57,4 +74,4 @@ done <<'SCALES'
 1.5 12 158 138
 1.75 14 237 207
 SCALES
-echo "PASS: at 125, 150 and 175 % the picture is crisp and even"
+echo "PASS: at 125, 150 and 175 % the picture and the track bar's ticks are crisp and even"
