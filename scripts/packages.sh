@@ -28,8 +28,12 @@ ensure_packages() {
 
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
+# What the page needs (scripts/web.sh): emscripten and node for the
+# WebAssembly build, the fonts it serves, Python's web server.
+WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window and compare screenshots, and the tools that build and
 # check the Debian package and its desktop files; clang with its sanitizer
 # and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium)
