@@ -34,6 +34,7 @@ WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window and compare screenshots, and the tools that build and
 # check the Debian package and its desktop files; clang with its sanitizer
-# and libFuzzer runtimes for the fuzz targets.
+# and libFuzzer runtimes for the fuzz targets; the page's build, and Debian's
+# chromium driven from Python to test the page as a user sees it.
 TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev
-    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium)
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

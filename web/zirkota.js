@@ -146,6 +146,8 @@
     form.inert = false;
     buttons[1].focus();
     performance.mark("zirkota-usable");
+    // For tests and measurements: how many frames the run has drawn.
+    window.zirkotaFrameCount = () => core._zirkota_frame_count();
   });
 
   // Works offline after the first visit, from the files kept by the worker.

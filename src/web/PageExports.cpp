@@ -41,4 +41,9 @@ int zirkota_picture_width() {
 int zirkota_picture_height() {
     return Window().Height();
 }
+
+// Frames drawn since the last rewind, for the page's tests and measurements.
+int zirkota_frame_count() {
+    return Window().FrameCount();
+}
 }

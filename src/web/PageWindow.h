@@ -32,6 +32,7 @@ class PageWindow final : private WindowSurface {
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
     int Width() const { return picture_.Width(); }
     int Height() const { return picture_.Height(); }
+    std::int32_t FrameCount() const { return state_.frameCount; }
 
   private:
     void Dispatch(void (RunControl::*handler)());
