@@ -15,7 +15,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 echo "==> Configuring the WebAssembly build ($build)"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 echo "==> Building the page's core and the renderer for node"
-cmake --build "$build" -j"$(nproc)" -t zirkota-core
+cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-render
 
 echo "==> Putting the page together in $site"
 rm -rf "$site"
