@@ -148,10 +148,9 @@
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.
     window.zirkotaFrameCount = () => core._zirkota_frame_count();
+    // Works offline after the first visit, from the files kept by the worker;
+    // registered once the window is usable, so that keeping the files does
+    // not hold up the start.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
   });
-
-  // Works offline after the first visit, from the files kept by the worker.
-  if ("serviceWorker" in navigator) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
-  }
 })();
