@@ -266,6 +266,20 @@ def same_pixels(entries, frame, what):
         got.save(os.path.join(SCRATCH, "page-%s-%d.png" % ("-".join(entries), frame)))
 
 
+def crisp_at_twice_the_density(entries):
+    """At a device pixel ratio of 2 each picture pixel covers 2 x 2 screen pixels of its colour."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1000, "height": 800, "deviceScaleFactor": 2, "mobile": False})
+    time.sleep(0.3)
+    shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    got = shot.crop((16, 16, 16 + 2 * 633, 16 + 2 * 553)).crop((4, 4, 2 * 631, 2 * 551))
+    expected = native(entries, 300).resize((2 * 633, 2 * 553), Image.NEAREST).crop((4, 4, 2 * 631, 2 * 551))
+    box = ImageChops.difference(got, expected).getbbox()
+    if not check(box is None, "at twice the pixel density the picture is not the native one scaled: %s" % (box,)):
+        got.save(os.path.join(SCRATCH, "page-density-2.png"))
+
+
 def all_white():
     return inside(picture()).getextrema() == ((255, 255), (255, 255), (255, 255))
 
@@ -302,6 +316,8 @@ for number, entries in enumerate(RUNS):
     check(enabled("Button3") and not enabled("Button2"), "the end of a run enables REFRESH, disables STOP")
     check(js("return window.zirkotaFrameCount()") == 0, "the end of a run rewinds the count")
     same_pixels(entries, 300, "the picture at the end")
+    if number == 0:
+        crisp_at_twice_the_density(entries)
     element("Button3").click()
     check(all_white(), "REFRESH clears the picture at once")
     check(not enabled("Button3"), "REFRESH disables itself")
