@@ -123,7 +123,7 @@
     if (next.classList.contains("edit")) next.select();
   });
 
-  // Ticks marks under the slot, one at each of the 21 positions.
+  // Tick marks under the slot, one at each of the 21 positions.
   (function drawTicks() {
     const ticks = document.querySelector("#TrackBar1 .ticks");
     const first = 12;
