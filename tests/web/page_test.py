@@ -307,6 +307,19 @@ for number, entries in enumerate(RUNS):
     check(js("return window.zirkotaFrameCount()") == frames, "no frame after STOP")
     same_pixels(entries, frames - 1, "the picture after STOP")
     if number == 0:
+        # The picture stays through another tab in front and through scrolling.
+        page_tab = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.get("about:blank")
+        driver.close()
+        driver.switch_to.window(page_tab)
+        driver.set_window_size(500, 400)
+        js("window.scrollTo(400, 300)")
+        time.sleep(0.2)
+        js("window.scrollTo(0, 0)")
+        driver.set_window_size(1000, 800)
+        wait_for(lambda: js("return innerWidth >= 885 && innerHeight >= 570"))
+        same_pixels(entries, frames - 1, "the picture after a tab switch and scrolling")
         # Tab order once REFRESH is enabled: GO, then REFRESH.
         js("arguments[0].focus()", element("Button1"))
         ActionChains(driver).send_keys(Keys.TAB).perform()
