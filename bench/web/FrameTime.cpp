@@ -30,7 +30,8 @@ double RunOnce(const EntrySet& set) {
     const auto start = std::chrono::steady_clock::now();
     int ticks = 0;
     while (run.Tick()) ++ticks;
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
     return spent.count() / ticks;
 }
 
