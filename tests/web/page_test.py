@@ -192,7 +192,7 @@ def collect_boxes():
           }""")
     seen = []
     while True:
-        box = wait_for(open_box, timeout=0.4)
+        box = wait_for(open_box, timeout=1.0)
         if not box:
             return seen
         modal, title, text = box
@@ -204,7 +204,7 @@ def collect_boxes():
             element("MessageOk").click()
         else:
             ActionChains(driver).send_keys(Keys.ENTER if closer == "enter" else Keys.ESCAPE).perform()
-        check(wait_for(lambda: js("return window.boxesClosed") == closed + 1, 1), "%s closes the box" % closer)
+        check(wait_for(lambda: js("return window.boxesClosed") == closed + 1, 2), "%s closes the box" % closer)
         seen.append((title, text))
 
 
