@@ -34,7 +34,7 @@ class ExtendedOperands {
 
     double NextDouble() {
         std::uint64_t bits = random_();
-        if (Chance(8)) bits &= 0x800FFFFFFFFFFFFF;  // subnormal or zero
+        if (Chance(8)) bits &= 0x800FFFFFFFFFFFFF;   // subnormal or zero
         if (Chance(16)) bits |= 0x7FF0000000000000;  // infinity or NaN
         return DoubleFromBits(bits);
     }
@@ -51,23 +51,35 @@ class ExtendedOperands {
   private:
     int RandomExponent() {
         switch (random_() % 8) {
-            case 0: return 0;                                            // zero, subnormals
-            case 1: return static_cast<int>(random_() % 70);             // smallest normals
-            case 2: return kExtendedMaxExponent - 1 - static_cast<int>(random_() % 70);  // largest
-            case 3: return kExtendedBias - 1075 + static_cast<int>(random_() % 60);  // double's low end
-            case 4: return kExtendedBias + 1000 + static_cast<int>(random_() % 40);  // double's top
+            case 0:
+                return 0;  // zero, subnormals
+            case 1:
+                return static_cast<int>(random_() % 70);  // smallest normals
+            case 2:
+                return kExtendedMaxExponent - 1 - static_cast<int>(random_() % 70);  // largest
+            case 3:
+                return kExtendedBias - 1075 + static_cast<int>(random_() % 60);  // double's low end
+            case 4:
+                return kExtendedBias + 1000 + static_cast<int>(random_() % 40);  // double's top
             case 5:
-            case 6: return kExtendedBias - 64 + static_cast<int>(random_() % 128);  // everyday sizes
-            default: return 1 + static_cast<int>(random_() % (kExtendedMaxExponent - 1));
+            case 6:
+                return kExtendedBias - 64 + static_cast<int>(random_() % 128);  // everyday sizes
+            default:
+                return 1 + static_cast<int>(random_() % (kExtendedMaxExponent - 1));
         }
     }
 
     std::uint64_t RandomSignificand() {
         std::uint64_t m = random_();
         switch (random_() % 6) {
-            case 0: m &= ~((std::uint64_t{1} << (random_() % 64)) - 1); break;  // few low bits
-            case 1: m |= (std::uint64_t{1} << (random_() % 64)) - 1; break;      // carries
-            default: break;
+            case 0:
+                m &= ~((std::uint64_t{1} << (random_() % 64)) - 1);
+                break;  // few low bits
+            case 1:
+                m |= (std::uint64_t{1} << (random_() % 64)) - 1;
+                break;  // carries
+            default:
+                break;
         }
         return m;
     }

@@ -90,7 +90,8 @@ TEST(SoftExtended, ComparisonsEqualTheX87OnRandomPairs) {
     for (std::int64_t k = 0; k < pairs && failures < 10; ++k) {
         auto [a, b] = operands.Pair();
         if (operands.Chance(8)) b = a;  // equal operands, and +0 against -0
-        if (operands.Chance(16)) b = {static_cast<std::uint16_t>(a.signExponent ^ kExtendedSign), a.significand};
+        if (operands.Chance(16))
+            b = {static_cast<std::uint16_t>(a.signExponent ^ kExtendedSign), a.significand};
         const Hard ha = HardOf(a), hb = HardOf(b);
         const SoftExtended sa = SoftExtended::FromBits(a), sb = SoftExtended::FromBits(b);
         const bool same = (ha == hb) == (sa == sb) && (ha != hb) == (sa != sb) &&
