@@ -74,13 +74,16 @@ class DigestCanvas final : public Canvas {
 class EntryTexts {
   public:
     std::string Integer() {
-        std::string text =
-            std::string(Pick({"", "", "", " ", "  "})) + Pick({"", "", "", "-", "+"});
+        // One draw a statement: the order of evaluation within an
+        // expression differs between compilers and platforms.
+        std::string text = Pick({"", "", "", " ", "  "});
+        text += Pick({"", "", "", "-", "+"});
         const std::uint64_t magnitude = Magnitude(Pick({1, 1, 2, 3, 4, 6, 9, 10, 19}));
         if (Chance(5)) {
             char digits[24];
             std::snprintf(digits, sizeof digits, "%" PRIX64, magnitude & 0xFFFFFFFF);
-            text += Pick({"$", "0x", "x", "X"}) + std::string(digits);
+            text += Pick({"$", "0x", "x", "X"});
+            text += digits;
         } else {
             text += std::to_string(magnitude);
         }
@@ -89,7 +92,8 @@ class EntryTexts {
     }
 
     std::string Real() {
-        std::string text = std::string(Pick({"", "", "", " "})) + Pick({"", "", "", "", "-", "+"});
+        std::string text = Pick({"", "", "", " "});
+        text += Pick({"", "", "", "", "-", "+"});
         const std::string digits = std::to_string(Magnitude(Pick({1, 2, 3, 6, 12, 20})));
         const std::size_t point = random_() % (digits.size() + 2);
         text += point <= digits.size() && Chance(2)
@@ -97,7 +101,8 @@ class EntryTexts {
                     : digits;
         if (Chance(3)) {
             const int exponent = static_cast<int>(random_() % 80) - 40;
-            text += Pick({"e", "E"}) + std::to_string(Chance(20) ? exponent * 40 : exponent);
+            text += Pick({"e", "E"});
+            text += std::to_string(Chance(20) ? exponent * 40 : exponent);
         }
         if (Chance(40)) text += Pick({"x", ",5", "."});
         return text;
