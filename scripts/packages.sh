@@ -26,6 +26,11 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The ARM64 build and its tests under the emulator (scripts/test.sh), and
+# Debian's arm64 libraries that scripts/arm64-libraries.sh unpacks for it.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev)
+ARM64_LIBRARY_PACKAGES=(libpng-dev libpng16-16 zlib1g-dev zlib1g libgif-dev libgif7 libgtest-dev)
+
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
 # What the page needs (scripts/web.sh): emscripten and node for the

@@ -284,6 +284,7 @@ SoftExtended::operator double() const {
     if (IsZero(*this)) return DoubleFromBits(sign);
     const Finite f = Normalized(Unpack(*this));
     const int exponent = f.scale + 63;  // the value is 1.xxx * 2^exponent
+    if (exponent > 1023) return DoubleFromBits(sign | kDoubleInfinity);
     // Keep 53 bits, fewer where the double is subnormal.
     const int drop = exponent >= -1022 ? 11 : 11 + (-1022 - exponent);
     bool sticky = false;
@@ -342,7 +343,8 @@ SoftExtended Sqrt(SoftExtended x) {
 }
 
 SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
-    if (!IsFinite(x) || IsZero(x)) return x;
+    if (IsNan(x)) return Quiet(x);
+    if (IsInf(x) || IsZero(x)) return x;
     constexpr int kFarBeyondRange = 40000;
     n = n > kFarBeyondRange ? kFarBeyondRange : n < -kFarBeyondRange ? -kFarBeyondRange : n;
     const Finite f = Unpack(x);
