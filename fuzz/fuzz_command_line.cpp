@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZIRKOTA_FUZZ_REQUIRE(o.frame >= 0 && o.frame <= 300);
         ZIRKOTA_FUZZ_REQUIRE(o.width >= 64 && o.width <= 16384);
         ZIRKOTA_FUZZ_REQUIRE(o.height >= 64 && o.height <= 16384);
-        ZIRKOTA_FUZZ_REQUIRE(o.stroke >= 0.05L && o.stroke <= 50);
+        ZIRKOTA_FUZZ_REQUIRE(o.stroke >= zirkota::kThinnestStroke && o.stroke <= 50);
         ZIRKOTA_FUZZ_REQUIRE(!TakesFile(o.output) || !o.file.empty());
         if (o.output == Output::Help || o.output == Output::Version)
             ZIRKOTA_FUZZ_REQUIRE(Asked(args, o.output));

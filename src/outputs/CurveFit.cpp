@@ -1,21 +1,19 @@
 #include "CurveFit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zirkota {
 
 namespace {
-constexpr Extended kSqrt2 = 1.41421356237309504880168872420969808L;
 constexpr std::int64_t kMinSegments = 8;
 }  // namespace
 
 std::int64_t SegmentsNeeded(const Trochoid& path, Extended scale, Extended tolerance) {
-    const Extended fourth = std::fabs(scale) * path.DerivativeBound(4);
-    const Extended span = std::pow(384 * tolerance / (kSqrt2 * fourth), 0.25L);
-    const Extended count = std::ceil(kTwoPi / span);
+    const Extended fourth = Abs(scale) * path.DerivativeBound(4);
+    const Extended span = Sqrt(Sqrt(384 * tolerance / (Sqrt(Extended{2}) * fourth)));
+    const Extended count = Ceil(kTwoPi / span);
     if (!(count < static_cast<Extended>(INT64_MAX / 2))) return INT64_MAX / 2;
-    return std::max(kMinSegments, static_cast<std::int64_t>(count));
+    return std::max(kMinSegments, TruncateToInt64(count));
 }
 
 Placement FitPath(const Trochoid& path, const Box& box) {
@@ -36,7 +34,7 @@ Placement FitPath(const Trochoid& path, const Box& box) {
     // A path that is a straight stroke has no extent across it; only the
     // other direction limits the scale then.
     const Extended spanX = maxX - minX, spanY = maxY - minY;
-    const Extended tiny = path.Reach() * 1e-12L;
+    const Extended tiny = path.Reach() / PowerOfTen(12);
     Extended scale = 0;
     if (spanX > tiny) scale = box.width / spanX;
     if (spanY > tiny) scale = scale == 0 ? box.height / spanY : std::min(scale, box.height / spanY);
@@ -105,11 +103,11 @@ bool FillsItsDisc(const Trochoid& path, Extended scale, Extended stroke) {
     for (int k = 0; k < kSamples; ++k) {
         const Extended phase = kTwoPi * k / kSamples;
         const Extended squared = a * a * path.l1 * path.l1 + b * b * path.l2 * path.l2 +
-                                 2 * a * b * path.l1 * path.l2 * std::cos(phase);
-        speeds += std::sqrt(std::max(Extended{0}, squared));
+                                 2 * a * b * path.l1 * path.l2 * Cos(phase);
+        speeds += Sqrt(std::max(Extended{0}, squared));
     }
-    const Extended length = kTwoPi * speeds / kSamples * std::fabs(scale);
-    const Extended radius = path.Reach() * std::fabs(scale);
+    const Extended length = kTwoPi * speeds / kSamples * Abs(scale);
+    const Extended radius = path.Reach() * Abs(scale);
     return length * stroke >= kTwoPi / 2 * radius * radius;
 }
 

@@ -17,6 +17,11 @@ constexpr const char* kPartColour = "#000000";
 constexpr const char* kLinkColour = "#B00000";
 constexpr const char* kPathColour = "#1F4FD1";
 
+// A fraction written as hundredths: the extended value nearest to it.
+Extended Hundredths(int n) {
+    return static_cast<Extended>(n) / 100;
+}
+
 struct Point {
     Extended x, y;
 };
@@ -28,11 +33,11 @@ struct Picture {
         return {placement.originX + placement.scale * p.x,
                 placement.originY - placement.scale * p.y};
     }
-    Extended Length(Extended model) const { return std::fabs(placement.scale * model); }
+    Extended Length(Extended model) const { return Abs(placement.scale * model); }
 };
 
 Point Polar(Extended length, Extended angle) {
-    return {length * std::cos(angle), length * std::sin(angle)};
+    return {length * Cos(angle), length * Sin(angle)};
 }
 
 std::string Circle(Point centre, Extended radius, const char* colour, Extended width,
@@ -51,14 +56,14 @@ std::string Line(Point from, Point to, const char* colour, Extended width) {
 // A label beside `at`, pushed `offset` pixels away along (dx, dy).
 std::string Label(const std::string& text, Point at, Extended dx, Extended dy, Extended offset,
                   Extended size) {
-    const Extended length = std::hypot(dx, dy);
+    const Extended length = Sqrt(dx * dx + dy * dy);
     const Extended ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : -1;
-    const char* anchor = ux > 0.3L ? "start" : ux < -0.3L ? "end" : "middle";
+    const char* anchor = ux > Hundredths(30) ? "start" : ux < -Hundredths(30) ? "end" : "middle";
     return "<text x=\"" + SvgNumber(at.x + ux * offset) + "\" y=\"" +
            SvgNumber(at.y + uy * offset +
-                     size * (uy > 0.3L    ? 0.8L
-                             : uy < -0.3L ? 0
-                                          : 0.35L)) +
+                     size * (uy > Hundredths(30)    ? Hundredths(80)
+                             : uy < -Hundredths(30) ? 0
+                                                    : Hundredths(35))) +
            "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(size) +
            "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
 }
@@ -74,7 +79,7 @@ std::string TrainCaption(const MechanismState& state, Extended angleDegrees) {
     const std::string train =
         state.trainMode == 1 ? "external pair (sun and planet)" : "sun, idler and planet";
     char angle[32];
-    std::snprintf(angle, sizeof angle, "%.4Lg", angleDegrees);
+    std::snprintf(angle, sizeof angle, "%.4g", static_cast<double>(angleDegrees));
     return "train: " + train + "; r1 = " + Compact(state.r1) + ", r2 = " + Compact(state.r2) +
            "; crank angle " + angle + "\xC2\xB0";
 }
@@ -88,8 +93,9 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended labelSize = std::clamp(unit / 45, Extended{6}, Extended{18});
     const std::string caption = RatiosCaption(s);
     const std::string train = TrainCaption(s, options.angleDegrees);
-    const Extended captionSize = std::min(FittedFontSize(caption, width * 0.92L, labelSize),
-                                          FittedFontSize(train, width * 0.92L, labelSize));
+    const Extended captionSize =
+        std::min(FittedFontSize(caption, width * Hundredths(92), labelSize),
+                 FittedFontSize(train, width * Hundredths(92), labelSize));
     const Extended margin = unit / 20 + 4 * labelSize;  // room for labels outside the wheels
     const Box box{margin, margin, width - 2 * margin, height - 2 * margin - 3 * captionSize};
     if (box.width <= 0 || box.height <= 0)
@@ -99,9 +105,8 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended l1 = s.l1, l2 = s.l2, r1 = s.r1, r2 = s.r2;
     const bool idler = s.trainMode == 2;
     const Extended idlerDistance = l1 - 2 * r2;
-    const Extended reach =
-        std::max({std::fabs(l1) + std::fabs(r2), std::fabs(l1) + std::fabs(l2), std::fabs(r1),
-                  idler ? std::fabs(idlerDistance) + std::fabs(r2) : Extended{0}});
+    const Extended reach = std::max({Abs(l1) + Abs(r2), Abs(l1) + Abs(l2), Abs(r1),
+                                     idler ? Abs(idlerDistance) + Abs(r2) : Extended{0}});
     Picture picture{CommonPlacement(reach, box)};
 
     const Extended phi = options.angleDegrees * kTwoPi / 360;
@@ -117,7 +122,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     Expected<std::string> curve = PlacedPathElement(path, picture.placement, style);
     if (!curve) return curve;
 
-    const Extended part = 1.5L * std::max(Extended{1}, unit / 800);
+    const Extended part = Hundredths(150) * std::max(Extended{1}, unit / 800);
     const Extended link = 2 * part;
     std::string doc = SvgHeader(options.width, options.height);
     doc += *curve;
@@ -126,33 +131,33 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     doc += Circle(picture.At(planet), picture.Length(r2), kPartColour, part);
     doc += Line(picture.At(pivot), picture.At(planet), kLinkColour, link);
     doc += Line(picture.At(planet), picture.At(tracer), kLinkColour, link);
-    const Extended dot = 2.5L * part;
+    const Extended dot = Hundredths(250) * part;
     doc += Circle(picture.At(pivot), dot, kPartColour, part, true);
     doc += Circle(picture.At(planet), dot, kLinkColour, part, true);
-    if (idler) doc += Circle(picture.At(idlerCentre), dot * 0.7L, kPartColour, part, true);
-    doc += Circle(picture.At(tracer), dot * 1.2L, kPathColour, part, true);
+    if (idler)
+        doc += Circle(picture.At(idlerCentre), dot * Hundredths(70), kPartColour, part, true);
+    doc += Circle(picture.At(tracer), dot * Hundredths(120), kPathColour, part, true);
 
     // Labels: each pushed away from the pivot along its part's direction.
     const Extended off = labelSize;
     // Away from the pivot along the crank, which a negative l1 turns round.
     const Extended outward = phi + (l1 < 0 ? kTwoPi / 2 : 0);
-    const Extended cx = std::cos(phi) * (l1 < 0 ? -1 : 1), cy = -std::sin(phi) * (l1 < 0 ? -1 : 1);
-    const Point sunTop = picture.At({0, std::fabs(r1)});
+    const Extended cx = Cos(phi) * (l1 < 0 ? -1 : 1), cy = -Sin(phi) * (l1 < 0 ? -1 : 1);
+    const Point sunTop = picture.At({0, Abs(r1)});
     doc += Label("pivot", picture.At(pivot), -cx - cy, -cy + cx, off, labelSize);
-    doc += Label("sun, r1 = " + Compact(std::fabs(s.r1)), sunTop, 0, -1, off * 0.5L, labelSize);
+    doc += Label("sun, r1 = " + Compact(std::fabs(s.r1)), sunTop, 0, -1, off * Hundredths(50),
+                 labelSize);
     const Point crankMiddle = picture.At({planet.x / 2, planet.y / 2});
     doc += Label("crank l1 = " + Compact(s.l1), crankMiddle, cy, -cx, off, labelSize);
-    const Point planetRim = picture.At({planet.x + std::fabs(r2) * std::cos(outward + kTwoPi / 8),
-                                        planet.y + std::fabs(r2) * std::sin(outward + kTwoPi / 8)});
-    doc +=
-        Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, std::cos(outward + kTwoPi / 8),
-              -std::sin(outward + kTwoPi / 8), off * 0.5L, labelSize);
+    const Point planetRim = picture.At({planet.x + Abs(r2) * Cos(outward + kTwoPi / 8),
+                                        planet.y + Abs(r2) * Sin(outward + kTwoPi / 8)});
+    doc += Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, Cos(outward + kTwoPi / 8),
+                 -Sin(outward + kTwoPi / 8), off * Hundredths(50), labelSize);
     if (idler) {
-        const Point idlerRim =
-            picture.At({idlerCentre.x + std::fabs(r2) * std::cos(outward - kTwoPi / 4),
-                        idlerCentre.y + std::fabs(r2) * std::sin(outward - kTwoPi / 4)});
-        doc += Label("idler", idlerRim, std::cos(outward - kTwoPi / 4),
-                     -std::sin(outward - kTwoPi / 4), off * 0.5L, labelSize);
+        const Point idlerRim = picture.At({idlerCentre.x + Abs(r2) * Cos(outward - kTwoPi / 4),
+                                           idlerCentre.y + Abs(r2) * Sin(outward - kTwoPi / 4)});
+        doc += Label("idler", idlerRim, Cos(outward - kTwoPi / 4), -Sin(outward - kTwoPi / 4),
+                     off * Hundredths(50), labelSize);
     }
     const Point armMiddle = picture.At({planet.x + armEnd.x / 2, planet.y + armEnd.y / 2});
     doc += Label("arm l2 = " + Compact(s.l2), armMiddle, -armEnd.y, -armEnd.x, off, labelSize);
@@ -163,9 +168,11 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
         const Trochoid::Point p = path.At(kTwoPi * k / 720);
         if (p.y > top.y) top = p;
     }
-    doc += Label("path of the tracer", picture.At({top.x, top.y}), 0, -1, off * 0.5L, labelSize);
+    doc += Label("path of the tracer", picture.At({top.x, top.y}), 0, -1, off * Hundredths(50),
+                 labelSize);
 
-    doc += CentredText(caption, width / 2, height - margin / 2 - 1.6L * captionSize, captionSize);
+    doc += CentredText(caption, width / 2, height - margin / 2 - Hundredths(160) * captionSize,
+                       captionSize);
     doc += CentredText(train, width / 2, height - margin / 2, captionSize);
     doc += "</svg>\n";
     return doc;

@@ -29,11 +29,11 @@ Overlay MakeOverlay(const std::string& listText, const std::string& listName,
     // of the height.
     const int count = static_cast<int>(listed.curves.size());
     Extended size = std::clamp(std::min(width, height) / 45, Extended{6}, Extended{16});
-    if (count > 0) size = std::min(size, height / 3 / (1.5L * count));
+    if (count > 0) size = std::min(size, height / 3 / (Extended{1.5} * count));
     for (const ListedCurve& curve : listed.curves)
         size = std::min(
             size, FittedFontSize(RatiosCaption(curve.state), width - 2 * margin - 3 * size, size));
-    const Extended legend = count * 1.5L * size;
+    const Extended legend = count * Extended{1.5} * size;
     const Box box{margin, margin, width - 2 * margin, height - 2 * margin - legend};
     const Placement placement = CommonPlacement(LargestReach(listed.curves), box);
 
@@ -53,7 +53,8 @@ Overlay MakeOverlay(const std::string& listText, const std::string& listName,
         if (FillsItsDisc(path, placement.scale, options.stroke))
             listed.messages.push_back({curve.line, where + kDenseWarning});
         paths += *element;
-        const Extended y = height - margin - legend + (k + 1) * 1.5L * size - 0.4L * size;
+        const Extended y = height - margin - legend + (k + 1) * Extended{1.5} * size -
+                           static_cast<Extended>(4) / 10 * size;
         legendText += "<line x1=\"" + SvgNumber(margin) + "\" y1=\"" + SvgNumber(y - size / 3) +
                       "\" x2=\"" + SvgNumber(margin + 2 * size) + "\" y2=\"" +
                       SvgNumber(y - size / 3) + "\" stroke=\"" + style.colour +

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "CurveFacts.h"
 
@@ -10,7 +11,6 @@ namespace zirkota {
 namespace {
 
 using Count = std::uint64_t;
-constexpr Extended kPi = kTwoPi / 2;
 
 Count Magnitude(std::int64_t value) {
     return static_cast<Count>(std::llabs(value));
@@ -33,7 +33,7 @@ std::uint64_t SelfCrossings(const Trochoid& path) {
     const std::int64_t n = a - b;
     if (b == 0) return 0;  // a circle
     const Extended l1 = path.l1, l2 = path.l2;
-    const Extended crank = std::fabs(l1), arm = std::fabs(l2);
+    const Extended crank = Abs(l1), arm = Abs(l2);
     if (SameLength(crank, arm)) return RoseCrossings(a, b, n);
 
     const Count lobes = Magnitude(n);
@@ -41,7 +41,7 @@ std::uint64_t SelfCrossings(const Trochoid& path) {
     const std::int64_t winding = crankLonger ? a : b;
     const Count turns = Magnitude(winding);
     const Extended crankSpeed = static_cast<Extended>(a) * crank;
-    const Extended armSpeed = std::fabs(static_cast<Extended>(b)) * arm;
+    const Extended armSpeed = Abs(static_cast<Extended>(b)) * arm;
     // The polar angle runs back when the length ratio lies strictly between
     // 1 and a/|b|, the cusp ratio.
     const bool runsBack =
@@ -58,21 +58,26 @@ std::uint64_t SelfCrossings(const Trochoid& path) {
     // factors of B² - A², which keep their precision near the boundaries.
     const Extended across =
         (arm - crank) * (arm + crank) * (crankSpeed - armSpeed) * (crankSpeed + armSpeed);
-    const Extended theta = std::atan2(std::sqrt(std::fabs(across)), -kappa * A * (B < 0 ? -1 : 1));
-    const Extended en = static_cast<Extended>(n);
+    // The angles need the arc tangent, which the extended arithmetic does not
+    // have; doubles carry far more than the one part in 10^9 that decides a
+    // touch, and their inputs are stored doubles anyway.
+    const double theta = std::atan2(std::sqrt(static_cast<double>(Abs(across))),
+                                    static_cast<double>(-kappa * A * (B < 0 ? -1 : 1)));
+    const double da = static_cast<double>(a), db = static_cast<double>(b);
+    const double dn = static_cast<double>(n);
     // n·(F(c + τ) - F(c)), the half-height of the run-back times n.
-    Extended scaled = 0;
+    double scaled = 0;
     if (crankLonger) {
-        const Extended rho = kappa * l2 / l1;
-        scaled = ea * theta + en * std::atan2(-rho * std::sin(theta), 1 + rho * std::cos(theta));
+        const double rho = static_cast<double>(kappa * l2 / l1);
+        scaled = da * theta + dn * std::atan2(-rho * std::sin(theta), 1 + rho * std::cos(theta));
     } else {
-        const Extended rho = kappa * l1 / l2;
-        scaled = eb * theta + en * std::atan2(rho * std::sin(theta), 1 + rho * std::cos(theta));
+        const double rho = static_cast<double>(kappa * l1 / l2);
+        scaled = db * theta + dn * std::atan2(rho * std::sin(theta), 1 + rho * std::cos(theta));
     }
-    const Extended levels = std::fabs(scaled) / kPi;
-    const Extended nearest = std::round(levels);
+    const double levels = std::fabs(scaled) / std::numbers::pi;
+    const double nearest = std::round(levels);
     const bool touches = nearest >= 1 && SameLength(levels, nearest);
-    const Extended below = touches ? nearest - 1 : std::ceil(levels) - 1;
+    const double below = touches ? nearest - 1 : std::ceil(levels) - 1;
     const Count m = below > 0 ? static_cast<Count>(below) : 0;
     return lobes * (turns + 2 * m) + (touches ? lobes : 0);
 }

@@ -24,9 +24,7 @@ constexpr short kOtherAdvance = 700;
 }  // namespace
 
 std::string SvgNumber(Extended value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3Lf", value);
-    std::string out = text;
+    std::string out = FixedText(value, 3);
     if (out == "-0.000") out = "0.000";
     return out;
 }

@@ -40,7 +40,7 @@ std::string SvgSheet(const std::vector<ListedCurve>& curves,
                "\" height=\"" + std::to_string(kCellHeight - 1) +
                "\" fill=\"none\" stroke=\"#BBBBBB\" stroke-width=\"1\"/>\n";
         doc += paths[static_cast<std::size_t>(k)];
-        doc += CentredText(caption, kCellWidth / 2.0L,
+        doc += CentredText(caption, kCellWidth / 2,
                            kCellWidth + (kCellHeight - kCellWidth + size) / 2 - 2, size);
         doc += "</g>\n";
     }

@@ -206,12 +206,13 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             options.height = *height;
             given.size = true;
         } else if (name == "--angle") {
-            const std::optional<Extended> angle = ParseDecimal(*value, -1e6L, 1e6L);
+            const std::optional<Extended> angle =
+                ParseDecimal(*value, -PowerOfTen(6), PowerOfTen(6));
             if (!angle) return Bad("--angle takes degrees, a decimal number such as 30 or -12.5");
             options.angle = *angle;
             given.angle = true;
         } else if (name == "--stroke") {
-            const std::optional<Extended> stroke = ParseDecimal(*value, 0.05L, 50);
+            const std::optional<Extended> stroke = ParseDecimal(*value, kThinnestStroke, 50);
             if (!stroke) return Bad("--stroke takes a width in pixels from 0.05 to 50");
             options.stroke = *stroke;
             given.stroke = true;

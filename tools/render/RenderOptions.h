@@ -9,6 +9,9 @@
 
 namespace zirkota {
 
+// The thinnest path line --stroke accepts, in pixels: 0.05.
+inline const Extended kThinnestStroke = Extended{5} / 100;
+
 // The command line of zirkota-render.
 struct RenderOptions {
     enum class Output {
