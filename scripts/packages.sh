@@ -33,8 +33,14 @@ ARM64_LIBRARY_PACKAGES=(libpng-dev libpng16-16 zlib1g-dev zlib1g libgif-dev libg
 
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
+# What the page needs (scripts/web.sh): emscripten and node for the
+# WebAssembly build, the fonts it serves, Python's web server.
+WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # What the tests need on top: GoogleTest, and a real X server with tools to
-# drive the window and compare screenshots, and the tools that build and
-# check the Debian package and its desktop files; clang with its sanitizer
-# and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+# drive the window, read its clipboard and compare screenshots, and the
+# tools that build and check the Debian package and its desktop files; clang
+# with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
+# Qt's Wayland plugin for the window as a Wayland client; the page's build,
+# and Debian's chromium driven from Python to test the page as a user sees it.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

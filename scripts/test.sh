@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The page's WebAssembly build (build/web), which the page's tests load.
+scripts/web.sh --build-only
 echo "==> Configuring (build/test)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 echo "==> Building"

@@ -4,7 +4,10 @@
 #include <QPainter>
 
 #include <climits>
+#include <cmath>
 #include <iterator>
+
+#include "EvenTicks.h"
 
 namespace zirkota {
 
@@ -127,6 +130,13 @@ void TTrackBar::keyPressEvent(QKeyEvent* event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+// At a fractional screen scale the ticks are placed in screen pixels.
+void TTrackBar::paintEvent(QPaintEvent* event) {
+    const qreal scale = devicePixelRatioF();
+    if (scale == std::floor(scale)) return QSlider::paintEvent(event);
+    PaintSliderWithEvenTicks(*this);
 }
 
 // --- TBevel ---

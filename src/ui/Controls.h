@@ -72,6 +72,7 @@ class TTrackBar : public QSlider, public SpeedControl {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The etched frame of the drawing area: two one-pixel outlines, the highlight

@@ -16,7 +16,8 @@ class MessagePresenter {
     virtual void ShowError(const QString& title, const QString& text) = 0;
 };
 
-// The real boxes: application-modal QMessageBoxes centred on the screen.
+// The real boxes: application-modal QMessageBoxes centred on the screen, or
+// under Wayland owned by the active window, over it.
 class MessageBoxPresenter final : public MessagePresenter {
   public:
     void ShowWarning(const QString& text) override;

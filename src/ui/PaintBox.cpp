@@ -66,7 +66,10 @@ void TPaintBox::ShowChanges() {
     for (const PixelRect& r : changes) changes_.emplace_back(r.x, r.y, r.width, r.height);
     QRegion region;
     region.setRects(changes_.data(), static_cast<int>(changes_.size()));
-    if (!PaintDirectly(region)) repaint(region);
+    if (EvenScaleView::Applies(*this))
+        repaint(evenScale_.BoxRegion(*this, region, image_.size()));
+    else if (!PaintDirectly(region))
+        repaint(region);
 }
 
 // Qt's repaint of a child widget goes through the whole window: it works out
@@ -99,6 +102,7 @@ bool TPaintBox::PaintDirectly(const QRegion& region) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
+    if (EvenScaleView::Applies(*this)) return evenScale_.Paint(*this, event->region(), image_);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);

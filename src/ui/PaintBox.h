@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "EvenScaleView.h"
 #include "PixelCanvas.h"
 
 namespace zirkota {
@@ -49,6 +50,7 @@ class TPaintBox : public QWidget, public Canvas {
     QImage rowEdge_;     // scratch for the top or bottom edge strip
     QImage columnEdge_;  // scratch for the left or right edge strip
     std::vector<QRect> changes_;
+    EvenScaleView evenScale_;  // at fractional screen scales
     bool drawn_ = false;
 };
 

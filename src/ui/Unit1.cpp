@@ -10,6 +10,7 @@
 
 #include "ClassicLook.h"
 #include "ErrorText.h"
+#include "PictureMenu.h"
 
 namespace zirkota {
 
@@ -57,6 +58,7 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
     // marked first; the repaint then paints them all and shows them at once.
     void RepaintWindow() override {
         form_.PaintBox1->ClearPicture();
+        form_.recorder_->Clear();
         for (QWidget* widget : form_.findChildren<QWidget*>()) widget->update();
         form_.repaint();
     }
@@ -184,8 +186,10 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     Button1->setFocus(Qt::OtherFocusReason);
 
     ports_ = std::make_unique<Ports>(*this);
+    recorder_ = std::make_unique<FrameRecorder>(*PaintBox1);
     run_ = std::make_unique<RunControl>(state_, RunPorts{*Button1, *Button2, *Button3, *Timer1,
-                                                         *TrackBar1, *ports_, *ports_, *PaintBox1});
+                                                         *TrackBar1, *ports_, *ports_, *recorder_});
+    menu_ = new PictureMenu(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -203,6 +207,7 @@ void TForm1::FormActivate() {
 }
 void TForm1::Button1Click() {
     Dispatch(&RunControl::Button1Click);
+    if (run_->State() == RunState::Running) emit GoAccepted();
 }
 void TForm1::Button3Click() {
     Dispatch(&RunControl::Button3Click);
@@ -212,6 +217,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Timer1Timer() {
+    recorder_->StartFrame();
     Dispatch(&RunControl::Timer1Timer);
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();

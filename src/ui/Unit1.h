@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Controls.h"
+#include "FrameRecorder.h"
 #include "MechanismState.h"
 #include "MessageBoxes.h"
 #include "PaintBox.h"
@@ -13,6 +14,8 @@
 class QScrollArea;
 
 namespace zirkota {
+
+class PictureMenu;
 
 // The program's one window: the drawing area with its frame on the left, the
 // two groups of entries, the three buttons and the speed track bar on the
@@ -66,10 +69,16 @@ class TForm1 : public QWidget {
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return state_; }
     RunState State() const { return run_->State(); }
+    // The canvas calls of the frame on screen, none once the picture is cleared.
+    const FrameRecorder& LastFrame() const { return *recorder_; }
+    MessagePresenter& Presenter() const { return *presenter_; }
+    PictureMenu* Menu() const { return menu_; }
 
   signals:
     // Raised the first time the window becomes the active one.
     void OnActivate();
+    // GO accepted the entries and the run goes on.
+    void GoAccepted();
 
   protected:
     bool event(QEvent* event) override;
@@ -86,7 +95,9 @@ class TForm1 : public QWidget {
     QScrollArea* scroller_;
     QWidget* client_;
     std::unique_ptr<Ports> ports_;
+    std::unique_ptr<FrameRecorder> recorder_;
     std::unique_ptr<RunControl> run_;
+    PictureMenu* menu_ = nullptr;
     bool activated_ = false;
 };
 

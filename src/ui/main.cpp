@@ -1,13 +1,59 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "ClassicLook.h"
+#include "CloseOnSignal.h"
+#include "CommandLine.h"
 #include "ImageTransfer.h"
+#include "PressGoOnceShown.h"
 #include "Unit1.h"
 
+namespace {
+
+// Puts the command line's texts and speed into the window, and has GO
+// pressed once the window is shown.
+void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) {
+    const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
+        if (text) edit->setText(QString::fromLocal8Bit(text->c_str()));
+    };
+    put(form.Edit1, options.v);
+    put(form.Edit2, options.w);
+    put(form.Edit4, options.l1);
+    put(form.Edit5, options.l2);
+    if (options.speed) form.TrackBar1->setValue(*options.speed);
+    if (options.go) new zirkota::PressGoOnceShown(form);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    std::string error;
+    const auto options = zirkota::ParseWindowOptions({argv, argv + argc}, error);
+    if (!options) {
+        std::fprintf(stderr, "zirkota: %s\n%s", error.c_str(), zirkota::kWindowUsage);
+        return zirkota::kExitUsage;
+    }
+    if (options->action == zirkota::WindowOptions::Action::Help) {
+        std::fputs(zirkota::kWindowUsage, stdout);
+        return 0;
+    }
+    if (options->action == zirkota::WindowOptions::Action::Version) {
+        std::puts("zirkota " ZIRKOTA_VERSION);
+        return 0;
+    }
+    // The toolkit sees only its own options.
+    std::vector<std::string> toolkitArgs = options->toolkitArgs;
+    std::vector<char*> toolkitArgv;
+    for (std::string& arg : toolkitArgs) toolkitArgv.push_back(arg.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArgs.size());
+
     zirkota::PreferSocketImageTransfer();
-    QApplication application(argc, argv);
+    QApplication application(toolkitArgc, toolkitArgv.data());
     // The window carries the program's icon; the desktop file name lets a
     // Wayland compositor match the window to the menu entry.
     QIcon icon;
@@ -17,6 +63,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zirkota.Zirkota"));
     zirkota::InstallClassicLook(application);
     zirkota::TForm1 form;
+    ApplyOptions(*options, form);
+    zirkota::CloseOnTerminationSignals(form);
     form.show();
     return application.exec();
 }

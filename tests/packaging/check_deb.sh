@@ -31,6 +31,8 @@ if [ -e "$usr/bin/zirkota" ]; then
     for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
     done
+    # The window runs natively under Wayland where Qt's plugin is installed.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends is not qt6-wayland"
     files+=(share/applications/io.github.zirkota.Zirkota.desktop
         share/metainfo/io.github.zirkota.Zirkota.metainfo.xml
         share/icons/hicolor/scalable/apps/zirkota.svg

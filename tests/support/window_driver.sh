@@ -10,8 +10,10 @@
 # coordinate and every area taken off the screen; ZIRKOTA_XVFB_SCREEN sets
 # the X server's screen (default 1024x768x24).
 
+# Tests run side by side: each looks for a free display from a number of its
+# own, so that two servers starting at once do not both take the same one.
 if [[ -z "${ZIRKOTA_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 ${ZIRKOTA_XVFB_SCREEN:-1024x768x24}" env ZIRKOTA_IN_XVFB=1 "$@"
+    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${ZIRKOTA_XVFB_SCREEN:-1024x768x24}" env ZIRKOTA_IN_XVFB=1 "$@"
 fi
 
 readonly scale=${QT_SCALE_FACTOR:-1}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zirkota {
+
+// The command line of the window program, read before the toolkit starts so
+// that --help, --version and a bad option need no display.
+struct WindowOptions {
+    enum class Action { Open, Help, Version };
+    Action action = Action::Open;
+    // Texts for the four entries as typed; unset ones keep the window's own.
+    std::optional<std::string> v, w, l1, l2;
+    std::optional<int> speed;  // the track bar's position, 0..20
+    bool go = false;           // press GO once the window is shown and active
+    // The program name and the toolkit's own options, in their order, for
+    // the application object.
+    std::vector<std::string> toolkitArgs;
+};
+
+inline constexpr int kExitUsage = 64;
+
+inline constexpr const char* kWindowUsage =
+    "usage: zirkota [--v TEXT] [--w TEXT] [--l1 TEXT] [--l2 TEXT] [--speed N] [--go]\n"
+    "       zirkota --help | --version\n"
+    "Opens the window with the given texts in the entries (GO checks them as\n"
+    "always) and the speed track bar at N (0 to 20); --go presses GO once the\n"
+    "window is shown. An option's value may also follow an '=' sign. The\n"
+    "toolkit's own options (-platform NAME, -display NAME, ...) pass through.\n";
+
+// Parses argv (argv[0] the program name); empty with a one-line message in
+// `error` when the command line is bad.
+std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv,
+                                                std::string& error);
+
+}  // namespace zirkota

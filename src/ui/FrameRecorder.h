@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Canvas.h"
+#include "RecordingCanvas.h"
+
+namespace zirkota {
+
+// Passes every canvas call on to the drawing area and keeps the calls of the
+// last frame drawn, so the picture can be saved as vector shapes. A new frame
+// replaces the kept calls at its first call, so a tick that draws nothing
+// leaves the last frame's calls in place.
+class FrameRecorder final : public Canvas {
+  public:
+    explicit FrameRecorder(Canvas& target) : target_(target) {}
+
+    // The next call begins a new frame.
+    void StartFrame() { framePending_ = true; }
+    // The picture was cleared: nothing is kept.
+    void Clear() {
+        recording_.Clear();
+        framePending_ = false;
+    }
+    const std::vector<CanvasCall>& Calls() const { return recording_.Calls(); }
+
+    void SetPenColor(PenColor color) override;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+
+  private:
+    RecordingCanvas& Recording();
+
+    Canvas& target_;
+    RecordingCanvas recording_;
+    bool framePending_ = false;
+};
+
+}  // namespace zirkota

@@ -1,0 +1,47 @@
+#include "GifJob.h"
+
+#include <exception>
+#include <utility>
+
+#include "Animation.h"
+#include "ErrorText.h"
+#include "FileOutput.h"
+#include "HeadlessRun.h"
+#include "PixelCanvas.h"
+
+namespace zirkota {
+
+GifJob::GifJob(AcceptedEntries entries, std::string path)
+    : path_(std::move(path)), thread_([this, entries = std::move(entries)] { Run(entries); }) {}
+
+GifJob::~GifJob() {
+    Cancel();
+    thread_.join();
+}
+
+// The picture after each of the run's ticks, as the window shows it.
+void GifJob::Run(const AcceptedEntries& entries) {
+    try {
+        TextEntries texts = entries.Entries();
+        PixelCanvas pixels;
+        HeadlessRun run(texts, pixels);
+        GifAnimation animation(pixels.Width(), pixels.Height());
+        if (!run.Go()) {
+            failure_ = "the entries were refused";
+        } else {
+            while (failure_.empty() && !cancelled_.load() && run.Tick()) {
+                failure_ = animation.AddFrame(pixels);
+                framesDone_.fetch_add(1);
+            }
+            if (failure_.empty() && !cancelled_.load()) failure_ = animation.Finish();
+            if (failure_.empty() && !cancelled_.load())
+                failure_ = WriteFileAtomically(path_, animation.Bytes());
+        }
+    } catch (const std::exception& error) {
+        failure_ = ErrorBoxText(error.what());
+    }
+    if (cancelled_.load()) failure_.clear();
+    finished_.store(true);
+}
+
+}  // namespace zirkota

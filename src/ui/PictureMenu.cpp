@@ -1,0 +1,220 @@
+#include "PictureMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QShortcut>
+#include <QTimer>
+
+#include <exception>
+#include <string>
+
+#include "CurveFacts.h"
+#include "CurveFactsBox.h"
+#include "ErrorText.h"
+#include "FileOutput.h"
+#include "GifJob.h"
+#include "HeadlessRun.h"
+#include "PathSvg.h"
+#include "PngWriter.h"
+#include "SaveDialog.h"
+#include "SvgCanvas.h"
+#include "Unit1.h"
+
+namespace zirkota {
+
+namespace {
+
+QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKeySequence& keys) {
+    auto* action = new QAction(text, &window);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    menu.addAction(action);
+    return action;
+}
+
+std::string Latin1(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// The state an accepted GO leaves for these entries; empty with the reason in
+// `failure` otherwise.
+std::optional<MechanismState> AcceptedStateOf(const AcceptedEntries& entries,
+                                              std::string& failure) {
+    TextEntries texts = entries.Entries();
+    try {
+        const AcceptedState applied = ApplyEntryTexts(texts);
+        if (applied.accepted) return applied.state;
+        failure = "the entries were refused";
+    } catch (const std::exception& error) {
+        failure = ErrorBoxText(error.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+PictureMenu::PictureMenu(TForm1& form)
+    : QObject(&form), form_(form), menu_(new QMenu(&form)), gifPoll_(new QTimer(this)) {
+    menu_->setObjectName(QStringLiteral("PictureMenu"));
+    // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
+    connect(AddAction(form, *menu_, QStringLiteral("&Copy picture"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
+            &QAction::triggered, this, &PictureMenu::CopyPicture);
+    connect(AddAction(form, *menu_, QStringLiteral("Save &picture\u2026"),
+                      QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, &PictureMenu::SavePicture);
+    menu_->addSeparator();
+    pathSvg_ = AddAction(form, *menu_, QStringLiteral("Save path as &SVG\u2026"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    runGif_ = AddAction(form, *menu_, QStringLiteral("Save run as &GIF\u2026"),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    curveFacts_ = AddAction(form, *menu_, QStringLiteral("Curve &facts\u2026"),
+                            QKeySequence(Qt::CTRL | Qt::Key_I));
+    connect(pathSvg_, &QAction::triggered, this, &PictureMenu::SavePathSvg);
+    connect(runGif_, &QAction::triggered, this, &PictureMenu::SaveRunGif);
+    connect(curveFacts_, &QAction::triggered, this, &PictureMenu::ShowCurveFacts);
+    for (QAction* action : {pathSvg_, runGif_, curveFacts_}) action->setEnabled(false);
+
+    form.PaintBox1->installEventFilter(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_Menu), &form), &QShortcut::activated, this,
+            [this] { OpenFromKeyboard(true); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &form), &QShortcut::activated,
+            this, [this] { OpenFromKeyboard(false); });
+    connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
+    connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
+}
+
+PictureMenu::~PictureMenu() = default;
+
+bool PictureMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.PaintBox1 && event->type() == QEvent::ContextMenu) {
+        OpenAt(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PictureMenu::OpenFromKeyboard(bool menuKey) {
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        menuKey && edit != nullptr && form_.isAncestorOf(edit)) {
+        // The menu key belongs to the entry: its own editing menu.
+        const QPoint at = edit->rect().center();
+        QContextMenuEvent own(QContextMenuEvent::Keyboard, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &own);
+        return;
+    }
+    const QWidget* picture = form_.PaintBox1;
+    OpenAt(picture->mapToGlobal(picture->rect().center()));
+}
+
+void PictureMenu::OpenAt(const QPoint& globalPosition) {
+    menu_->popup(globalPosition);
+}
+
+void PictureMenu::Accept() {
+    accepted_ = AcceptedEntries{Latin1(form_.Edit1->text()), Latin1(form_.Edit2->text()),
+                                Latin1(form_.Edit4->text()), Latin1(form_.Edit5->text())};
+    pathSvg_->setEnabled(true);
+    curveFacts_->setEnabled(true);
+    runGif_->setEnabled(gif_ == nullptr);
+}
+
+void PictureMenu::CopyPicture() {
+    const PixelCanvas& picture = form_.PaintBox1->Picture();
+    const QImage shown(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
+                       picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
+    QApplication::clipboard()->setImage(shown.copy());
+}
+
+void PictureMenu::SavePicture() {
+    const std::string path =
+        AskSavePath(&form_, QStringLiteral("Save picture"), QStringLiteral("zirkota.png"),
+                    {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
+                     {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    if (path.empty()) return;
+    const bool svg =
+        path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4))
+                                    .compare(QLatin1String(".svg"), Qt::CaseInsensitive) == 0;
+    if (!svg) {
+        ReportFailure(WritePng(form_.PaintBox1->Picture(), path));
+        return;
+    }
+    const PixelCanvas& picture = form_.PaintBox1->Picture();
+    SvgCanvas drawing(picture.Width(), picture.Height());
+    for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);
+    ReportFailure(WriteFileAtomically(path, drawing.Document()));
+}
+
+void PictureMenu::SavePathSvg() {
+    if (!accepted_) return;
+    const std::string path =
+        AskSavePath(&form_, QStringLiteral("Save path as SVG"), QStringLiteral("zirkota-path.svg"),
+                    {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    if (path.empty()) return;
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    if (!state) return ReportFailure(failure);
+    const std::string document = PathSvgDocument(*state, PathSvgOptions{}, failure);
+    if (document.empty()) return ReportFailure(failure);
+    ReportFailure(WriteFileAtomically(path, document));
+}
+
+void PictureMenu::SaveRunGif() {
+    if (!accepted_ || gif_) return;
+    const std::string path =
+        AskSavePath(&form_, QStringLiteral("Save run as GIF"), QStringLiteral("zirkota-run.gif"),
+                    {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
+    if (path.empty()) return;
+    gif_ = std::make_unique<GifJob>(*accepted_, path);
+    runGif_->setEnabled(false);
+    progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
+                                    QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
+    progress_->setWindowTitle(QStringLiteral("Saving run as GIF"));
+    // The window goes on meanwhile: the run may be started, stopped or watched.
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    connect(progress_, &QProgressDialog::canceled, this, [this] {
+        if (gif_) gif_->Cancel();
+    });
+    progress_->show();
+    gifPoll_->start(50);
+}
+
+void PictureMenu::PollGif() {
+    if (!gif_) return;
+    if (progress_ && !gif_->Cancelled()) progress_->setValue(gif_->FramesDone());
+    if (gif_->Finished()) EndGif();
+}
+
+void PictureMenu::EndGif() {
+    gifPoll_->stop();
+    const std::string failure = gif_->Failure();
+    gif_.reset();
+    if (progress_) progress_->deleteLater();
+    runGif_->setEnabled(accepted_.has_value());
+    ReportFailure(failure);
+}
+
+void PictureMenu::ShowCurveFacts() {
+    if (!accepted_) return;
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    if (!state) return ReportFailure(failure);
+    (new CurveFactsBox(&form_, QString::fromStdString(FactsText(FactsOf(*state)))))->show();
+}
+
+void PictureMenu::ReportFailure(const std::string& failure) {
+    if (failure.empty()) return;
+    form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(ErrorBoxText(failure)));
+}
+
+}  // namespace zirkota

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+#include "AcceptedEntries.h"
+
+class QAction;
+class QMenu;
+class QPoint;
+class QProgressDialog;
+class QTimer;
+
+namespace zirkota {
+
+class GifJob;
+class TForm1;
+
+// The menu of the drawing area: a right click on the picture opens it, and
+// the menu key or Shift+F10 from anywhere in the window (the menu key in an
+// entry still opens the entry's own menu). Its entries also have shortcuts
+// that no entry uses for itself. The picture goes to the clipboard or to a
+// PNG or SVG file; the path, the run as a GIF and the curve's facts are those
+// of the last accepted GO, and wait for the first one.
+class PictureMenu final : public QObject {
+    Q_OBJECT
+  public:
+    explicit PictureMenu(TForm1& form);
+    ~PictureMenu() override;
+
+    QMenu* Menu() const { return menu_; }
+
+    void CopyPicture();
+    void SavePicture();
+    void SavePathSvg();
+    void SaveRunGif();
+    void ShowCurveFacts();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Accept();
+    void OpenFromKeyboard(bool menuKey);
+    void OpenAt(const QPoint& globalPosition);
+    void PollGif();
+    void EndGif();
+    void ReportFailure(const std::string& failure);
+
+    TForm1& form_;
+    QMenu* menu_;
+    QAction* pathSvg_;
+    QAction* runGif_;
+    QAction* curveFacts_;
+    std::optional<AcceptedEntries> accepted_;
+    std::unique_ptr<GifJob> gif_;
+    QPointer<QProgressDialog> progress_;
+    QTimer* gifPoll_;
+};
+
+}  // namespace zirkota

@@ -1,0 +1,89 @@
+// The picture menu's entries on Qt's offscreen platform: which are offered
+// before the first accepted GO, after a refused one and after an accepted one.
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+#include "MessageBoxes.h"
+#include "PictureMenu.h"
+#include "Unit1.h"
+
+using namespace zirkota;
+
+namespace {
+
+class SilentPresenter final : public MessagePresenter {
+  public:
+    int boxes = 0;
+    void ShowWarning(const QString&) override { ++boxes; }
+    void ShowError(const QString&, const QString&) override { ++boxes; }
+};
+
+// "Copy picture" and so on, without the accelerators' '&' and the dots, each
+// with whether it is enabled.
+QStringList Offered(const TForm1& form) {
+    QStringList offered;
+    for (const QAction* action : form.Menu()->Menu()->actions()) {
+        if (action->isSeparator()) continue;
+        QString text = action->text().remove(QLatin1Char('&')).remove(QChar(0x2026));
+        offered << text + (action->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    }
+    return offered;
+}
+
+}  // namespace
+
+class PictureMenuTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void EntriesWaitForTheFirstAcceptedGo() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        const QStringList before = {
+            QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+            QStringLiteral("Save path as SVG off"), QStringLiteral("Save run as GIF off"),
+            QStringLiteral("Curve facts off")};
+        QCOMPARE(Offered(form), before);
+
+        form.Edit2->setText(QStringLiteral("0"));  // refused, with the warning
+        form.Button1->click();
+        QCOMPARE(presenter.boxes, 1);
+        QCOMPARE(Offered(form), before);
+
+        form.Edit2->setText(QStringLiteral("1"));
+        form.Button1->click();
+        QCOMPARE(form.State(), RunState::Running);
+        QCOMPARE(
+            Offered(form),
+            QStringList({QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                         QStringLiteral("Save path as SVG on"),
+                         QStringLiteral("Save run as GIF on"), QStringLiteral("Curve facts on")}));
+    }
+
+    void ShortcutsLeaveTheEntriesTheirOwn() {
+        TForm1 form;
+        QStringList shortcuts;
+        for (const QAction* action : form.Menu()->Menu()->actions())
+            if (!action->isSeparator()) shortcuts << action->shortcut().toString();
+        QCOMPARE(shortcuts,
+                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
+                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
+                              QStringLiteral("Ctrl+I")}));
+        // None of them is an editing key of an entry.
+        for (const QString& keys : shortcuts) {
+            const QKeySequence sequence(keys);
+            for (const auto standard :
+                 {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo,
+                  QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete})
+                QVERIFY2(!QKeySequence::keyBindings(standard).contains(sequence), qPrintable(keys));
+        }
+    }
+};
+
+QTEST_MAIN(PictureMenuTest)
+#include "PictureMenuTest.moc"

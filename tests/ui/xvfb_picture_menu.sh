@@ -1,0 +1,206 @@
+#!/bin/bash
+# The picture menu of the real program in a real X server, used as a person
+# would: opened with a right click, Shift+F10 and the menu key; the picture
+# copied and read back from the clipboard; the picture, the path and the run
+# saved through the file dialog and read back; the GIF's progress dialog
+# cancelled; the facts box's text copied; a file that cannot be written; and
+# the entries' own Ctrl+C. Every file must equal what zirkota-render writes
+# for the same entries.
+#
+# usage: xvfb_picture_menu.sh PATH/TO/zirkota PATH/TO/zirkota-render
+set -euo pipefail
+
+if [[ $# -ne 2 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
+    exit 2
+fi
+. "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
+
+program=$1
+render=$2
+entries=(--v 3 --w 1 --l1 80 --l2 20)
+
+"$render" "${entries[@]}" --frame 300 --png "$work/rendered.png"
+"$render" "${entries[@]}" --frame 300 --svg "$work/rendered.svg"
+"$render" "${entries[@]}" --path-svg "$work/rendered-path.svg"
+"$render" "${entries[@]}" --gif "$work/rendered.gif"
+"$render" "${entries[@]}" --facts >"$work/rendered-facts.txt"
+rendered_drawing_area "$work/rendered.png" "$work/expected.png"
+
+# The window at the fastest speed, from the command line.
+printf '#!/bin/sh\nexec %q --speed 20 "$@"\n' "$program" >"$work/zirkota-fast"
+chmod +x "$work/zirkota-fast"
+start_window "$work/zirkota-fast"
+
+# The window titled TITLE (any case, as xdotool matches) other than the main
+# window, within five seconds, or nothing.
+shown_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" || true; }
+wait_window() {
+    local found=""
+    for _ in $(seq 50); do
+        found=$(shown_windows "$1" | head -n 1)
+        [[ -n "$found" ]] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+# Waits until no window titled TITLE shows.
+wait_gone() {
+    for _ in $(seq 100); do
+        [[ -z "$(shown_windows "$1")" ]] && return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" stayed open"
+}
+# Waits until FILE exists and its size stays put.
+wait_file() {
+    local size=-1
+    for _ in $(seq 150); do
+        if [[ -f "$1" ]] && [[ "$(stat -c %s "$1")" == "$size" ]]; then return 0; fi
+        [[ -f "$1" ]] && size=$(stat -c %s "$1")
+        sleep 0.2
+    done
+    fail "$1 was not written"
+}
+# The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
+open_menu() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    if [[ "$1" == "right-click" ]]; then
+        xdotool mousemove --sync $((left + 300)) $((top + 280)) click 3
+    else
+        xdotool key "$1"
+    fi
+    sleep 0.5
+}
+# Types PATH into the save dialog titled TITLE and accepts it.
+save_as() {
+    local dialog
+    dialog=$(wait_window "$1")
+    [[ -n "$dialog" ]] || fail "no \"$1\" dialog"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$2"
+    xdotool key Return
+    wait_gone "$1"
+}
+clipboard() { xclip -selection clipboard -o "$@"; }
+leftovers() { find "$work" -name '*.tmp.*' | wc -l; }
+
+# Before the first accepted GO the facts wait: the menu opens, its entry does nothing.
+open_menu right-click
+xdotool key f
+sleep 0.5
+[[ -z "$(shown_windows 'Curve facts')" ]] || fail "facts shown before any GO"
+xdotool key Escape
+
+# An entry keeps Ctrl+C: v's text goes to the clipboard.
+click_at 704 74
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+[[ "$(clipboard)" == "3" ]] || fail "Ctrl+C in the v entry copied \"$(clipboard)\", not 3"
+
+# GO, and the run's last frame on the screen.
+click_at "$GO_X" "$GO_Y"
+result=""
+for _ in $(seq 90); do
+    screen_drawing_area "$work/shown.png"
+    result=$(differing_pixels "$work/shown.png" "$work/expected.png")
+    [[ "$result" == "0" ]] && break
+    sleep 0.5
+done
+[[ "$result" == "0" ]] || fail "the run's last frame is not on the screen ($result pixels differ)"
+sleep 1
+
+# Copy picture, by mouse: the clipboard's image is the picture on the screen.
+open_menu right-click
+xdotool key c
+sleep 0.5
+clipboard -t TARGETS | grep -qx 'image/png' || fail "no image on the clipboard"
+clipboard -t image/png >"$work/clip.png"
+[[ "$(identify -format '%wx%h' "$work/clip.png")" == "633x553" ]] || fail "the copied image is not 633 x 553"
+[[ "$(differing_pixels "$work/clip.png" "$work/rendered.png")" == "0" ]] ||
+    fail "the copied picture differs from the renderer's frame 300"
+rendered_drawing_area "$work/clip.png" "$work/clip-inside.png"
+[[ "$(differing_pixels "$work/clip-inside.png" "$work/shown.png")" == "0" ]] ||
+    fail "the copied picture differs from the screen"
+echo "copy picture: the clipboard holds the picture on the screen"
+
+# Save picture, by Shift+F10: PNG, then SVG by the menu key.
+open_menu shift+F10
+xdotool key p
+save_as 'Save picture' "$work/picture.png"
+wait_file "$work/picture.png"
+[[ "$(differing_pixels "$work/picture.png" "$work/rendered.png")" == "0" ]] ||
+    fail "the saved PNG differs from the renderer's frame 300"
+open_menu Menu
+xdotool key p
+save_as 'Save picture' "$work/picture.svg"
+wait_file "$work/picture.svg"
+cmp -s "$work/picture.svg" "$work/rendered.svg" || fail "the saved SVG differs from the renderer's"
+echo "save picture: PNG and SVG equal the renderer's frame 300"
+
+# Save path as SVG.
+open_menu Menu
+xdotool key s
+save_as 'Save path as SVG' "$work/path.svg"
+wait_file "$work/path.svg"
+cmp -s "$work/path.svg" "$work/rendered-path.svg" || fail "the path SVG differs from the renderer's"
+echo "save path as SVG: equals zirkota-render --path-svg"
+
+# Save run as GIF: complete, then cancelled as soon as its progress shows.
+open_menu shift+F10
+xdotool key g
+save_as 'Save run as GIF' "$work/run.gif"
+# The window goes on meanwhile: GO starts a new run on the screen.
+[[ -n "$(wait_window 'Saving run as GIF')" ]] || fail "no progress dialog"
+click_at "$GO_X" "$GO_Y"
+sleep 0.3
+screen_drawing_area "$work/meanwhile.png"
+[[ "$(differing_pixels "$work/meanwhile.png" "$work/expected.png")" != "0" ]] ||
+    fail "GO did not start a run while the GIF was being written"
+wait_gone 'Saving run as GIF'
+wait_file "$work/run.gif"
+cmp -s "$work/run.gif" "$work/rendered.gif" || fail "the GIF differs from zirkota-render --gif"
+echo "save run as GIF: a run went on in the window meanwhile"
+open_menu shift+F10
+xdotool key g
+save_as 'Save run as GIF' "$work/cancelled.gif"
+progress=$(wait_window 'Saving run as GIF')
+[[ -n "$progress" ]] || fail "no progress dialog"
+xdotool windowfocus --sync "$progress" 2>/dev/null || true
+xdotool key Escape
+wait_gone 'Saving run as GIF'
+sleep 2
+[[ ! -e "$work/cancelled.gif" ]] || fail "a cancelled GIF was written"
+[[ "$(leftovers)" == "0" ]] || fail "a temporary file was left behind"
+kill -0 "$pid" || fail "the program ended"
+echo "save run as GIF: equals zirkota-render --gif; cancelled, nothing written"
+
+# Curve facts: selectable text, as zirkota-render --facts prints it.
+open_menu right-click
+xdotool key f
+facts=$(wait_window 'Curve facts')
+[[ -n "$facts" ]] || fail "no facts box"
+xdotool windowfocus --sync "$facts" 2>/dev/null || true
+xdotool key ctrl+a ctrl+c
+sleep 0.3
+[[ "$(clipboard)" == "$(cat "$work/rendered-facts.txt")" ]] ||
+    fail "the facts box's text differs from zirkota-render --facts: $(clipboard)"
+xdotool key Escape
+wait_gone 'Curve facts'
+echo "curve facts: the box's text equals zirkota-render --facts"
+
+# A file that cannot be written: the error box, and nothing left.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key ctrl+s
+save_as 'Save picture' "$work/missing/picture.png"
+box=$(wait_window 'Zirkota')
+[[ -n "$box" ]] || fail "no error box for a file that cannot be written"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_gone 'Zirkota'
+[[ ! -e "$work/missing" && "$(leftovers)" == "0" ]] || fail "something was left of the failed save"
+echo "cannot write: error box, nothing left"
+
+kill -0 "$pid" || fail "the program ended by itself"
+echo "PASS: the picture menu by mouse, Shift+F10 and the menu key; every file equals the renderer's"
