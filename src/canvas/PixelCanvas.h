@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "DrawingArea.h"
 
 namespace zirkota {
 
@@ -27,10 +28,7 @@ struct PixelRect {
 // reach the 32-bit limits cost no more than shapes that cross the image.
 class PixelCanvas final : public Canvas {
   public:
-    static constexpr int kWidth = 633;
-    static constexpr int kHeight = 553;
-
-    explicit PixelCanvas(int width = kWidth, int height = kHeight);
+    explicit PixelCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

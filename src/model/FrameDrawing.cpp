@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {
