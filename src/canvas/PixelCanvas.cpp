@@ -178,11 +178,19 @@ struct EllipseBox {
     }
 };
 
+// A side of the picture, checked before anything is sized by it.
+int PositiveSide(int side) {
+    if (side <= 0) throw std::invalid_argument("canvas size must be positive");
+    return side;
+}
+
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(), changes_(width, height) {
-    if (width <= 0 || height <= 0) throw std::invalid_argument("canvas size must be positive");
+    : width_(PositiveSide(width)),
+      height_(PositiveSide(height)),
+      pixels_(),
+      changes_(width_, height_) {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
     spans_.resize(static_cast<std::size_t>(height) + 2);
     dirty_.assign((pixels_.size() >> kWordShift) + 1, 0);
