@@ -1,6 +1,5 @@
 #include "HeadlessRun.h"
 
-
 namespace zirkota {
 
 HeadlessRun::HeadlessRun(EntryForm& entries, Canvas& canvas)

@@ -5,7 +5,6 @@
 // pixels from the parent's top-left corner.
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,10 +13,7 @@
 #include <QWidget>
 
 #include <optional>
-#include <vector>
 
-#include "Canvas.h"
-#include "PixelCanvas.h"
 #include "RunPorts.h"
 
 namespace zirkota {
@@ -38,10 +34,13 @@ class TButton : public QPushButton, public Switch {
 };
 
 // A single-line entry with the sunken border; a Tab into it selects its text.
+// A text the program sets is shown from its start, sign and leading digits
+// first, however long it is; only what the user types follows the cursor.
 class TEdit : public QLineEdit {
     Q_OBJECT
   public:
     TEdit(QWidget* parent, const QString& text);
+    void SetText(const QString& text);
 };
 
 // An opaque caption whose coloured box is exactly as large as its text in its
@@ -88,47 +87,6 @@ class TBevel : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// The drawing area. Frames are drawn into its picture through the Canvas
-// interface; the widget shows the picture as it stands. A cleared picture
-// shows nothing at all, so what lies underneath (the white window and the
-// bevel frame, placed under the paint box) shows through. The bevel's two
-// outlines run along the picture's outer two rows and columns, which frames
-// rarely reach: there the picture covers the frame only with what was drawn
-// on it, as drawing straight onto the window would. Once something is drawn
-// the widget paints every one of its pixels itself, the bevel's where the
-// picture is white along the edge, so nothing underneath is painted again.
-class TPaintBox : public QWidget, public Canvas {
-    Q_OBJECT
-  public:
-    explicit TPaintBox(QWidget* parent);
-
-    const PixelCanvas& Picture() const { return picture_; }
-    bool HasDrawing() const { return drawn_; }
-    void ClearPicture();
-    // Repaints at once the parts of the picture that changed since the last call.
-    void ShowChanges();
-
-    void SetPenColor(PenColor color) override;
-    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-    void MoveTo(std::int32_t x, std::int32_t y) override;
-    void LineTo(std::int32_t x, std::int32_t y) override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    void StartDrawing();
-    bool PaintDirectly(const QRegion& region);
-    void PaintEdge(QPainter& painter, const QRect& strip);
-
-    PixelCanvas picture_;
-    QImage image_;       // shares picture_'s pixels
-    QImage rowEdge_;     // scratch for the top or bottom edge strip
-    QImage columnEdge_;  // scratch for the left or right edge strip
-    std::vector<QRect> changes_;
-    bool drawn_ = false;
 };
 
 // The frame timer: a precise QTimer that runs exactly while enabled with a

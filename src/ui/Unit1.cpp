@@ -42,7 +42,7 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
 
     void SetDisplayText(DisplayField field, const std::string& text) override {
         TEdit* edit = field == DisplayField::Edit3 ? form_.Edit3 : form_.Edit6;
-        edit->setText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        edit->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 
     void ShowWarning(const std::string& text) override {
@@ -51,9 +51,13 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
     }
 
     // The picture goes, then the whole window is painted afresh before this
-    // returns: white background, the bevel frame, the speed label.
+    // returns: white background, the bevel frame, the white picture, every
+    // control. Qt's repaint of a window paints only what its opaque children
+    // (the scrolling view, the paint box) leave uncovered, so every widget is
+    // marked first; the repaint then paints them all and shows them at once.
     void RepaintWindow() override {
         form_.PaintBox1->ClearPicture();
+        for (QWidget* widget : form_.findChildren<QWidget*>()) widget->update();
         form_.repaint();
     }
 

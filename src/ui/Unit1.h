@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "MechanismState.h"
 #include "MessageBoxes.h"
+#include "PaintBox.h"
 #include "RunControl.h"
 
 class QScrollArea;

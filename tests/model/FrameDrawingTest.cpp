@@ -185,15 +185,16 @@ TEST(DrawFrameTest, SaturatesCoordinatesAndCutsHugeAngles) {
 }
 
 // The cached path must give exactly the calls and fields of the plain one,
-// frame after frame over whole runs, also when the entries change.
+// frame after frame over whole runs, also when the entries change. 3/1 and
+// 6/2 share the ratio and so the scale, but 6/2 traces its path over two turns.
 TEST(PathCacheTest, MatchesThePlainComputationOverWholeRuns) {
     struct Entries {
         int v, w;
         double l1, l2;
     };
-    const Entries sets[] = {{3, 1, 80, 20},   {-3, 1, 80, 20},        {-1, 1, 80, 20},
-                            {-1, 4, 80, 10},  {1, 2, 80, 40},         {3, 1, 80, -20},
-                            {7, 3, 12.5, 30}, {-5, 7, 1e-300, 3e-300}};
+    const Entries sets[] = {{3, 1, 80, 20},  {6, 2, 80, 20},   {-3, 1, 80, 20},
+                            {-1, 1, 80, 20}, {-1, 4, 80, 10},  {1, 2, 80, 40},
+                            {3, 1, 80, -20}, {7, 3, 12.5, 30}, {-5, 7, 1e-300, 3e-300}};
     PathCache cache;
     for (const Entries& e : sets) {
         MechanismState plain = AcceptedState(e.v, e.w, e.l1, e.l2);

@@ -5,10 +5,17 @@
 # folder `work` (removed on exit, with the program if still running), and
 # gives `fail`, then the steps to start the program, find its window, click
 # its controls, and take the drawing area off the screen.
+#
+# QT_SCALE_FACTOR (a whole number) scales the window, and so every client
+# coordinate and every area taken off the screen; ZIRKOTA_XVFB_SCREEN sets
+# the X server's screen (default 1024x768x24).
 
 if [[ -z "${ZIRKOTA_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env ZIRKOTA_IN_XVFB=1 "$@"
+    exec xvfb-run -a -s "-screen 0 ${ZIRKOTA_XVFB_SCREEN:-1024x768x24}" env ZIRKOTA_IN_XVFB=1 "$@"
 fi
+
+readonly scale=${QT_SCALE_FACTOR:-1}
+[[ "$scale" =~ ^[1-9]$ ]] || { echo "QT_SCALE_FACTOR must be a whole number here" >&2; exit 2; }
 
 work=$(mktemp -d)
 pid=""
@@ -46,22 +53,33 @@ start_window() {
 }
 
 # Clicks the client point (X, Y).
-click_at() { xdotool mousemove --sync $((left + $1)) $((top + $2)) click 1; }
+click_at() { xdotool mousemove --sync $((left + scale * $1)) $((top + scale * $2)) click 1; }
 
 # The drawing area is the 633 x 553 rectangle at client (8, 8). Its outer two
 # pixels carry the bevel frame wherever the picture is white, so comparisons
 # take what lies inside them.
 readonly INSIDE_FRAME="629x549"
 
-# Writes the drawing area inside the frame, as the screen shows it, to FILE.
-screen_drawing_area() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "$INSIDE_FRAME+$((left + 10))+$((top + 10))" +repage "$1"
+# Writes the whole screen to FILE.
+screenshot() { import -window root "$1"; }
+
+# Writes the client rectangle (X, Y, WIDTH, HEIGHT) of the screenshot SCREEN
+# to FILE.
+client_area() {
+    convert "$1" -crop "$((scale * $4))x$((scale * $5))+$((left + scale * $2))+$((top + scale * $3))" \
+        +repage "$6"
 }
 
-# Writes the same part of a picture the renderer drew (a 633 x 553 PNG) to FILE.
+# Writes the drawing area inside the frame, as the screen shows it, to FILE.
+screen_drawing_area() {
+    screenshot "$work/screen.png"
+    client_area "$work/screen.png" 10 10 629 549 "$1"
+}
+
+# Writes the same part of a picture the renderer drew (a 633 x 553 PNG) to
+# FILE, enlarged pixel for pixel as the scaled window shows it.
 rendered_drawing_area() {
-    convert "$1" -crop "$INSIDE_FRAME+2+2" +repage "$2"
+    convert "$1" -crop "$INSIDE_FRAME+2+2" +repage -sample "$((scale * 100))%" "$2"
 }
 
 # How many pixels of two images differ.

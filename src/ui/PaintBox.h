@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+#include "Canvas.h"
+#include "PixelCanvas.h"
+
+namespace zirkota {
+
+// The drawing area. Frames are drawn into its picture through the Canvas
+// interface; the widget shows the picture as it stands and paints every one
+// of its pixels itself. The bevel's two outlines run along the picture's
+// outer two rows and columns, which frames rarely reach: there the picture
+// covers the frame only with what was drawn on it, as drawing straight onto
+// the window would, and the bevel shows wherever the picture is white. A
+// cleared picture is all white, so it shows as the white window inside the
+// bevel frame.
+class TPaintBox : public QWidget, public Canvas {
+    Q_OBJECT
+  public:
+    explicit TPaintBox(QWidget* parent);
+
+    const PixelCanvas& Picture() const { return picture_; }
+    // Whether anything has been drawn since the picture was last cleared.
+    bool HasDrawing() const { return drawn_; }
+    // Whitens the picture; the screen shows it with the next repaint, which
+    // the caller makes.
+    void ClearPicture();
+    // Repaints at once the parts of the picture that changed since the last call.
+    void ShowChanges();
+
+    void SetPenColor(PenColor color) override;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void MoveTo(std::int32_t x, std::int32_t y) override;
+    void LineTo(std::int32_t x, std::int32_t y) override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool PaintDirectly(const QRegion& region);
+    void PaintEdge(QPainter& painter, const QRect& strip);
+
+    PixelCanvas picture_;
+    QImage image_;       // shares picture_'s pixels
+    QImage rowEdge_;     // scratch for the top or bottom edge strip
+    QImage columnEdge_;  // scratch for the left or right edge strip
+    std::vector<QRect> changes_;
+    bool drawn_ = false;
+};
+
+}  // namespace zirkota
