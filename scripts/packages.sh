@@ -26,10 +26,20 @@ ensure_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The ARM64 build and its tests under the emulator (scripts/test.sh), and
+# Debian's arm64 libraries that scripts/arm64-libraries.sh unpacks for it.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu qemu-user dpkg-dev)
+ARM64_LIBRARY_PACKAGES=(libpng-dev libpng16-16 zlib1g-dev zlib1g libgif-dev libgif7 libgtest-dev)
+
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake libpng-dev libgif-dev zlib1g-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
+# What the page needs (scripts/web.sh): emscripten and node for the
+# WebAssembly build, the fonts it serves, Python's web server.
+WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # What the tests need on top: GoogleTest, and a real X server with tools to
 # drive the window and compare screenshots, and the tools that build and
 # check the Debian package and its desktop files; clang with its sanitizer
-# and libFuzzer runtimes for the fuzz targets.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev)
+# and libFuzzer runtimes for the fuzz targets; the page's build, and Debian's
+# chromium driven from Python to test the page as a user sees it.
+TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev
+    "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+# The page's WebAssembly build (build/web), which the page's tests load.
+scripts/web.sh --build-only
 echo "==> Configuring (build/test)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 echo "==> Building"
@@ -25,6 +27,18 @@ cmake --build build/asan -j"$(nproc)"
 echo "==> Running the tests under the sanitizers"
 ZIRKOTA_SOAK_SETS=100 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
+
+# The ARM64 build: model, canvases, run control, outputs and renderer with
+# their tests, cross-compiled and run under qemu-user; its renderer's traces
+# and the whole program's digest must equal the native build's.
+echo "==> ARM64: cross build with Debian's arm64 libraries (build/arm64), tests under qemu"
+ensure_packages "${ARM64_PACKAGES[@]}"
+scripts/arm64-libraries.sh build/arm64-libraries
+cmake -S . -B build/arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_UI=OFF \
+    -DZIRKOTA_NATIVE_BUILD="$PWD/build/test" >/dev/null
+cmake --build build/arm64 -j"$(nproc)"
+ctest --test-dir build/arm64 --output-on-failure -j"$(nproc)"
 
 echo "==> Fuzz regression: each libFuzzer target for a few seconds (build/fuzz)"
 fuzz/run.sh 5

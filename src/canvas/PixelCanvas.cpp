@@ -115,10 +115,12 @@ void DrawLineSteps(std::uint32_t* pixels, std::uint64_t* dirty, std::int64_t m0,
     }
     const std::int64_t m = m0 + sm * kLo;
     const std::int64_t n = n0 + sn * f;
-    // An index rather than a pointer, so the step past the last pixel stays harmless.
-    std::ptrdiff_t at = m * mStride + n * nStride;
-    const std::ptrdiff_t majorStep = sm * mStride;
-    const std::ptrdiff_t minorStep = sn * nStride;
+    // An index rather than a pointer, so the step past the last pixel stays
+    // harmless. The clipped span lies inside the image, so it fits an index
+    // also where std::ptrdiff_t has 32 bits (WebAssembly).
+    std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m * mStride + n * nStride);
+    const auto majorStep = static_cast<std::ptrdiff_t>(sm * mStride);
+    const auto minorStep = static_cast<std::ptrdiff_t>(sn * nStride);
     const std::int64_t twiceAn = 2 * an;
     for (std::int64_t k = kLo; k <= kHi; ++k) {
         pixels[at] = color;

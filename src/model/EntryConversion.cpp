@@ -1,6 +1,5 @@
 #include "EntryConversion.h"
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -44,22 +43,6 @@ IntegerEntry IntegerError(std::uint32_t magnitude, std::size_t index) {
     return IntegerEntry{ToInt32(magnitude), PositionOf(index)};
 }
 
-// Ten to the power k (k >= 0). Up to 10^27 the power is built by repeated
-// multiplication, where every step is exact in the 64-bit significand
-// (5^27 < 2^64); beyond that powl gives the correctly scaled power to within
-// an ulp, which repeated squaring would not.
-Extended PowerOfTen(int k) {
-    if (k <= 27) {
-        Extended p = 1;
-        for (int j = 0; j < k; ++j) p *= 10;
-        return p;
-    }
-    return powl(10.0L, static_cast<Extended>(k));
-}
-
-// The largest power of ten that stays finite in extended precision.
-constexpr int kMaxFinitePowerOfTen = 4932;
-
 // Beyond this the exponent is saturated: the scale limits below are far
 // smaller, so the value no longer depends on it.
 constexpr std::int64_t kExponentSaturation = 1'000'000'000;
@@ -70,7 +53,7 @@ constexpr std::int64_t kScaleLimit = 5120;
 
 // Scales the whole-number mantissa by 10^scale; a negative scale divides.
 Extended Scale(Extended mantissa, std::int64_t scale, bool negative) {
-    const Extended inf = std::numeric_limits<Extended>::infinity();
+    const Extended inf = Infinity();
     Extended magnitude;
     if (scale >= kScaleLimit) {
         magnitude = inf;
@@ -78,7 +61,7 @@ Extended Scale(Extended mantissa, std::int64_t scale, bool negative) {
         magnitude = 0;
     } else if (mantissa == 0) {
         magnitude = 0;  // zero times a huge power stays zero, never NaN
-    } else if (std::isinf(mantissa)) {
+    } else if (IsInf(mantissa)) {
         magnitude = inf;  // an infinite mantissa divided by a huge power stays infinite
     } else if (scale >= 0) {
         magnitude = mantissa * PowerOfTen(static_cast<int>(scale));
@@ -87,9 +70,9 @@ Extended Scale(Extended mantissa, std::int64_t scale, bool negative) {
         magnitude = mantissa;
         // A power beyond the extended range is divided out in two steps so
         // that a long mantissa still meets its small power.
-        if (k > kMaxFinitePowerOfTen) {
-            magnitude /= PowerOfTen(kMaxFinitePowerOfTen);
-            k -= kMaxFinitePowerOfTen;
+        if (k > kMaxPowerOfTen) {
+            magnitude /= PowerOfTen(kMaxPowerOfTen);
+            k -= kMaxPowerOfTen;
         }
         magnitude /= PowerOfTen(k);
     }

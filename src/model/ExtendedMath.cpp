@@ -22,7 +22,7 @@ FloatingPointError::FloatingPointError(Kind kind)
     : std::runtime_error(MessageOf(kind)), kind_(kind) {}
 
 double StoreDouble(Extended value) {
-    if (std::isnan(value)) throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
+    if (IsNan(value)) throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
     const double stored = static_cast<double>(value);
     if (std::isinf(stored)) throw FloatingPointError(FloatingPointError::Kind::Overflow);
     return stored;
@@ -30,12 +30,12 @@ double StoreDouble(Extended value) {
 
 Extended Divide(Extended numerator, Extended denominator) {
     if (denominator == 0) {
-        if (numerator == 0 || std::isnan(numerator))
+        if (numerator == 0 || IsNan(numerator))
             throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
         throw FloatingPointError(FloatingPointError::Kind::DivisionByZero);
     }
     const Extended quotient = numerator / denominator;
-    if (std::isinf(quotient)) throw FloatingPointError(FloatingPointError::Kind::Overflow);
+    if (IsInf(quotient)) throw FloatingPointError(FloatingPointError::Kind::Overflow);
     return quotient;
 }
 

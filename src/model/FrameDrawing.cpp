@@ -1,7 +1,5 @@
 #include "FrameDrawing.h"
 
-#include <bit>
-#include <cmath>
 #include <limits>
 
 #include "DrawingArea.h"
@@ -10,16 +8,6 @@
 namespace zirkota {
 
 namespace {
-
-// The trigonometry gives 0 for arguments of magnitude 2^63 or more, where the
-// angle has lost every bit below a whole turn anyway.
-constexpr Extended kTrigLimit = 0x1p63L;
-Extended Cos(Extended x) {
-    return std::fabs(x) >= kTrigLimit ? 0 : std::cos(x);
-}
-Extended Sin(Extended x) {
-    return std::fabs(x) >= kTrigLimit ? 0 : std::sin(x);
-}
 
 constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
@@ -33,11 +21,11 @@ std::int32_t Saturate(std::int64_t value) {
 // Nearest integer, a half going to the even neighbour, as a 32-bit pixel
 // coordinate; values beyond the 32-bit range saturate.
 std::int32_t Round(Extended value) {
-    if (std::isnan(value)) return 0;
-    const Extended nearest = std::nearbyint(value);  // default mode: ties to even
+    if (IsNan(value)) return 0;
+    const Extended nearest = RoundToEven(value);
     if (nearest <= static_cast<Extended>(kInt32Min)) return static_cast<std::int32_t>(kInt32Min);
     if (nearest >= static_cast<Extended>(kInt32Max)) return static_cast<std::int32_t>(kInt32Max);
-    return static_cast<std::int32_t>(nearest);
+    return static_cast<std::int32_t>(TruncateToInt64(nearest));
 }
 
 // Drawing coordinates of a model value in pixels, y up, centred on the pivot.
@@ -160,13 +148,8 @@ void DrawFrame(MechanismState& state, Canvas& canvas, PathCache& cache) {
 }
 
 PathCache::Key PathCache::KeyOf(const MechanismState& s) {
-    return Key{std::bit_cast<std::uint64_t>(s.i),
-               std::bit_cast<std::uint64_t>(s.l1),
-               std::bit_cast<std::uint64_t>(s.l2),
-               std::bit_cast<std::uint64_t>(s.scale),
-               s.w,
-               s.centerX,
-               s.centerY};
+    return Key{DoubleBits(s.i), DoubleBits(s.l1), DoubleBits(s.l2), DoubleBits(s.scale), s.w,
+               s.centerX,       s.centerY};
 }
 
 const PathCache::Path& PathCache::For(const MechanismState& state) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "ExtendedMath.h"
+
 namespace zirkota {
 
 namespace {
@@ -24,13 +26,12 @@ bool IncrementDigits(std::string& digits) {
     return true;
 }
 
-// Digits are produced by std::to_chars with a precision: it rounds the exact
-// binary value to nearest-even, like glibc's printf, and unlike printf it
-// does not follow the C locale (a toolkit may set a decimal comma).
+// Digits are rounded from the exact binary value to nearest-even, like
+// glibc's printf, and unlike printf they do not follow the C locale (a
+// toolkit may set a decimal comma).
 std::string Digits(double magnitude, std::chars_format format, int precision) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, format, precision);
-    return std::string(buffer, result.ptr);
+    return format == std::chars_format::fixed ? FixedText(magnitude, precision)
+                                              : ScientificText(magnitude, precision);
 }
 
 // The magnitude's 18 significant digits and its decimal exponent.

@@ -3,13 +3,10 @@
 #include <gif_lib.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace zirkota {
 
 namespace {
-constexpr std::uint32_t kPalette[4] = {0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF};
-
 GifFileType* File(void* gif) {
     return static_cast<GifFileType*>(gif);
 }
@@ -21,31 +18,6 @@ int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 }  // namespace
-
-std::string FrameFileName(int frame) {
-    char name[32];
-    std::snprintf(name, sizeof name, "frame-%03d.png", frame);
-    return name;
-}
-
-std::uint8_t PaletteIndex(std::uint32_t rgb) {
-    rgb &= 0xFFFFFF;
-    std::uint8_t best = 0;
-    int bestDistance = -1;
-    for (std::uint8_t k = 0; k < 4; ++k) {
-        int distance = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int d = static_cast<int>((rgb >> shift) & 0xFF) -
-                          static_cast<int>((kPalette[k] >> shift) & 0xFF);
-            distance += d * d;
-        }
-        if (bestDistance < 0 || distance < bestDistance) {
-            bestDistance = distance;
-            best = k;
-        }
-    }
-    return best;
-}
 
 GifAnimation::GifAnimation(int width, int height) : width_(width), height_(height) {}
 
@@ -77,9 +49,9 @@ std::string GifAnimation::AddFrame(const PixelCanvas& canvas) {
         EGifSetGifVersion(gif, true);
         GifColorType colours[4];
         for (int k = 0; k < 4; ++k) {
-            colours[k].Red = static_cast<GifByteType>(kPalette[k] >> 16);
-            colours[k].Green = static_cast<GifByteType>(kPalette[k] >> 8);
-            colours[k].Blue = static_cast<GifByteType>(kPalette[k]);
+            colours[k].Red = static_cast<GifByteType>(kAnimationPalette[k] >> 16);
+            colours[k].Green = static_cast<GifByteType>(kAnimationPalette[k] >> 8);
+            colours[k].Blue = static_cast<GifByteType>(kAnimationPalette[k]);
         }
         ColorMapObject* map = GifMakeMapObject(4, colours);
         if (!map) return Failure("palette", E_GIF_ERR_NOT_ENOUGH_MEM);

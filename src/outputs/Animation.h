@@ -12,6 +12,9 @@ namespace zirkota {
 // ticks at the speed bar's middle position.
 inline constexpr int kGifFrameDelay = 12;
 
+// The GIF's palette: white, black, red and blue, as 0xRRGGBB.
+inline constexpr std::uint32_t kAnimationPalette[4] = {0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF};
+
 // The name of frame k (0..300) in a frames folder: "frame-007.png".
 std::string FrameFileName(int frame);
 

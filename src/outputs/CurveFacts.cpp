@@ -1,7 +1,5 @@
 #include "CurveFacts.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 #include "Trochoid.h"
@@ -9,10 +7,10 @@
 namespace zirkota {
 
 bool SameLength(Extended a, Extended b) {
-    a = std::fabs(a);
-    b = std::fabs(b);
+    a = Abs(a);
+    b = Abs(b);
     const Extended larger = a > b ? a : b;
-    return std::fabs(a - b) <= kSameLengthTolerance * larger;
+    return Abs(a - b) <= kSameLengthTolerance * larger;
 }
 
 CurveFacts FactsOf(const MechanismState& state) {
@@ -31,8 +29,8 @@ CurveFacts FactsOf(const MechanismState& state) {
     facts.retraces = state.w > a;
     facts.throughPivot = SameLength(path.l1, path.l2);
 
-    const Extended crankSpeed = static_cast<Extended>(a) * std::fabs(path.l1);
-    const Extended armSpeed = std::fabs(static_cast<Extended>(b)) * std::fabs(path.l2);
+    const Extended crankSpeed = static_cast<Extended>(a) * Abs(path.l1);
+    const Extended armSpeed = Abs(static_cast<Extended>(b)) * Abs(path.l2);
     const std::int64_t lobes = std::llabs(a - b);  // = |v'|
     if (SameLength(crankSpeed, armSpeed)) {
         facts.cusps = lobes;
@@ -49,9 +47,7 @@ CurveFacts FactsOf(const MechanismState& state) {
 }
 
 std::string ShortestDecimal(double value) {
-    char text[40];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return ShortestText(value);
 }
 
 std::string FactsText(const CurveFacts& facts) {

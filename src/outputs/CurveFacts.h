@@ -41,7 +41,7 @@ struct CurveFacts {
 // although their doubles are not, and no drawing can show a difference that
 // small. Both zero is equal.
 bool SameLength(Extended a, Extended b);
-inline constexpr Extended kSameLengthTolerance = 1e-9L;
+inline const Extended kSameLengthTolerance = Extended{1} / PowerOfTen(9);
 
 // The facts of the state that an accepted GO leaves.
 CurveFacts FactsOf(const MechanismState& state);

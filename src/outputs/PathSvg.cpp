@@ -11,15 +11,12 @@ namespace zirkota {
 
 namespace {
 
-constexpr Extended kSqrt2 = 1.41421356237309504880168872420969808L;
 constexpr std::int64_t kMinSegments = 8;
 const char* const kFontFamily = "Liberation Sans, Arial, Helvetica, sans-serif";
 const char* const kPathColour = "#0000FF";  // the path's blue, as in the window
 
 std::string Number(Extended value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.3Lf", value);
-    std::string out = text;
+    std::string out = FixedText(value, 3);
     if (out == "-0.000") out = "0.000";
     return out;
 }
@@ -33,11 +30,11 @@ std::string TooLong(const Trochoid& path) {
 }  // namespace
 
 std::int64_t SegmentsNeeded(const Trochoid& path, Extended scale, Extended tolerance) {
-    const Extended fourth = std::fabs(scale) * path.DerivativeBound(4);
-    const Extended span = std::pow(384 * tolerance / (kSqrt2 * fourth), 0.25L);
-    const Extended count = std::ceil(kTwoPi / span);
+    const Extended fourth = Abs(scale) * path.DerivativeBound(4);
+    const Extended span = Sqrt(Sqrt(384 * tolerance / (Sqrt(Extended{2}) * fourth)));
+    const Extended count = Ceil(kTwoPi / span);
     if (!(count < static_cast<Extended>(INT64_MAX / 2))) return INT64_MAX / 2;
-    return std::max(kMinSegments, static_cast<std::int64_t>(count));
+    return std::max(kMinSegments, TruncateToInt64(count));
 }
 
 Placement FitPath(const Trochoid& path, const Box& box) {
@@ -58,7 +55,7 @@ Placement FitPath(const Trochoid& path, const Box& box) {
     // A path that is a straight stroke has no extent across it; only the
     // other direction limits the scale then.
     const Extended spanX = maxX - minX, spanY = maxY - minY;
-    const Extended tiny = path.Reach() * 1e-12L;
+    const Extended tiny = path.Reach() / PowerOfTen(12);
     Extended scale = 0;
     if (spanX > tiny) scale = box.width / spanX;
     if (spanY > tiny) scale = scale == 0 ? box.height / spanY : std::min(scale, box.height / spanY);

@@ -35,7 +35,7 @@ struct CubicSegment {
 // The deviation allowed between the drawn and the true curve, in output
 // pixels: 0.045 for the segments, and the coordinates written with three
 // decimals move a point by less than 0.0008 more.
-inline constexpr Extended kCurveTolerance = 0.045L;
+inline const Extended kCurveTolerance = Extended{45} / 1000;
 // More segments than this make a file no viewer opens comfortably (about
 // 10 MB); such a path is refused rather than written.
 inline constexpr std::int64_t kMaxSegments = 200000;

@@ -1,6 +1,5 @@
 #include "Trochoid.h"
 
-#include <cmath>
 #include <cstdlib>
 
 namespace zirkota {
@@ -8,24 +7,28 @@ namespace zirkota {
 Trochoid::Point Trochoid::At(Extended t) const {
     const Extended crank = static_cast<Extended>(crankTurns) * t;
     const Extended arm = static_cast<Extended>(armTurns) * t;
-    return {l1 * std::cos(crank) + l2 * std::cos(arm), l1 * std::sin(crank) + l2 * std::sin(arm)};
+    return {l1 * Cos(crank) + l2 * Cos(arm), l1 * Sin(crank) + l2 * Sin(arm)};
 }
 
 Trochoid::Point Trochoid::Velocity(Extended t) const {
     const Extended a = static_cast<Extended>(crankTurns);
     const Extended b = static_cast<Extended>(armTurns);
-    return {-a * l1 * std::sin(a * t) - b * l2 * std::sin(b * t),
-            a * l1 * std::cos(a * t) + b * l2 * std::cos(b * t)};
+    return {-a * l1 * Sin(a * t) - b * l2 * Sin(b * t), a * l1 * Cos(a * t) + b * l2 * Cos(b * t)};
 }
 
 Extended Trochoid::DerivativeBound(int k) const {
-    const Extended a = std::fabs(static_cast<Extended>(crankTurns));
-    const Extended b = std::fabs(static_cast<Extended>(armTurns));
-    return std::pow(a, k) * std::fabs(l1) + std::pow(b, k) * std::fabs(l2);
+    const Extended a = Abs(static_cast<Extended>(crankTurns));
+    const Extended b = Abs(static_cast<Extended>(armTurns));
+    Extended aPower = 1, bPower = 1;
+    for (int j = 0; j < k; ++j) {
+        aPower *= a;
+        bPower *= b;
+    }
+    return aPower * Abs(l1) + bPower * Abs(l2);
 }
 
 Extended Trochoid::Reach() const {
-    return std::fabs(l1) + std::fabs(l2);
+    return Abs(l1) + Abs(l2);
 }
 
 std::int64_t GreatestCommonDivisor(std::int64_t a, std::int64_t b) {

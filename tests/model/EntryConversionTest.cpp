@@ -83,23 +83,23 @@ TEST_P(ParseRealEntryTest, GivesValueAndPosition) {
     const RealCase& c = GetParam();
     const RealEntry entry = ParseRealEntry(c.text);
     EXPECT_EQ(entry.value, c.value) << '"' << c.text << '"';
-    EXPECT_EQ(std::signbit(entry.value), std::signbit(c.value)) << '"' << c.text << '"';
+    EXPECT_EQ(SignBit(entry.value), SignBit(c.value)) << '"' << c.text << '"';
     EXPECT_EQ(entry.errorPosition, c.position) << '"' << c.text << '"';
 }
 
-constexpr Extended kInf = __builtin_infl();
+const Extended kInf = Infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ParseRealEntryTest,
     ::testing::Values(
         // Well-formed texts; a fraction divides by an exact power of ten, so the
         // result is the correctly rounded extended value.
-        RealCase{"80", 80, 0}, RealCase{" 12.5", 12.5L, 0}, RealCase{"-4", -4, 0},
-        RealCase{".5", 0.5L, 0}, RealCase{"5.", 5, 0}, RealCase{"1e2", 100, 0},
-        RealCase{"1E+2", 100, 0}, RealCase{"2.5e-1", 0.25L, 0}, RealCase{".", 0, 0},
-        RealCase{"-.", -0.0L, 0}, RealCase{"0.003", 0.003L, 0},
-        RealCase{"1.23456789", 1.23456789L, 0}, RealCase{"123e-27", 123e-27L, 0},
-        RealCase{"+0.001E3", 1, 0},
+        RealCase{"80", 80, 0}, RealCase{" 12.5", 12.5, 0}, RealCase{"-4", -4, 0},
+        RealCase{".5", 0.5, 0}, RealCase{"5.", 5, 0}, RealCase{"1e2", 100, 0},
+        RealCase{"1E+2", 100, 0}, RealCase{"2.5e-1", 0.25, 0}, RealCase{".", 0, 0},
+        RealCase{"-.", -0.0, 0}, RealCase{"0.003", Extended{3} / 1000, 0},
+        RealCase{"1.23456789", Extended{123456789} / 100000000, 0},
+        RealCase{"123e-27", Extended{123} / PowerOfTen(27), 0}, RealCase{"+0.001E3", 1, 0},
         // Malformed texts: the mantissa digits read so far, no point or sign.
         RealCase{"80 ", 80, 3}, RealCase{"8.5x", 85, 4}, RealCase{"0.05x", 5, 5},
         RealCase{"8,5", 8, 2}, RealCase{"-3x", 3, 3}, RealCase{"1.5e3x", 15, 6},
@@ -109,16 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Scales of 5120 and more give an infinity with the text's sign, even
         // for a zero mantissa; -5120 and below give zero.
         RealCase{"1e5119", kInf, 0}, RealCase{"0e5120", kInf, 0}, RealCase{"-0e5120", -kInf, 0},
-        RealCase{"0e5119", 0, 0}, RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0L, 0},
+        RealCase{"0e5119", 0, 0}, RealCase{"1e-5120", 0, 0}, RealCase{"-1e-5120", -0.0, 0},
         RealCase{"1e99999999999999999999", kInf, 0}, RealCase{"1e-99999999999999999999", 0, 0}));
 
 TEST(ParseRealEntry, LargeFinitePowers) {
     const Extended value = ParseRealEntry("1e400").value;
-    EXPECT_TRUE(std::isfinite(value));
-    EXPECT_LT(std::fabs(value / 1e400L - 1), 1e-18L);
+    EXPECT_TRUE(IsFinite(value));
+    EXPECT_LT(Abs(value / PowerOfTen(400) - 1), 1e-18);
     // A mantissa beyond the largest finite power of ten still meets its scale.
     const Extended small = ParseRealEntry("1" + std::string(4900, '0') + "e-5000").value;
-    EXPECT_LT(std::fabs(small / 1e-100L - 1), 1e-15L);
+    EXPECT_LT(Abs(small * PowerOfTen(100) - 1), 1e-15);
 }
 
 TEST(ParseRealEntry, LongTextsNeverGiveNaN) {

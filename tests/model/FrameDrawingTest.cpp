@@ -125,8 +125,8 @@ TEST(DrawFrameTest, LeavesTheScratchFieldsAsTheLastStepsWroteThem) {
     EXPECT_EQ(s.pathAngle, angle);
     // The idler centre is computed again for its marker.
     const Extended offset = (Extended{s.l1} - 2 * Extended{s.r2}) * s.scale;
-    EXPECT_EQ(s.idlerX, StoreDouble(std::cos(Extended{0.3}) * offset));
-    EXPECT_EQ(s.idlerY, StoreDouble(std::sin(Extended{0.3}) * offset));
+    EXPECT_EQ(s.idlerX, StoreDouble(Cos(Extended{0.3}) * offset));
+    EXPECT_EQ(s.idlerY, StoreDouble(Sin(Extended{0.3}) * offset));
 
     MechanismState pair = AcceptedState(-3, 1, 80, 20, 0.3);
     pair.idlerX = 11;

@@ -113,8 +113,8 @@ TEST(FloatingPointErrorTest, CarriesTheMessagesTheErrorBoxShows) {
                  "Floating point division by zero");
     EXPECT_STREQ(FloatingPointError(FloatingPointError::Kind::Overflow).what(),
                  "Floating point overflow");
-    EXPECT_THROW(StoreDouble(1e400L), FloatingPointError);
-    EXPECT_EQ(StoreDouble(1e-400L), 0.0);  // underflow passes silently
+    EXPECT_THROW(StoreDouble(PowerOfTen(400)), FloatingPointError);
+    EXPECT_EQ(StoreDouble(1 / PowerOfTen(400)), 0.0);  // underflow passes silently
 }
 
 }  // namespace

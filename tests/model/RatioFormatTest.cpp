@@ -6,11 +6,13 @@
 #include <limits>
 #include <string>
 
+#include "ExtendedMath.h"
+
 namespace zirkota {
 namespace {
 
 // A ratio as the program forms it: extended quotient stored to double.
-double Ratio(long double numerator, long double denominator) {
+double Ratio(Extended numerator, Extended denominator) {
     return static_cast<double>(numerator / denominator);
 }
 
@@ -22,7 +24,7 @@ struct FormatCase {
 TEST(FormatRatio, DisplayTexts) {
     const double inf = std::numeric_limits<double>::infinity();
     const double below5e5 = 4.9999999999999996e-05;  // the double just below 0.00005
-    ASSERT_LT(below5e5, 0.00005L);
+    ASSERT_LT(below5e5, Extended{5} / PowerOfTen(5));
     const FormatCase cases[] = {
         {3, "3.0000"},
         {Ratio(80, 20), "4.0000"},

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the page (the core in WebAssembly with Debian's emscripten, and the
+# static folder around it) in build/web/site, then serves that folder on
+# http://127.0.0.1:8080/. With --build-only it builds and stops.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+ensure_packages "${WEB_PACKAGES[@]}"
+build=${ZIRKOTA_WEB_BUILD:-build/web}
+site=$build/site
+# Debian's emcc finds acorn, which optimised builds need, only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+echo "==> Configuring the WebAssembly build ($build)"
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+echo "==> Building the page's core and the renderer for node"
+cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-render
+
+echo "==> Putting the page together in $site"
+rm -rf "$site"
+mkdir -p "$site/fonts" "$site/icons"
+cp web/index.html web/zirkota.css web/zirkota.js web/manifest.webmanifest "$site/"
+cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
+# Liberation Serif has the metrics of Times New Roman; its licence lets the
+# page serve it.
+for face in Bold BoldItalic; do
+    cp "/usr/share/fonts/truetype/liberation/LiberationSerif-$face.ttf" "$site/fonts/"
+done
+for size in 32 128 256; do
+    cp "packaging/icons/${size}x${size}/zirkota.png" "$site/icons/zirkota-$size.png"
+done
+cp packaging/icons/zirkota.svg "$site/icons/"
+# The service worker keeps the files under a name that changes with them.
+version=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" web/sw.js >"$site/sw.js"
+echo "==> The page is in $site ($(du -sk "$site" | cut -f1) KB)"
+
+if [ "${1:-}" = "--build-only" ]; then
+    exit 0
+fi
+echo "==> Serving $site (Ctrl+C ends)"
+exec /usr/bin/python3 web/serve.py "$site" 8080

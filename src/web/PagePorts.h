@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "EntryForm.h"
+#include "RunPorts.h"
+
+namespace zirkota {
+
+// The run-control ports as the page provides them: each forwards to the
+// page's script through the hooks of PageHooks.h.
+
+// A button of the page: 1 GO, 2 STOP, 3 REFRESH.
+class PageButton final : public Switch {
+  public:
+    PageButton(int number, bool enabled) : number_(number), enabled_(enabled) {}
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override { return enabled_; }
+
+  private:
+    int number_;
+    bool enabled_;
+};
+
+// The frame timer: the page keeps one countdown, restarted only when the
+// enabled flag or the interval takes a new value. A browser always has a
+// timer to give, so starting never fails.
+class PageTimer final : public FrameTimer {
+  public:
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const override { return enabled_; }
+    void SetInterval(std::uint32_t milliseconds) override;
+    std::uint32_t Interval() const override { return interval_; }
+
+  private:
+    void Restart() const;
+
+    bool enabled_ = false;
+    std::uint32_t interval_ = 100;
+};
+
+// The speed track bar, read from the page at every call.
+class PageSpeed final : public SpeedControl {
+  public:
+    int Position() const override;
+};
+
+// The entry fields, the ratio displays and the warning box of the page.
+class PageEntries final : public EntryForm {
+  public:
+    std::string EntryText(EntryField field) const override;
+    void SetDisplayText(DisplayField field, const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
+};
+
+}  // namespace zirkota

@@ -1,0 +1,79 @@
+#include "PageWindow.h"
+
+#include <algorithm>
+#include <exception>
+#include <span>
+
+#include "ErrorText.h"
+#include "PageHooks.h"
+
+namespace zirkota {
+
+namespace {
+
+// 0xFFRRGGBB of the picture to the canvas's RGBA byte order, read as a
+// little-endian word; white becomes transparent.
+std::uint32_t ScreenPixel(std::uint32_t pixel) {
+    if ((pixel & 0xFFFFFFu) == 0xFFFFFFu) return 0;
+    return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
+}
+
+}  // namespace
+
+PageWindow::PageWindow()
+    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), 0),
+      run_(state_, RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}) {}
+
+void PageWindow::FormActivate() {
+    Dispatch(&RunControl::FormActivate);
+}
+void PageWindow::Button1Click() {
+    Dispatch(&RunControl::Button1Click);
+}
+void PageWindow::Button2Click() {
+    Dispatch(&RunControl::Button2Click);
+}
+void PageWindow::Button3Click() {
+    Dispatch(&RunControl::Button3Click);
+}
+
+void PageWindow::Timer1Timer() {
+    Dispatch(&RunControl::Timer1Timer);
+    // What the tick changed goes to the screen; nothing else is repainted.
+    ShowChanges();
+}
+
+void PageWindow::Dispatch(void (RunControl::*handler)()) {
+    try {
+        // The first activation comes before anything else; later calls do nothing.
+        run_.FormActivate();
+        (run_.*handler)();
+    } catch (const std::exception& error) {
+        zirkota_page_message(1, kProgramTitle, ErrorBoxText(error.what()).c_str());
+    }
+}
+
+void PageWindow::RepaintWindow() {
+    picture_.Clear();
+    picture_.TakeChanges();  // the next tick's changes count from the white picture
+    std::fill(screen_.begin(), screen_.end(), 0u);
+    zirkota_page_clear_picture();
+}
+
+void PageWindow::ShowChanges() {
+    const std::span<const PixelRect> changes = picture_.TakeChanges();
+    const std::uint32_t* pixels = picture_.Pixels();
+    const auto width = static_cast<std::size_t>(picture_.Width());
+    for (const PixelRect& r : changes) {
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width;
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                const std::size_t at = row + static_cast<std::size_t>(x);
+                screen_[at] = ScreenPixel(pixels[at]);
+            }
+        }
+        zirkota_page_show_rect(r.x, r.y, r.width, r.height);
+    }
+}
+
+}  // namespace zirkota

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# The renderer built for node gives what the native one gives: the same
+# --trace text and exit status for the golden traces and a table of entry
+# sets, the same --facts, and PNG pictures with the same pixels.
+# usage: node_render_test.sh NATIVE_RENDER NODE_RENDER_JS GOLDEN_DIR SCRATCH
+set -uo pipefail
+native=$1 node_js=$2 golden=$3 scratch=$4
+mkdir -p "$scratch"
+failures=0
+
+node_render() { node "$node_js" "$@"; }
+
+# name|arguments: the golden traces, then entry sets whose traces are compared
+# with the native renderer's.
+cases=(
+    "defaults|"
+    "defaults-quarter-turn|--frame 75"
+    "external-pair|--v -3"
+    "exact-half|--v -1"
+    "negative-arm-half-turn|--l2 -20 --frame 150"
+    "sun-idler-planet-two-turns|--v 1 --w 2 --l2 40 --frame 123"
+    "|--w 7 --frame 300"
+    "|--v 5 --w 3 --l1 33.3 --l2 -7.25 --frame 211"
+    "|--v -7 --w 2 --l1 1e-3 --l2 3e2 --frame 17"
+    "|--v \$1F --w 0x3 --l1 8.5x --frame 299"
+    "|--v 2147483647 --w 1 --frame 1"
+    "|--v -1 --w 20001 --frame 9"
+    "|--v a --w b"
+    "|--v 3 --w -2x"
+    "|--l1 1e400"
+    "|--l2 1e-320"
+    "|--l1 -20 --l2 20"
+    "|--v 0"
+)
+for entry in "${cases[@]}"; do
+    name=${entry%%|*}
+    read -r -a args <<<"${entry#*|}"
+    node_render "${args[@]}" --trace >"$scratch/node.trace" 2>"$scratch/node.err"
+    node_status=$?
+    "$native" "${args[@]}" --trace >"$scratch/native.trace" 2>/dev/null
+    native_status=$?
+    if [ "$node_status" != "$native_status" ] || ! cmp -s "$scratch/node.trace" "$scratch/native.trace"; then
+        echo "FAIL: --trace ${args[*]}: node gives status $node_status and a different trace"
+        diff "$scratch/native.trace" "$scratch/node.trace" | head -5
+        failures=$((failures + 1))
+    fi
+    if [ -n "$name" ] && ! cmp -s "$scratch/node.trace" "$golden/$name.trace"; then
+        echo "FAIL: --trace ${args[*]}: node's trace differs from the golden $name.trace"
+        failures=$((failures + 1))
+    fi
+done
+
+for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40"; do
+    # shellcheck disable=SC2086
+    if ! cmp -s <(node_render $args --facts) <("$native" $args --facts); then
+        echo "FAIL: --facts $args differs"
+        failures=$((failures + 1))
+    fi
+done
+
+for args in "--frame 0" "--l2 -20 --frame 150" "--v 3 --w 7 --frame 300"; do
+    # shellcheck disable=SC2086
+    node_render $args --png "$scratch/node.png" && "$native" $args --png "$scratch/native.png"
+    differing=$(compare -metric AE "$scratch/node.png" "$scratch/native.png" null: 2>&1)
+    if [ "$differing" != "0" ]; then
+        echo "FAIL: --png $args: $differing pixels differ"
+        failures=$((failures + 1))
+    fi
+done
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "node and native renderers agree"

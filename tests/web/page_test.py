@@ -1,0 +1,360 @@
+#!/usr/bin/python3
+"""The page as a user meets it: one session of Debian's headless Chromium
+against the built folder on a local server, driven by mouse and keyboard.
+
+usage: page_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER
+
+It checks the console, the controls' boxes, focus and tab order, the speed
+bar's keys, every warning and error path of GO, runs whose pictures must
+equal the native renderer's pixel for pixel (after STOP and at the end of a
+whole run at the fastest speed), REFRESH, and a reload without the server.
+"""
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+SITE, RENDER, SCRATCH = sys.argv[1:4]
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def wait_for(probe, timeout=5.0, step=0.02):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(step)
+
+
+def start_server():
+    server = subprocess.Popen(["/usr/bin/python3", SERVE, SITE, "0"], stdout=subprocess.PIPE, text=True)
+    return server, server.stdout.readline().strip()
+
+
+def start_browser():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + tempfile.mkdtemp(dir=SCRATCH), "--window-size=1000,800",
+                     "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+server, address = start_server()
+driver = start_browser()
+js = driver.execute_script
+
+
+def element(control):
+    return driver.find_element(By.ID, control)
+
+
+def focused():
+    return js("const e = document.activeElement; return e && e !== document.body ? e.closest('[id]').id : 'window'")
+
+
+def enabled(control):
+    return element(control).is_enabled()
+
+
+def console_errors():
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def usable():
+    return js("return !document.getElementById('Form1').inert && typeof window.zirkotaFrameCount === 'function'")
+
+
+# --- Start: loads without errors; the window as it starts. ---
+driver.get(address)
+check(wait_for(usable), "the page never became usable")
+check(js("return innerWidth >= 885 && innerHeight >= 570"), "the whole window fits the viewport")
+print("navigation to a usable window: %.0f ms" % js(
+    "return performance.getEntriesByName('zirkota-usable')[0].startTime"), flush=True)
+check(js("return document.title") == "ZIRKOTA", "the page's title is ZIRKOTA")
+check(focused() == "Button1", "GO has the focus at start, not %s" % focused())
+for control, text in (("Edit1", "3"), ("Edit2", "1"), ("Edit4", "80"), ("Edit5", "20"), ("Edit3", ""), ("Edit6", "")):
+    check(element(control).get_attribute("value") == text, "%s starts with %r" % (control, text))
+for control, state in (("Button1", True), ("Button2", False), ("Button3", False), ("Edit3", False), ("Edit6", False)):
+    check(enabled(control) == state, "%s starts %s" % (control, "enabled" if state else "disabled"))
+check(js("return document.querySelector('#TrackBar1 input').value") == "10", "the speed starts at 10")
+
+# --- The controls' boxes, in client coordinates, within a pixel. ---
+BOXES = {
+    "Bevel1": (8, 8, 633, 553), "PaintBox1": (8, 8, 633, 553), "Label7": (704, 424, 102, 19),
+    "GroupBox1": (648, 3, 225, 174), "Label1": (664, 27, 83, 26), "Label2": (768, 27, 89, 26),
+    "Label3": (712, 107, 98, 26), "Edit1": (688, 59, 33, 30), "Edit2": (800, 59, 33, 30),
+    "Edit3": (728, 139, 65, 30), "Button1": (696, 376, 121, 41), "Button2": (696, 480, 121, 33),
+    "Button3": (696, 528, 121, 33), "GroupBox2": (648, 192, 225, 177), "Label4": (672, 296, 177, 26),
+    "Label5": (664, 216, 73, 26), "Label6": (784, 216, 73, 26), "Edit4": (680, 248, 41, 30),
+    "Edit5": (800, 248, 41, 30), "Edit6": (728, 328, 65, 30), "TrackBar1": (696, 440, 121, 25),
+}
+boxes = js("""
+    const origin = document.getElementById('Form1').getBoundingClientRect();
+    const out = {};
+    for (const id of arguments[0]) {
+        const r = document.getElementById(id).getBoundingClientRect();
+        out[id] = [r.left - origin.left, r.top - origin.top, r.width, r.height];
+    }
+    out.Form1 = [origin.left, origin.top, origin.width, origin.height];
+    return out;""", list(BOXES))
+check(boxes["Form1"] == [0, 0, 885, 570], "the client area is 885 x 570 at the page's corner: %s" % boxes["Form1"])
+for control, expected in BOXES.items():
+    # Group boxes' children are placed in the group box; its offset is added above.
+    got = boxes[control]
+    check(all(abs(g - e) <= 1 for g, e in zip(got, expected)), "%s at %s, not %s" % (control, expected, got))
+for control, colour in (("Label7", "rgb(255, 255, 0)"), ("Label1", "rgb(0, 255, 0)"), ("GroupBox1", "rgb(255, 251, 240)")):
+    check(js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor", control) == colour,
+          "%s is filled with %s" % (control, colour))
+check(js("return document.fonts.check('bold 24px \"Zirkota Serif\"') && document.fonts.check('italic bold 21px \"Zirkota Serif\"')"),
+      "Liberation Serif is loaded from the folder")
+
+# --- Tab order from GO, and back; an entry reached by Tab has all its text selected. ---
+keys = ActionChains(driver)
+order = []
+for _ in range(6):
+    keys.send_keys(Keys.TAB).perform()
+    order.append(focused())
+    if order[-1] == "Edit1":
+        check(js("const e = document.activeElement; return e.selectionStart === 0 && e.selectionEnd === e.value.length"),
+              "Tab selects the whole text of an entry")
+check(order == ["Edit1", "Edit2", "Edit4", "Edit5", "TrackBar1", "Button1"], "tab order %s" % order)
+ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+check(focused() == "TrackBar1", "Shift+Tab from GO goes to the speed bar, not %s" % focused())
+
+# --- The speed bar: keys by 1 and 2, Home and End; a click moves the thumb. ---
+def speed():
+    return int(js("return document.querySelector('#TrackBar1 input').value"))
+
+
+for key, expected in ((Keys.ARROW_RIGHT, 11), (Keys.ARROW_UP, 10), (Keys.PAGE_DOWN, 12), (Keys.PAGE_UP, 10),
+                      (Keys.ARROW_LEFT, 9), (Keys.ARROW_DOWN, 10), (Keys.HOME, 0), (Keys.END, 20)):
+    ActionChains(driver).send_keys(key).perform()
+    check(speed() == expected, "speed %d after %r, expected %d" % (speed(), key, expected))
+bar = driver.find_element(By.CSS_SELECTOR, "#TrackBar1 input")
+ActionChains(driver).move_to_element_with_offset(bar, -55, 0).click().perform()
+check(speed() <= 1, "a click at the left end of the bar slows down to 0, not %d" % speed())
+ActionChains(driver).send_keys(Keys.END).perform()
+check(speed() == 20, "End goes to the fastest speed")
+
+
+# --- GO's warnings and errors: the boxes, their texts and order. ---
+def set_entries(v, w, l1, l2):
+    for control, text in (("Edit1", v), ("Edit2", w), ("Edit4", l1), ("Edit5", l2)):
+        field = element(control)
+        if field.get_attribute("value") == text:
+            continue
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.BACKSPACE)
+        if text:
+            field.send_keys(text)
+        check(field.get_attribute("value") == text, "%s holds %r" % (control, text))
+
+
+def open_box():
+    return js("""const box = document.getElementById('MessageBox');
+        return box.open ? [box.matches(':modal'), document.getElementById('MessageTitle').textContent,
+                           document.getElementById('MessageText').textContent] : null""")
+
+
+CLOSERS = ("enter", "escape", "click")
+
+
+def collect_boxes():
+    """The boxes GO shows, each closed in turn by Enter, Escape or a click on OK."""
+    js("""if (window.boxesClosed === undefined) {
+              window.boxesClosed = 0;
+              document.getElementById('MessageBox').addEventListener('close', () => ++window.boxesClosed);
+          }""")
+    seen = []
+    while True:
+        box = wait_for(open_box, timeout=1.0)
+        if not box:
+            return seen
+        modal, title, text = box
+        check(modal, "the box %r is modal" % text)
+        check(not js("return document.getElementById('Button1').matches(':focus')"), "a box takes the focus")
+        closer = CLOSERS[len(seen) % 3]
+        closed = js("return window.boxesClosed")
+        if closer == "click":
+            element("MessageOk").click()
+        else:
+            ActionChains(driver).send_keys(Keys.ENTER if closer == "enter" else Keys.ESCAPE).perform()
+        check(wait_for(lambda: js("return window.boxesClosed") == closed + 1, 2), "%s closes the box" % closer)
+        seen.append((title, text))
+
+
+W_MESSAGE = ("Warning", "The w value must be > then zero !!!")
+
+
+def position(k):
+    return ("Warning", "Error at position: %d" % k)
+
+
+OVERFLOW = ("Zirkota", "Floating point overflow.")
+GO_CASES = [
+    (("3", "", "80", "20"), [position(1), W_MESSAGE]),
+    (("3", "-2", "80", "20"), [W_MESSAGE]),
+    (("3", "-2x", "80", "20"), [position(3)]),
+    (("3", "0", "80", "20"), [W_MESSAGE]),
+    (("0", "1", "80", "20"), []),
+    (("3 ", "1", "80", "20"), [position(2)]),
+    (("a", "b", "80", "20"), [position(1), position(1), W_MESSAGE]),
+    (("3", "1", "", "20"), []),
+    (("3", "1", "1e400", "20"), [OVERFLOW]),
+    (("a", "1", "1e400", "20"), [position(1), OVERFLOW]),
+    (("3", "1", "80", "1e-320"), [OVERFLOW]),
+]
+for entries, expected in GO_CASES:
+    set_entries(*entries)
+    element("Button1").click()
+    seen = collect_boxes()
+    check(seen == expected, "GO with %s shows %s, not %s" % (entries, expected, seen))
+    check(enabled("Button1") and not enabled("Button2"), "GO with %s starts no run" % (entries,))
+# The last case overflows only in lambda: i is shown, lambda keeps its text.
+check(element("Edit3").get_attribute("value") == "3.0000" and element("Edit6").get_attribute("value") == "",
+      "an overflowing lambda leaves i shown and the lambda display as it was")
+
+
+# --- Runs: the picture equals the native renderer's, pixel for pixel. ---
+def picture():
+    shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    return shot.crop((8, 8, 8 + 633, 8 + 553))
+
+
+def inside(image):
+    # The two-pixel edge shows the bevel frame where nothing is drawn.
+    return image.crop((2, 2, 631, 551))
+
+
+def native(entries, frame):
+    path = os.path.join(SCRATCH, "native-%d.png" % frame)
+    v, w, l1, l2 = entries
+    subprocess.run([RENDER, "--v", v, "--w", w, "--l1", l1, "--l2", l2, "--frame", str(frame), "--png", path],
+                   check=True)
+    return Image.open(path).convert("RGB")
+
+
+def same_pixels(entries, frame, what):
+    got, expected = inside(picture()), inside(native(entries, frame))
+    box = ImageChops.difference(got, expected).getbbox()
+    if not check(box is None, "%s with %s differs from the native frame %d in %s" % (what, entries, frame, box)):
+        got.save(os.path.join(SCRATCH, "page-%s-%d.png" % ("-".join(entries), frame)))
+
+
+def crisp_at_twice_the_density(entries):
+    """At a device pixel ratio of 2 each picture pixel covers 2 x 2 screen pixels of its colour."""
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": 1000, "height": 800, "deviceScaleFactor": 2, "mobile": False})
+    time.sleep(0.3)
+    shot = Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    got = shot.crop((16, 16, 16 + 2 * 633, 16 + 2 * 553)).crop((4, 4, 2 * 631, 2 * 551))
+    expected = native(entries, 300).resize((2 * 633, 2 * 553), Image.NEAREST).crop((4, 4, 2 * 631, 2 * 551))
+    box = ImageChops.difference(got, expected).getbbox()
+    if not check(box is None, "at twice the pixel density the picture is not the native one scaled: %s" % (box,)):
+        got.save(os.path.join(SCRATCH, "page-density-2.png"))
+
+
+def all_white():
+    return inside(picture()).getextrema() == ((255, 255), (255, 255), (255, 255))
+
+
+RUNS = [("3", "1", "80", "20"), ("-3", "1", "80", "20"), ("3", "1", "80", "-20"), ("3", "7", "80", "20")]
+for number, entries in enumerate(RUNS):
+    set_entries(*entries)
+    if enabled("Button3"):
+        element("Button3").click()
+    if number == 0:
+        element("Button1").click()  # GO by mouse
+    else:
+        element("Button1").send_keys(Keys.ENTER)  # GO by keyboard: focus it, press Enter
+    check(wait_for(lambda: enabled("Button2")), "GO with %s starts a run" % (entries,))
+    check(not enabled("Button1") and not enabled("Button3"), "a run disables GO and REFRESH")
+    check(focused() == "window", "GO, disabled, hands the focus to the window")
+    wait_for(lambda: js("return window.zirkotaFrameCount()") >= 20, timeout=5)
+    if number % 2 == 0:
+        element("Button2").click()  # STOP by mouse
+    else:
+        ActionChains(driver).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()  # Tab reaches STOP first
+    check(wait_for(lambda: enabled("Button1") and enabled("Button3") and not enabled("Button2")), "STOP pauses")
+    frames = js("return window.zirkotaFrameCount()")
+    time.sleep(0.1)
+    check(js("return window.zirkotaFrameCount()") == frames, "no frame after STOP")
+    same_pixels(entries, frames - 1, "the picture after STOP")
+    if number == 0:
+        # The picture stays through another tab in front and through scrolling.
+        page_tab = driver.current_window_handle
+        driver.switch_to.new_window("tab")
+        driver.get("about:blank")
+        driver.close()
+        driver.switch_to.window(page_tab)
+        driver.set_window_size(500, 400)
+        js("window.scrollTo(400, 300)")
+        time.sleep(0.2)
+        js("window.scrollTo(0, 0)")
+        driver.set_window_size(1000, 800)
+        wait_for(lambda: js("return innerWidth >= 885 && innerHeight >= 570"))
+        same_pixels(entries, frames - 1, "the picture after a tab switch and scrolling")
+        # Tab order once REFRESH is enabled: GO, then REFRESH.
+        js("arguments[0].focus()", element("Button1"))
+        ActionChains(driver).send_keys(Keys.TAB).perform()
+        check(focused() == "Button3", "REFRESH follows GO in the tab order, not %s" % focused())
+    element("Button1").click()  # resume to the end at the fastest speed
+    check(wait_for(lambda: enabled("Button1"), timeout=30), "the run with %s ends by itself" % (entries,))
+    check(enabled("Button3") and not enabled("Button2"), "the end of a run enables REFRESH, disables STOP")
+    check(js("return window.zirkotaFrameCount()") == 0, "the end of a run rewinds the count")
+    same_pixels(entries, 300, "the picture at the end")
+    if number == 0:
+        crisp_at_twice_the_density(entries)
+    element("Button3").click()
+    check(all_white(), "REFRESH clears the picture at once")
+    check(not enabled("Button3"), "REFRESH disables itself")
+check(element("Edit3").get_attribute("value") == "0.4286", "w = 7 shows i = 0.4286")
+errors = console_errors()
+check(not errors, "console errors: %s" % errors)
+
+# --- Offline: the service worker keeps the page; a reload without the server works. ---
+ready = driver.execute_async_script(
+    "const done = arguments[0]; navigator.serviceWorker.ready.then(() => done(true)); setTimeout(() => done(false), 10000);")
+check(ready, "the service worker is ready")
+server.terminate()
+server.wait()
+driver.refresh()
+check(wait_for(usable, timeout=10), "the page loads again without the server")
+set_entries("3", "1", "80", "20")
+element("Button1").click()
+check(wait_for(lambda: enabled("Button2")), "offline, GO starts a run")
+element("Button2").click()
+errors = console_errors()
+check(not errors, "console errors offline: %s" % errors)
+
+driver.quit()
+if failures:
+    print("%d check(s) failed" % len(failures))
+    sys.exit(1)
+print("all page checks passed")

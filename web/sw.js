@@ -1,0 +1,41 @@
+// Keeps every file of the page so that it opens without a network after the
+// first visit. The build writes the version, a digest of the files, so that a
+// new build replaces the kept files as a whole.
+"use strict";
+
+const VERSION = "@VERSION@";
+const CACHE = "zirkota-" + VERSION;
+const FILES = [
+  "./",
+  "index.html",
+  "zirkota.css",
+  "zirkota.js",
+  "zirkota-core.js",
+  "zirkota-core.wasm",
+  "manifest.webmanifest",
+  "fonts/LiberationSerif-Bold.ttf",
+  "fonts/LiberationSerif-BoldItalic.ttf",
+  "icons/zirkota-32.png",
+  "icons/zirkota-128.png",
+  "icons/zirkota-256.png",
+  "icons/zirkota.svg",
+];
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) => Promise.all(names.filter((name) => name.startsWith("zirkota-") && name !== CACHE).map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()),
+  );
+});
+
+// The kept copy first; the network only for what was never kept.
+self.addEventListener("fetch", (event) => {
+  if (event.request.method !== "GET") return;
+  event.respondWith(caches.match(event.request, { ignoreSearch: true }).then((kept) => kept || fetch(event.request)));
+});

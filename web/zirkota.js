@@ -1,0 +1,156 @@
+// The page's glue: it hands the window's events to the core (the five
+// handlers of run control, compiled to WebAssembly) and carries out what the
+// core asks of the page through Module.page (src/web/PageHooks.h).
+"use strict";
+
+(function () {
+  const form = document.getElementById("Form1");
+  const buttons = [null, "Button1", "Button2", "Button3"].map((id) => id && document.getElementById(id));
+  const edits = {};
+  for (const n of [1, 2, 3, 4, 5, 6]) edits[n] = document.getElementById("Edit" + n);
+  const speed = document.querySelector("#TrackBar1 input");
+  const paintBox = document.getElementById("PaintBox1");
+  const picture2d = paintBox.getContext("2d", { alpha: true });
+  const box = document.getElementById("MessageBox");
+  const boxTitle = document.getElementById("MessageTitle");
+  const boxText = document.getElementById("MessageText");
+  const boxOk = document.getElementById("MessageOk");
+
+  let core = null;
+  let image = null; // the core's screen pixels as the canvas takes them
+
+  // --- The message boxes: shown one after the other, each modal. ---
+  const pendingBoxes = [];
+  function showNextBox() {
+    if (box.open || pendingBoxes.length === 0) return;
+    const next = pendingBoxes.shift();
+    box.className = next.error ? "error" : "warning";
+    boxTitle.textContent = next.title;
+    boxText.textContent = next.text;
+    box.showModal();
+    boxOk.focus();
+  }
+  boxOk.addEventListener("click", () => box.close());
+  box.addEventListener("close", showNextBox);
+
+  // --- The frame timer: one countdown, no backlog of missed ticks. ---
+  let timerId = 0;
+  let timerRunning = false;
+  let timerInterval = 100;
+  let restartedInTick = false;
+  function restartTimer(running, interval) {
+    clearTimeout(timerId);
+    timerId = 0;
+    timerRunning = running;
+    timerInterval = interval;
+    restartedInTick = true;
+    if (running) timerId = setTimeout(onTimer, interval);
+  }
+  function onTimer() {
+    timerId = 0;
+    const started = performance.now();
+    restartedInTick = false;
+    handle(() => core._zirkota_timer1_timer());
+    // The next tick comes one interval after this one was delivered, unless
+    // the tick itself set a new interval and so started the countdown anew.
+    if (timerRunning && !restartedInTick) {
+      timerId = setTimeout(onTimer, Math.max(0, started + timerInterval - performance.now()));
+    }
+  }
+
+  // --- What the core asks of the page. ---
+  const page = {
+    enableButton(number, enabled) {
+      const button = buttons[number];
+      // A disabled button gives the focus back to the window itself.
+      if (!enabled && document.activeElement === button) button.blur();
+      button.disabled = !enabled;
+    },
+    restartTimer,
+    speed: () => Number(speed.value),
+    entryText: (number) => edits[number].value,
+    setDisplay(number, text) {
+      edits[number].value = text;
+    },
+    message(error, title, text) {
+      pendingBoxes.push({ error, title, text });
+    },
+    clearPicture() {
+      picture2d.clearRect(0, 0, paintBox.width, paintBox.height);
+    },
+    showRect(x, y, width, height) {
+      picture2d.putImageData(image, 0, 0, x, y, width, height);
+    },
+  };
+
+  // Runs one handler to completion, then shows the boxes it asked for.
+  function handle(handler) {
+    handler();
+    showNextBox();
+  }
+
+  // --- Events of the controls. ---
+  buttons[1].addEventListener("click", () => handle(() => core._zirkota_button1_click()));
+  buttons[2].addEventListener("click", () => handle(() => core._zirkota_button2_click()));
+  buttons[3].addEventListener("click", () => handle(() => core._zirkota_button3_click()));
+
+  // The track bar's keys: arrows by one, Page Up and Page Down by two, Home
+  // and End to the ends; left and up towards 0.
+  const speedKeys = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -2, PageDown: 2 };
+  speed.addEventListener("keydown", (event) => {
+    let position = Number(speed.value);
+    if (event.key in speedKeys) position += speedKeys[event.key];
+    else if (event.key === "Home") position = 0;
+    else if (event.key === "End") position = 20;
+    else return;
+    event.preventDefault();
+    speed.value = String(Math.min(20, Math.max(0, position)));
+  });
+
+  // Tab and Shift+Tab go round the enabled controls in tab order; an entry
+  // reached this way has its whole text selected.
+  const tabOrder = Array.from(form.querySelectorAll("[tabindex]")).sort((a, b) => a.tabIndex - b.tabIndex);
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || box.open) return;
+    const enabled = tabOrder.filter((control) => !control.disabled);
+    if (enabled.length === 0) return;
+    event.preventDefault();
+    const at = enabled.indexOf(document.activeElement);
+    let next;
+    if (at < 0) next = event.shiftKey ? enabled[enabled.length - 1] : enabled[0];
+    else next = enabled[(at + (event.shiftKey ? enabled.length - 1 : 1)) % enabled.length];
+    next.focus();
+    if (next.classList.contains("edit")) next.select();
+  });
+
+  // Tick marks under the slot, one at each of the 21 positions.
+  (function drawTicks() {
+    const ticks = document.querySelector("#TrackBar1 .ticks");
+    const first = 12;
+    const span = 121 - 2 * first - 1;
+    for (let k = 0; k <= 20; ++k) {
+      const tick = document.createElement("span");
+      tick.style.left = Math.round(first + (span * k) / 20) + "px";
+      ticks.appendChild(tick);
+    }
+  })();
+
+  // --- Start-up: the core, then the first activation; GO has the focus. ---
+  ZirkotaCore({ page }).then((module) => {
+    core = module;
+    const width = core._zirkota_picture_width();
+    const height = core._zirkota_picture_height();
+    const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._zirkota_picture(), width * height * 4);
+    image = new ImageData(pixels, width, height);
+    handle(() => core._zirkota_form_activate());
+    form.inert = false;
+    buttons[1].focus();
+    performance.mark("zirkota-usable");
+    // For tests and measurements: how many frames the run has drawn.
+    window.zirkotaFrameCount = () => core._zirkota_frame_count();
+    // Works offline after the first visit, from the files kept by the worker;
+    // registered once the window is usable, so that keeping the files does
+    // not hold up the start.
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  });
+})();
