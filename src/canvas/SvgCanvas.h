@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "DrawingArea.h"
 
 namespace zirkota {
 
@@ -11,7 +12,7 @@ namespace zirkota {
 // lines, and each run of LineTo calls as one polyline, clipped to the area.
 class SvgCanvas final : public Canvas {
 public:
-    explicit SvgCanvas(int width = 633, int height = 553);
+    explicit SvgCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;

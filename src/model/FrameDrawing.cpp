@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {

@@ -1,14 +1,9 @@
 #include "Geometry.h"
 
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {
-
-namespace {
-// The larger of the wheel extent and the tracer's reach is drawn this many
-// pixels from the pivot, inside the erase disc of 273.
-constexpr Extended kDrawnReach = 267;
-}  // namespace
 
 void ComputeGeometry(MechanismState& state) {
     const Extended i = state.i;
@@ -26,7 +21,7 @@ void ComputeGeometry(MechanismState& state) {
         extent = 4 * Extended{state.r2} + state.r1;
     }
     const Extended reach = Extended{state.l1} + state.l2;
-    state.scale = StoreDouble(Divide(kDrawnReach, extent >= reach ? extent : reach));
+    state.scale = StoreDouble(Divide(Extended{kDrawnReach}, extent >= reach ? extent : reach));
     state.phiStep = StoreDouble(Divide(state.w * kTwoPi, state.framesPerRun));
 }
 

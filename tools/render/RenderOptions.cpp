@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "DrawingArea.h"
+
 namespace zirkota {
 
 namespace {
@@ -76,7 +78,7 @@ std::optional<RenderOptions> ParseRenderOptions(const std::vector<std::string>& 
                               : options.l2) = *value;
             haveEntries = true;
         } else if (name == "--frame") {
-            const std::optional<int> frame = ParseWhole(*value, 0, 300);
+            const std::optional<int> frame = ParseWhole(*value, 0, kFramesPerRun);
             if (!frame) {
                 error = "--frame takes a whole number from 0 to 300";
                 return std::nullopt;
