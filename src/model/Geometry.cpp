@@ -10,12 +10,12 @@ void ComputeGeometry(MechanismState& state) {
     const Extended l1 = state.l1;
     Extended extent;
     if (i < 0) {  // sun and planet in external mesh: r1 + r2 = l1, r1/r2 = -i
-        state.trainMode = 1;
+        state.trainMode = kExternalPair;
         state.r1 = StoreDouble(Divide(-i * l1, 1 - i));
         state.r2 = StoreDouble(Divide(l1, 1 - i));
         extent = 2 * Extended{state.r2} + state.r1;
     } else {  // sun, idler and planet: r1 + 3 r2 = l1, r1/r2 = i (i > 0 for accepted entries)
-        state.trainMode = 2;
+        state.trainMode = kSunIdlerPlanet;
         state.r1 = StoreDouble(Divide(i * l1, 3 + i));
         state.r2 = StoreDouble(Divide(l1, 3 + i));
         extent = 4 * Extended{state.r2} + state.r1;

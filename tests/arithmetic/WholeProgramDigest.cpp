@@ -40,8 +40,8 @@ class Digest {
     }
     void Add(const MechanismState& s) {
         if (!withState_) return;
-        for (const std::int32_t field :
-             {s.v, s.w, s.centerX, s.centerY, s.trainMode, s.framesPerRun, s.frameCount})
+        for (const std::int32_t field : {s.v, s.w, s.centerX, s.centerY, std::int32_t{s.trainMode},
+                                         s.framesPerRun, s.frameCount})
             Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(field)));
         for (const double field :
              {s.i, s.lambda, s.l1, s.l2, s.phi, s.planetX, s.planetY, s.tracerX, s.tracerY, s.r1,
