@@ -11,7 +11,7 @@ namespace zirkota {
 // A vector drawing of the calls in the same pixel coordinates: ellipses,
 // lines, and each run of LineTo calls as one polyline, clipped to the area.
 class SvgCanvas final : public Canvas {
-public:
+  public:
     explicit SvgCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     void SetPenColor(PenColor color) override;
@@ -21,7 +21,7 @@ public:
 
     std::string Document() const;  // a complete SVG file on a white background
 
-private:
+  private:
     void FlushPolyline();
     int width_;
     int height_;

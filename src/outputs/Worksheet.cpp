@@ -5,8 +5,8 @@
 
 #include "ExtendedMath.h"
 #include "HeadlessRun.h"
-#include "TextEntries.h"
 #include "PathSvg.h"
+#include "TextEntries.h"
 
 namespace zirkota {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "HeadlessRun.h"
-#include "TextEntries.h"
 #include "RenderProcess.h"
+#include "TextEntries.h"
 
 namespace zirkota {
 namespace {

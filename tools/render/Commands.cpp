@@ -14,13 +14,13 @@
 #include "FileOutput.h"
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
-#include "TextEntries.h"
 #include "PathSvg.h"
 #include "PixelCanvas.h"
 #include "PngWriter.h"
 #include "RecordingCanvas.h"
 #include "StateDump.h"
 #include "SvgCanvas.h"
+#include "TextEntries.h"
 #include "Worksheet.h"
 
 namespace zirkota {
