@@ -3,9 +3,6 @@
 #include <new>
 
 #include "BenchSupport.h"
-#include "ExtendedMath.h"
-#include "Geometry.h"
-#include "RunControl.h"
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
@@ -68,21 +65,6 @@ namespace zirkota::bench {
 
 std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
-}
-
-MechanismState AcceptedEntries(std::int32_t v, std::int32_t w, double l1, double l2) {
-    MechanismState s;
-    s.centerX = kPivotX;
-    s.centerY = kPivotY;
-    s.framesPerRun = kFramesPerRun;
-    s.v = v;
-    s.w = w;
-    s.l1 = l1;
-    s.l2 = l2;
-    s.i = StoreDouble(Divide(v, w));
-    s.lambda = StoreDouble(Divide(l1, l2));
-    ComputeGeometry(s);
-    return s;
 }
 
 }  // namespace zirkota::bench

@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "MechanismState.h"
-
 namespace zirkota::bench {
 
 // Every operator new of the program so far. The benchmark binary replaces the
@@ -27,8 +25,5 @@ class AllocationProbe {
   private:
     std::uint64_t start_;
 };
-
-// The state after an accepted GO with these entries, at the first frame.
-MechanismState AcceptedEntries(std::int32_t v, std::int32_t w, double l1, double l2);
 
 }  // namespace zirkota::bench

@@ -4,16 +4,19 @@
 // of 301 crank angles, so every pose of the mechanism is in the average.
 #include <string>
 
+#include "AcceptedState.h"
 #include "BenchSupport.h"
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
 #include "Geometry.h"
 #include "PixelCanvas.h"
 #include "RecordingCanvas.h"
-#include "RunControl.h"
 
 namespace zirkota::bench {
 namespace {
+
+using test_support::AcceptedState;
 
 struct EntrySet {
     const char* name;
@@ -51,7 +54,7 @@ void Prepare(RecordingCanvas& canvas) {
 
 template <typename CanvasType, bool kCached>
 void BM_EraseDraw(benchmark::State& state, EntrySet entries) {
-    MechanismState s = AcceptedEntries(entries.v, entries.w, entries.l1, entries.l2);
+    MechanismState s = AcceptedState(entries.v, entries.w, entries.l1, entries.l2);
     CanvasType canvas;
     PathCache cache;
     int frame = 0;
@@ -78,7 +81,7 @@ void BM_EraseDraw(benchmark::State& state, EntrySet entries) {
 }
 
 void BM_EraseFrame(benchmark::State& state) {
-    const MechanismState s = AcceptedEntries(3, 1, 80, 20);
+    const MechanismState s = AcceptedState(3, 1, 80, 20);
     PixelCanvas canvas;
     for (auto _ : state) {
         EraseFrame(s, canvas);
@@ -89,7 +92,7 @@ BENCHMARK(BM_EraseFrame)->Name("EraseFrame/pixel");
 
 // Tracing the path once, as the first frame after a GO with new entries does.
 void BM_PathTrace(benchmark::State& state, EntrySet entries) {
-    MechanismState s = AcceptedEntries(entries.v, entries.w, entries.l1, entries.l2);
+    MechanismState s = AcceptedState(entries.v, entries.w, entries.l1, entries.l2);
     for (auto _ : state) {
         PathCache cache;
         benchmark::DoNotOptimize(cache.For(s));
@@ -97,7 +100,7 @@ void BM_PathTrace(benchmark::State& state, EntrySet entries) {
 }
 
 void BM_ComputeGeometry(benchmark::State& state) {
-    const MechanismState entered = AcceptedEntries(3, 1, 80, 20);
+    const MechanismState entered = AcceptedState(3, 1, 80, 20);
     for (auto _ : state) {
         MechanismState s = entered;
         benchmark::DoNotOptimize(s);

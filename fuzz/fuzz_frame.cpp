@@ -1,9 +1,10 @@
-// Four entry texts through GO's path and one frame on the pixel canvas.
+// Four entry texts through the window-less run's GO and one frame on the
+// pixel canvas.
 //
 // The input is split at newlines: the texts of Edit1, Edit2, Edit4 and Edit5,
 // then optionally the number of the frame to draw (0..300, default 0).
 // Properties:
-//  - ApplyEntries either refuses the entries, accepts them, or ends with a
+//  - GO either refuses the entries, accepts them, or ends with a
 //    FloatingPointError; nothing else escapes it;
 //  - an accepted GO leaves a consistent geometry: train mode 1 or 2 matching
 //    the sign of i, and finite radii, scale and step;
@@ -21,11 +22,12 @@
 #include <vector>
 
 #include "AcceptedState.h"
-#include "ApplyEntries.h"
+#include "DrawingArea.h"
 #include "EntryForm.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
 #include "FuzzCheck.h"
+#include "HeadlessRun.h"
 #include "MechanismState.h"
 #include "PixelCanvas.h"
 
@@ -48,15 +50,6 @@ class FuzzEntries final : public zirkota::EntryForm {
         ++warnings;
     }
 };
-
-// A state as the window has it after its first activation.
-zirkota::MechanismState ActivatedState() {
-    zirkota::MechanismState state;
-    state.centerX = 315;
-    state.centerY = 277;
-    state.framesPerRun = 300;
-    return state;
-}
 
 struct Frame {
     bool completed = false;
@@ -107,21 +100,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parts.size() == 5)
         for (const char c : parts[4]) {
             const int digit = c >= '0' && c <= '9' ? c - '0' : static_cast<unsigned char>(c);
-            frameNumber = (frameNumber * 10 + digit) % 301;
+            frameNumber = (frameNumber * 10 + digit) % (zirkota::kFramesPerRun + 1);
         }
 
-    zirkota::MechanismState state = ActivatedState();
-    bool accepted = false;
+    zirkota::AcceptedState applied;
     try {
-        accepted = zirkota::ApplyEntries(state, entries);
+        applied = zirkota::ApplyEntryTexts(entries);
     } catch (const zirkota::FloatingPointError&) {
         return 0;  // the error box; no run starts
     }
     ZIRKOTA_FUZZ_REQUIRE(entries.warnings <= 3);
-    if (!accepted) return 0;
+    if (!applied.accepted) return 0;
+    zirkota::MechanismState state = applied.state;
 
     ZIRKOTA_FUZZ_REQUIRE(state.i != 0 && state.w > 0 && state.l1 != 0 && state.l2 != 0);
-    ZIRKOTA_FUZZ_REQUIRE(state.trainMode == (state.i < 0 ? 1 : 2));
+    ZIRKOTA_FUZZ_REQUIRE(state.trainMode == (state.i < 0 ? kExternalPair : kSunIdlerPlanet));
     ZIRKOTA_FUZZ_REQUIRE(std::isfinite(state.r1) && std::isfinite(state.r2));
     ZIRKOTA_FUZZ_REQUIRE(std::isfinite(state.scale) && std::isfinite(state.phiStep));
 

@@ -43,5 +43,5 @@ WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
 # Qt's Wayland plugin for the window as a Wayland client; the page's build,
 # and Debian's chromium driven from Python to test the page as a user sees it.
-TEST_PACKAGES=(libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
+TEST_PACKAGES=(clang-format libgtest-dev xvfb xauth xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
     "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

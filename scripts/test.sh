@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Builds ZIRKOTA with its tests and runs every test; then the same tests
-# without the window under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short regression run of each libFuzzer target.
+# Checks the sources' layout, builds ZIRKOTA (and its page) with its tests and
+# runs every test; then the same tests without the window under
+# AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for
+# ARM64 under qemu, and a short regression run of each libFuzzer target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+scripts/check-format.sh
 # The page's WebAssembly build (build/web), which the page's tests load.
 scripts/web.sh --build-only
 echo "==> Configuring (build/test)"

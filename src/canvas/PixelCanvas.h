@@ -8,18 +8,10 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "ChangeTracker.h"
+#include "DrawingArea.h"
 
 namespace zirkota {
-
-// A rectangle of pixels: columns x .. x + width - 1, rows y .. y + height - 1.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(const PixelRect&, const PixelRect&) = default;
-};
 
 // The picture of the drawing area as 32-bit pixels, 0xFFRRGGBB row by row
 // (the layout a toolkit shows without conversion), white at start. Everything
@@ -27,10 +19,7 @@ struct PixelRect {
 // reach the 32-bit limits cost no more than shapes that cross the image.
 class PixelCanvas final : public Canvas {
   public:
-    static constexpr int kWidth = 633;
-    static constexpr int kHeight = 553;
-
-    explicit PixelCanvas(int width = kWidth, int height = kHeight);
+    explicit PixelCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -38,16 +27,10 @@ class PixelCanvas final : public Canvas {
     std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
     void Clear();                             // all white; pen black, position (0, 0)
 
-    // Rows are grouped in bands of this height for TakeChanges.
-    static constexpr int kChangeBand = 16;
-    // At most this many rectangles per band: further ones are merged into the last.
-    static constexpr int kRectsPerBand = 4;
+    static constexpr int kChangeBand = ChangeTracker::kChangeBand;
+    static constexpr int kRectsPerBand = ChangeTracker::kRectsPerBand;
     // The parts of the picture whose pixels differ from what they were at the
-    // previous call (from the white start at the first call): rectangles in
-    // bands of kChangeBand rows, sorted by band and then from left to right,
-    // never overlapping nor touching side by side, at most kRectsPerBand per
-    // band. They cover every changed pixel, and a few unchanged ones around
-    // them. Empty when nothing changed. Valid until the next call.
+    // previous call, as ChangeTracker::Take finds them.
     std::span<const PixelRect> TakeChanges();
 
     void SetPenColor(PenColor color) override;
@@ -72,8 +55,6 @@ class PixelCanvas final : public Canvas {
         friend bool operator==(const LineAligned&, const LineAligned&) = default;
     };
 
-    void MarkChanged(std::size_t begin, std::size_t end);  // buffer indices, end excluded
-    void EndBand();
     void FillWhite(std::size_t begin, std::size_t end);  // buffer indices, end excluded
     void Fill(std::size_t begin, std::size_t end, std::uint32_t color);
 
@@ -84,18 +65,8 @@ class PixelCanvas final : public Canvas {
     // means the whole chunk is white, so white fills pass it by: erasing a
     // frame rewrites only the chunks the frame coloured.
     std::vector<std::uint64_t> dirty_;
-    // The chunks' pixels, coded, and the chunk bits as they were at the last
-    // TakeChanges. A chunk can only have changed since if its bit is set now
-    // or was set then, since a chunk with neither bit set was white both times.
-    std::vector<std::uint32_t> takenCodes_;
-    std::vector<std::uint64_t> takenDirty_;
     bool fourColours_ = true;  // no other pen colour so far, so the codes are exact
-    // TakeChanges' scratch: the columns of the current band that changed, in
-    // cells of 16, and the rectangles found.
-    int band_ = -1;
-    std::vector<std::uint64_t> bandCells_;
-    std::vector<PixelRect> changes_;
-    std::size_t changeCount_ = 0;
+    ChangeTracker changes_;
     // The rows' half spans of recently drawn ellipse sizes: a frame draws the
     // same few sizes again and again, so each size is worked out once.
     static constexpr std::size_t kSpanTables = 12;

@@ -23,7 +23,7 @@ std::string ToText(const CanvasCall& call);
 
 // Remembers every call, for tests and traces.
 class RecordingCanvas final : public Canvas {
-public:
+  public:
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
@@ -33,7 +33,7 @@ public:
     std::string Text() const;  // every call's ToText, each followed by '\n'
     void Clear() { calls_.clear(); }
 
-private:
+  private:
     std::vector<CanvasCall> calls_;
 };
 

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "Canvas.h"
+#include "DrawingArea.h"
 
 namespace zirkota {
 
 // A vector drawing of the calls in the same pixel coordinates: ellipses,
 // lines, and each run of LineTo calls as one polyline, clipped to the area.
 class SvgCanvas final : public Canvas {
-public:
-    explicit SvgCanvas(int width = 633, int height = 553);
+  public:
+    explicit SvgCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -20,7 +21,7 @@ public:
 
     std::string Document() const;  // a complete SVG file on a white background
 
-private:
+  private:
     void FlushPolyline();
     int width_;
     int height_;

@@ -26,12 +26,12 @@ double ReadLength(const EntryForm& form, EntryField field) {
 }  // namespace
 
 bool ApplyEntries(MechanismState& state, EntryForm& form) {
-    const IntegerEntry v = ReadInteger(form, EntryField::Edit1);
+    const IntegerEntry v = ReadInteger(form, EntryField::V);
     state.v = v.value;
-    const IntegerEntry w = ReadInteger(form, EntryField::Edit2);
+    const IntegerEntry w = ReadInteger(form, EntryField::W);
     state.w = w.value;
-    state.l1 = ReadLength(form, EntryField::Edit4);
-    state.l2 = ReadLength(form, EntryField::Edit5);
+    state.l1 = ReadLength(form, EntryField::L1);
+    state.l2 = ReadLength(form, EntryField::L2);
     if (state.w <= 0) form.ShowWarning(kWMessage);
 
     const bool accepted = v.errorPosition == 0 && w.errorPosition == 0 && state.v != 0 &&
@@ -39,9 +39,9 @@ bool ApplyEntries(MechanismState& state, EntryForm& form) {
     if (!accepted) return false;
 
     state.i = StoreDouble(Divide(state.v, state.w));
-    form.SetDisplayText(DisplayField::Edit3, FormatRatio(state.i));
+    form.SetDisplayText(DisplayField::I, FormatRatio(state.i));
     state.lambda = StoreDouble(Divide(state.l1, state.l2));
-    form.SetDisplayText(DisplayField::Edit6, FormatRatio(state.lambda));
+    form.SetDisplayText(DisplayField::Lambda, FormatRatio(state.lambda));
     ComputeGeometry(state);
     return true;
 }

@@ -124,7 +124,8 @@ std::string ShortestDecimalText(double value) {
     const int n = static_cast<int>(s.digits.size());
     std::string fixed;
     if (s.exponent >= n - 1) {
-        fixed = s.digits + std::string(static_cast<std::size_t>(s.exponent - n + 1), '0');
+        // A whole number shows all its digits, exactly (as printf's "%.0f").
+        fixed = FixedDecimalText(SoftExtended(magnitude).Bits(), 0);
     } else if (s.exponent >= 0) {
         fixed = s.digits;
         fixed.insert(static_cast<std::size_t>(s.exponent + 1), ".");

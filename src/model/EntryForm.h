@@ -4,8 +4,10 @@
 
 namespace zirkota {
 
-enum class EntryField { Edit1, Edit2, Edit4, Edit5 };  // v, w, l1, l2
-enum class DisplayField { Edit3, Edit6 };              // i, lambda
+// The window's four entries (Edit1, Edit2, Edit4, Edit5) and its two ratio
+// displays (Edit3, Edit6).
+enum class EntryField { V, W, L1, L2 };
+enum class DisplayField { I, Lambda };
 
 // What applying the entries needs of the window: the four entry texts, the two
 // read-only ratio displays, and the modal warning box (returns once closed).

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {
@@ -73,7 +74,7 @@ void DrawMechanism(MechanismState& s, Canvas& canvas, const Pixels& px) {
     const Extended wheelRadius = Extended{s.scale} * s.r2;
     EllipseAround(canvas, px, s.planetX, s.planetY, wheelRadius);
 
-    if (s.trainMode == 2) {
+    if (s.trainMode == kSunIdlerPlanet) {
         StoreIdlerCentre(s);
         EllipseAround(canvas, px, s.idlerX, s.idlerY, wheelRadius);
         canvas.MoveTo(px.X(s.idlerX), px.Y(s.idlerY));
@@ -91,7 +92,7 @@ void DrawMechanism(MechanismState& s, Canvas& canvas, const Pixels& px) {
     constexpr Extended kMarker = 4;
     EllipseAround(canvas, px, s.planetX, s.planetY, kMarker);
     EllipseAround(canvas, px, s.tracerX, s.tracerY, kMarker);
-    if (s.trainMode == 2) {
+    if (s.trainMode == kSunIdlerPlanet) {
         StoreIdlerCentre(s);
         EllipseAround(canvas, px, s.idlerX, s.idlerY, kMarker);
     }

@@ -8,8 +8,7 @@
 
 namespace zirkota {
 
-inline constexpr int kEraseRadius = 273;  // pixels around the pivot
-inline constexpr int kPathPoints = 602;   // the path curve's LineTo calls
+inline constexpr int kPathPoints = 602;  // the path curve's LineTo calls
 inline constexpr int kPathDivisions = 600;
 
 // Paints the white erase disc over the previous frame.

@@ -4,16 +4,21 @@
 
 namespace zirkota {
 
+// How the planet wheel is driven from the sun wheel, kept as the 32-bit
+// number the state has always stored: nothing before the first GO, one wheel
+// in external mesh (a negative ratio), or through an idler.
+enum TrainMode : std::int32_t { kNoTrainYet = 0, kExternalPair = 1, kSunIdlerPlanet = 2 };
+
 // The program's one store of data: the four entries, the two ratios, the train
 // geometry with its drawing scale, the run counters and the scratch values of
 // the frame being drawn. Seven 32-bit integers, then sixteen doubles; all zero
 // when the program starts.
 struct MechanismState {
-    std::int32_t v = 0;             // numerator of the velocity ratio (Edit1)
-    std::int32_t w = 0;             // denominator; also the crank turns of one run (Edit2)
-    std::int32_t centerX = 0;       // fixed pivot on the drawing area, pixels
-    std::int32_t centerY = 0;       // pixels downwards
-    std::int32_t trainMode = 0;     // 1 external pair, 2 sun-idler-planet, 0 before any GO
+    std::int32_t v = 0;        // numerator of the velocity ratio (Edit1)
+    std::int32_t w = 0;        // denominator; also the crank turns of one run (Edit2)
+    std::int32_t centerX = 0;  // fixed pivot on the drawing area, pixels
+    std::int32_t centerY = 0;  // pixels downwards
+    TrainMode trainMode = kNoTrainYet;
     std::int32_t framesPerRun = 0;  // 300: a run draws frames 0..300
     std::int32_t frameCount = 0;    // frames drawn since the last rewind
 

@@ -98,11 +98,10 @@ U128 ShiftRightSticky(U128 m, int count, bool& sticky) {
     return m >> count;
 }
 
-// Rounds sign * (m + a fraction below its last bit, nonzero when sticky)
-// * 2^scale to the nearest extended value, ties to even: the one rounding of
-// every operation, subnormal results and overflow to infinity included.
-SoftExtended RoundAndPack(bool negative, int scale, U128 m, bool sticky) {
-    if (m == 0) return Zero(negative);
+}  // namespace
+
+ExtendedBits RoundToExtended(bool negative, int scale, U128 m, bool sticky) {
+    if (m == 0) return Zero(negative).Bits();
     const int shift = CountLeadingZeros(m);
     m <<= shift;
     scale -= shift;
@@ -122,10 +121,15 @@ SoftExtended RoundAndPack(bool negative, int scale, U128 m, bool sticky) {
             ++exponent;
         }
     }
-    if (exponent >= kExtendedMaxExponent) return Infinity(negative);
-    return Make(negative, (significand & kIntegerBit) != 0 ? exponent : 0, significand);
+    if (exponent >= kExtendedMaxExponent) return Infinity(negative).Bits();
+    return Make(negative, (significand & kIntegerBit) != 0 ? exponent : 0, significand).Bits();
 }
 
+namespace {
+
+SoftExtended RoundAndPack(bool negative, int scale, U128 m, bool sticky) {
+    return SoftExtended::FromBits(RoundToExtended(negative, scale, m, sticky));
+}
 SoftExtended AddFinite(Finite a, Finite b) {
     if (a.scale < b.scale) std::swap(a, b);
     // 62 spare bits above the larger operand leave room for the carry; the

@@ -103,6 +103,11 @@ constexpr ExtendedBits SoftExtended::FromDouble(double value) {
             kIntegerBit | (fraction << 11)};
 }
 
+// Rounds sign * (m + a fraction below its last bit, nonzero when sticky)
+// * 2^scale to the nearest extended value, ties to even: the one rounding of
+// every operation, subnormal results and overflow to infinity included.
+ExtendedBits RoundToExtended(bool negative, int scale, U128 m, bool sticky);
+
 // The operations the model needs beyond the arithmetic operators.
 SoftExtended Abs(SoftExtended x);
 bool IsNan(SoftExtended x);

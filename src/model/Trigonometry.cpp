@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 
+#include "SoftExtended.h"
+
 namespace zirkota {
 
 namespace {
@@ -92,25 +94,6 @@ U128 Series(const std::array<U128, Terms>& c, U128 z) {
     U128 sum = c[Terms - 1];
     for (std::size_t k = Terms - 1; k-- > 0;) sum = c[k] - FixedMultiply(z, sum);
     return sum;
-}
-
-// Rounds sign * m * 2^scale (in the normal range) to the extended format,
-// ties to even.
-ExtendedBits Round(bool negative, Wide value) {
-    const auto sign = static_cast<std::uint16_t>(negative ? kExtendedSign : 0);
-    if (value.m == 0) return {sign, 0};
-    value = Normalize(value.m, value.scale);
-    auto significand = static_cast<std::uint64_t>(value.m >> 64);
-    const auto rest = static_cast<std::uint64_t>(value.m);
-    int exponent = value.scale + 64 + 63 + kExtendedBias;
-    const bool half = (rest >> 63) != 0;
-    if (half && ((rest << 1) != 0 || (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = kIntegerBit;
-            ++exponent;
-        }
-    }
-    return {static_cast<std::uint16_t>(sign | exponent), significand};
 }
 
 // |x| = q * pi/2 + r, |r| <= pi/4: the quadrant q mod 4 and r, with r's sign.
@@ -219,7 +202,7 @@ ExtendedBits Evaluate(Function function, ExtendedBits x) {
     if (useSine && reduced.negative) resultNegative = !resultNegative;  // sin is odd in r
     if (function == Function::Sine && negative) resultNegative = !resultNegative;  // and in x
     const Wide value = useSine ? SineOf(reduced.r) : CosineOf(reduced.r);
-    return Round(resultNegative, value);
+    return RoundToExtended(resultNegative, value.scale, value.m, false);
 }
 
 }  // namespace

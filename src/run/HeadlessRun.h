@@ -21,6 +21,10 @@ class HeadlessRun {
     // One tick of the running timer: erases, draws the frame and advances.
     // False, without drawing, once the run has ended (or never started).
     bool Tick();
+    // True while the timer runs: from an accepted GO to the run's last frame.
+    bool Running() const { return timer_.Enabled(); }
+    // Moves the speed bar (0..20; 10, the middle, unless moved).
+    void SetSpeed(int position) { speed_.MoveTo(position); }
 
     const MechanismState& State() const { return state_; }
     MechanismState& State() { return state_; }

@@ -30,22 +30,22 @@ void RunControl::Button1Click() {
     // phi and frameCount stay: after STOP this resumes the paused run with the
     // geometry of the entries as they stand now.
     if (!ApplyEntries(state_, ports_.entries)) return;
-    ports_.button1.SetEnabled(false);
-    ports_.button2.SetEnabled(true);
-    ports_.button3.SetEnabled(false);
-    ports_.timer1.SetEnabled(true);
+    ports_.go.SetEnabled(false);
+    ports_.stop.SetEnabled(true);
+    ports_.refresh.SetEnabled(false);
+    ports_.timer.SetEnabled(true);
 }
 
 void RunControl::Button2Click() {
-    ports_.timer1.SetEnabled(false);
-    ports_.button1.SetEnabled(true);
-    ports_.button2.SetEnabled(false);
-    ports_.button3.SetEnabled(true);
+    ports_.timer.SetEnabled(false);
+    ports_.go.SetEnabled(true);
+    ports_.stop.SetEnabled(false);
+    ports_.refresh.SetEnabled(true);
 }
 
 void RunControl::Button3Click() {
     ports_.window.RepaintWindow();
-    ports_.button3.SetEnabled(false);
+    ports_.refresh.SetEnabled(false);
     state_.phi = 0;
     state_.frameCount = 0;
 }
@@ -53,8 +53,8 @@ void RunControl::Button3Click() {
 void RunControl::Timer1Timer() {
     EraseFrame(state_, ports_.canvas);
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
-    const int interval = kSlowestInterval - kIntervalStep * ports_.trackBar1.Position();
-    ports_.timer1.SetInterval(static_cast<std::uint32_t>(interval));
+    const int interval = kSlowestInterval - kIntervalStep * ports_.speed.Position();
+    ports_.timer.SetInterval(static_cast<std::uint32_t>(interval));
     try {
         DrawFrame(state_, ports_.canvas, path_);
         // Each step is added to the stored angle, so after a pause with new
@@ -70,18 +70,18 @@ void RunControl::Timer1Timer() {
     state_.frameCount += 1;
     if (state_.frameCount > state_.framesPerRun) {
         // The run has drawn its last frame, which stays on the screen.
-        ports_.timer1.SetEnabled(false);
+        ports_.timer.SetEnabled(false);
         state_.frameCount = 0;
         state_.phi = 0;
-        ports_.button2.SetEnabled(false);
-        ports_.button1.SetEnabled(true);
-        ports_.button3.SetEnabled(true);
+        ports_.stop.SetEnabled(false);
+        ports_.go.SetEnabled(true);
+        ports_.refresh.SetEnabled(true);
     }
 }
 
 RunState RunControl::State() const {
-    if (ports_.timer1.Enabled()) return RunState::Running;
-    if (!ports_.button3.Enabled()) return RunState::Ready;
+    if (ports_.timer.Enabled()) return RunState::Running;
+    if (!ports_.refresh.Enabled()) return RunState::Ready;
     // A STOP before the first tick of a fresh run leaves angle and count at 0:
     // such a pause cannot be told from a finished run, and behaves like one.
     if (state_.phi == 0 && state_.frameCount == 0) return RunState::Finished;

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "DrawingArea.h"
 #include "FrameDrawing.h"
 #include "MechanismState.h"
 #include "RunPorts.h"
 
 namespace zirkota {
-
-inline constexpr std::int32_t kPivotX = 315;
-inline constexpr std::int32_t kPivotY = 277;
-inline constexpr std::int32_t kFramesPerRun = 300;
 
 enum class RunState { Ready, Running, Paused, Finished };
 

@@ -53,11 +53,11 @@ class WindowSurface {
 
 // Everything run control drives, as the window (or a test) provides it.
 struct RunPorts {
-    Switch& button1;  // GO
-    Switch& button2;  // STOP
-    Switch& button3;  // REFRESH
-    FrameTimer& timer1;
-    const SpeedControl& trackBar1;
+    Switch& go;                 // Button1
+    Switch& stop;               // Button2
+    Switch& refresh;            // Button3
+    FrameTimer& timer;          // Timer1
+    const SpeedControl& speed;  // TrackBar1
     WindowSurface& window;
     EntryForm& entries;
     Canvas& canvas;

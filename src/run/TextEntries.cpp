@@ -15,20 +15,20 @@ TextEntries::TextEntries(std::string v, std::string w, std::string l1, std::stri
 
 std::string TextEntries::EntryText(EntryField field) const {
     switch (field) {
-        case EntryField::Edit1:
+        case EntryField::V:
             return v_;
-        case EntryField::Edit2:
+        case EntryField::W:
             return w_;
-        case EntryField::Edit4:
+        case EntryField::L1:
             return l1_;
-        case EntryField::Edit5:
+        case EntryField::L2:
             return l2_;
     }
     return {};
 }
 
 void TextEntries::SetDisplayText(DisplayField field, const std::string& text) {
-    if (onDisplay_) onDisplay_((field == DisplayField::Edit3 ? "edit3 " : "edit6 ") + text);
+    if (onDisplay_) onDisplay_((field == DisplayField::I ? "edit3 " : "edit6 ") + text);
 }
 
 void TextEntries::ShowWarning(const std::string& text) {

@@ -25,16 +25,16 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
     std::string EntryText(EntryField field) const override {
         const TEdit* edit = form_.Edit1;
         switch (field) {
-            case EntryField::Edit1:
+            case EntryField::V:
                 edit = form_.Edit1;
                 break;
-            case EntryField::Edit2:
+            case EntryField::W:
                 edit = form_.Edit2;
                 break;
-            case EntryField::Edit4:
+            case EntryField::L1:
                 edit = form_.Edit4;
                 break;
-            case EntryField::Edit5:
+            case EntryField::L2:
                 edit = form_.Edit5;
                 break;
         }
@@ -42,7 +42,7 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
     }
 
     void SetDisplayText(DisplayField field, const std::string& text) override {
-        TEdit* edit = field == DisplayField::Edit3 ? form_.Edit3 : form_.Edit6;
+        TEdit* edit = field == DisplayField::I ? form_.Edit3 : form_.Edit6;
         edit->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 

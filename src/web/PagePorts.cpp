@@ -34,13 +34,13 @@ namespace {
 
 int EditNumber(EntryField field) {
     switch (field) {
-        case EntryField::Edit1:
+        case EntryField::V:
             return 1;
-        case EntryField::Edit2:
+        case EntryField::W:
             return 2;
-        case EntryField::Edit4:
+        case EntryField::L1:
             return 4;
-        case EntryField::Edit5:
+        case EntryField::L2:
             return 5;
     }
     return 0;
@@ -63,7 +63,7 @@ std::string PageEntries::EntryText(EntryField field) const {
 }
 
 void PageEntries::SetDisplayText(DisplayField field, const std::string& text) {
-    zirkota_page_set_display(field == DisplayField::Edit3 ? 3 : 6, text.c_str());
+    zirkota_page_set_display(field == DisplayField::I ? 3 : 6, text.c_str());
 }
 
 void PageEntries::ShowWarning(const std::string& text) {

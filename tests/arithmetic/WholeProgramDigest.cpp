@@ -5,7 +5,9 @@
 // after each frame. Built with each extended type (and for each platform), its output must be the
 // same line for line.
 //
-//   zirkota_digest [COUNT]
+//   zirkota_digest [COUNT]              everything
+//   zirkota_digest COUNT calls          the canvas calls and texts alone
+//   zirkota_digest COUNT calls SET      ... and lists entry set SET's calls
 
 #include <cinttypes>
 #include <cstdint>
@@ -24,6 +26,7 @@ namespace {
 // FNV-1a over everything that happens.
 class Digest {
   public:
+    explicit Digest(bool withState) : withState_(withState) {}
     void Add(std::uint64_t value) {
         for (int k = 0; k < 8; ++k) {
             hash_ ^= (value >> (8 * k)) & 0xFF;
@@ -36,8 +39,9 @@ class Digest {
         Add(std::uint64_t{0xFF});
     }
     void Add(const MechanismState& s) {
-        for (const std::int32_t field :
-             {s.v, s.w, s.centerX, s.centerY, s.trainMode, s.framesPerRun, s.frameCount})
+        if (!withState_) return;
+        for (const std::int32_t field : {s.v, s.w, s.centerX, s.centerY, std::int32_t{s.trainMode},
+                                         s.framesPerRun, s.frameCount})
             Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(field)));
         for (const double field :
              {s.i, s.lambda, s.l1, s.l2, s.phi, s.planetX, s.planetY, s.tracerX, s.tracerY, s.r1,
@@ -47,12 +51,13 @@ class Digest {
     std::uint64_t Value() const { return hash_; }
 
   private:
+    bool withState_;
     std::uint64_t hash_ = 0xcbf29ce484222325;
 };
 
 class DigestCanvas final : public Canvas {
   public:
-    explicit DigestCanvas(Digest& digest) : digest_(digest) {}
+    DigestCanvas(Digest& digest, bool list) : digest_(digest), list_(list) {}
     void SetPenColor(PenColor color) override { Call(1, Rgb(color), 0, 0, 0); }
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
         Call(2, x1, y1, x2, y2);
@@ -65,8 +70,12 @@ class DigestCanvas final : public Canvas {
         digest_.Add(kind);
         for (const std::int64_t value : {a, b, c, d})
             digest_.Add(static_cast<std::uint64_t>(value));
+        if (list_)
+            std::printf("call %" PRIu64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", kind,
+                        a, b, c, d);
     }
     Digest& digest_;
+    bool list_;
 };
 
 // Entry texts of every kind GO meets; std::mt19937_64 gives the same
@@ -137,15 +146,17 @@ std::string Quoted(const std::string& text) {
 int main(int argc, char** argv) {
     using namespace zirkota;
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+    const bool callsOnly = argc > 2 && std::string(argv[2]) == "calls";
+    const long listed = argc > 3 ? std::strtol(argv[3], nullptr, 10) : -1;
     EntryTexts texts;
     long runs = 0;
     for (long set = 0; runs < count; ++set) {
         const std::string v = texts.Integer(), w = texts.Integer();
         const std::string l1 = texts.Real(), l2 = texts.Real();
-        Digest digest;
+        Digest digest(!callsOnly);
         const auto report = [&digest](const std::string& text) { digest.Add(text); };
         TextEntries entries(v, w, l1, l2, report, report);
-        DigestCanvas canvas(digest);
+        DigestCanvas canvas(digest, set == listed);
         HeadlessRun run(entries, canvas);
         int frames = 0;
         try {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <ostream>
 #include <span>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,13 @@ TEST(PixelCanvasTest, StartsWhiteOpaqueAndClearRestoresWhiteBlackPenAndOrigin) {
     EXPECT_EQ(PixelsNot(canvas, kWhite),
               (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
     EXPECT_EQ(canvas.Pixel(0, 0), kBlack);
+}
+
+TEST(PixelCanvasTest, RefusesASideOfZeroOrLessBeforeSizingAnything) {
+    for (const auto& [width, height] : {std::pair{0, 30}, std::pair{40, 0}, std::pair{-1, 30},
+                                        std::pair{40, std::numeric_limits<int>::min()}}) {
+        EXPECT_THROW(PixelCanvas(width, height), std::invalid_argument) << width << " x " << height;
+    }
 }
 
 TEST(PixelCanvasTest, PenColoursHaveExactRgbAndOpaqueAlpha) {

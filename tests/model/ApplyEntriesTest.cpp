@@ -16,14 +16,12 @@ namespace {
 class FakeForm final : public EntryForm {
   public:
     FakeForm(std::string v, std::string w, std::string l1, std::string l2)
-        : texts_{{EntryField::Edit1, v},
-                 {EntryField::Edit2, w},
-                 {EntryField::Edit4, l1},
-                 {EntryField::Edit5, l2}} {}
+        : texts_{
+              {EntryField::V, v}, {EntryField::W, w}, {EntryField::L1, l1}, {EntryField::L2, l2}} {}
     std::string EntryText(EntryField field) const override { return texts_.at(field); }
     void SetDisplayText(DisplayField field, const std::string& text) override {
-        (field == DisplayField::Edit3 ? edit3 : edit6) = text;
-        shown.push_back((field == DisplayField::Edit3 ? "edit3 " : "edit6 ") + text);
+        (field == DisplayField::I ? edit3 : edit6) = text;
+        shown.push_back((field == DisplayField::I ? "edit3 " : "edit6 ") + text);
     }
     void ShowWarning(const std::string& text) override { shown.push_back("warning " + text); }
     void Set(EntryField field, std::string text) { texts_[field] = std::move(text); }
@@ -93,7 +91,7 @@ TEST_P(ApplyEntriesCaseTest, WarnsInOrderAndDecides) {
     EXPECT_EQ(form.shown, c.shown);
     EXPECT_EQ(s.phi, 0.75);
     EXPECT_EQ(s.frameCount, 36);
-    EXPECT_EQ(s.trainMode != 0, c.accepted);
+    EXPECT_EQ(s.trainMode != kNoTrainYet, c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ApplyEntriesCaseTest, testing::ValuesIn(kCases));
@@ -108,7 +106,7 @@ TEST(ApplyEntriesTest, StoresTheDerivedValuesOfTheDefaults) {
     EXPECT_EQ(s.l2, 20);
     EXPECT_EQ(s.i, 3);
     EXPECT_EQ(s.lambda, 4);
-    EXPECT_EQ(s.trainMode, 2);
+    EXPECT_EQ(s.trainMode, kSunIdlerPlanet);
     EXPECT_EQ(s.scale, 2.67);
 }
 
@@ -117,10 +115,10 @@ TEST(ApplyEntriesTest, RefusedEntriesKeepTheLastAcceptedRatiosAndGeometry) {
     MechanismState s = Activated();
     ASSERT_TRUE(ApplyEntries(s, form));
     const MechanismState accepted = s;
-    form.Set(EntryField::Edit1, "-7");
-    form.Set(EntryField::Edit2, "4");
-    form.Set(EntryField::Edit4, "50");
-    form.Set(EntryField::Edit5, "");
+    form.Set(EntryField::V, "-7");
+    form.Set(EntryField::W, "4");
+    form.Set(EntryField::L1, "50");
+    form.Set(EntryField::L2, "");
     EXPECT_FALSE(ApplyEntries(s, form));
     EXPECT_EQ(form.edit3, "3.0000");
     EXPECT_EQ(form.edit6, "4.0000");
@@ -163,9 +161,9 @@ TEST(ApplyEntriesTest, AnOverflowingLambdaEndsGoWithTheNewRatioShown) {
     FakeForm form("3", "1", "80", "20");
     MechanismState s = Activated();
     ASSERT_TRUE(ApplyEntries(s, form));
-    form.Set(EntryField::Edit1, "5");
-    form.Set(EntryField::Edit4, "1e300");
-    form.Set(EntryField::Edit5, "1e-300");
+    form.Set(EntryField::V, "5");
+    form.Set(EntryField::L1, "1e300");
+    form.Set(EntryField::L2, "1e-300");
     EXPECT_THROW(ApplyEntries(s, form), FloatingPointError);
     EXPECT_EQ(form.edit3, "5.0000");
     EXPECT_EQ(form.edit6, "4.0000");
@@ -177,7 +175,7 @@ TEST(ApplyEntriesTest, AGeometryErrorComesAfterBothRatiosAreShown) {
     MechanismState s = Activated();
     EXPECT_THROW(ApplyEntries(s, form), FloatingPointError);
     EXPECT_EQ(form.shown, (std::vector<std::string>{"edit3 3.0000", "edit6 -1.0000"}));
-    EXPECT_EQ(s.trainMode, 2);
+    EXPECT_EQ(s.trainMode, kSunIdlerPlanet);
     EXPECT_EQ(s.scale, 0);
     EXPECT_EQ(s.phi, 0.75);
     EXPECT_EQ(s.frameCount, 36);

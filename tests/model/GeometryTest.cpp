@@ -24,7 +24,7 @@ MechanismState Entered(int v, int w, double l1, double l2) {
 struct GeometryCase {
     int v, w;
     double l1, l2;
-    int trainMode;
+    TrainMode trainMode;
     double r1, r2, scale, phiStep;
 };
 
@@ -38,13 +38,14 @@ constexpr double kStep2 = 0.0418879020478639098461685784437267051226;  // 4 pi /
 constexpr double kStep4 = 0.0837758040957278196923371568874534102453;  // 8 pi / 300
 
 const GeometryCase kWorkedValues[] = {
-    {3, 1, 80, 20, 2, 40, 80.0 / 6, 2.67, kStep1},
-    {-3, 1, 80, 20, 1, 60, 20, 2.67, kStep1},  // extent and reach tie at 100
-    {-1, 1, 80, 20, 1, 40, 40, 2.225, kStep1},
-    {-1, 4, 80, 10, 1, 16, 64, 267.0 / 144, kStep4},  // the planet's rim decides
-    {1, 2, 80, 40, 2, 80.0 / 7, 160.0 / 7, 2.225, kStep2},
-    {3, 1, 80, 200, 2, 40, 80.0 / 6, 267.0 / 280, kStep1},
-    {3, 1, -80, 20, 2, -40, -80.0 / 6, -4.45, kStep1},  // negative lengths are drawn too
+    {3, 1, 80, 20, kSunIdlerPlanet, 40, 80.0 / 6, 2.67, kStep1},
+    {-3, 1, 80, 20, kExternalPair, 60, 20, 2.67, kStep1},  // extent and reach tie at 100
+    {-1, 1, 80, 20, kExternalPair, 40, 40, 2.225, kStep1},
+    {-1, 4, 80, 10, kExternalPair, 16, 64, 267.0 / 144, kStep4},  // the planet's rim decides
+    {1, 2, 80, 40, kSunIdlerPlanet, 80.0 / 7, 160.0 / 7, 2.225, kStep2},
+    {3, 1, 80, 200, kSunIdlerPlanet, 40, 80.0 / 6, 267.0 / 280, kStep1},
+    {3, 1, -80, 20, kSunIdlerPlanet, -40, -80.0 / 6, -4.45,
+     kStep1},  // negative lengths are drawn too
 };
 
 class ComputeGeometryTest : public testing::TestWithParam<GeometryCase> {};
@@ -100,7 +101,7 @@ TEST(ComputeGeometryErrorTest, StopsBeforeStoringTheScale) {
         } catch (const FloatingPointError& error) {
             EXPECT_EQ(error.kind(), c.kind);
         }
-        EXPECT_EQ(s.trainMode, 2);
+        EXPECT_EQ(s.trainMode, kSunIdlerPlanet);
         EXPECT_EQ(s.r1, StoreDouble(3 * Extended{c.l1} / 6));
         EXPECT_EQ(s.r2, StoreDouble(Extended{c.l1} / 6));
         EXPECT_EQ(s.scale, 2.67);

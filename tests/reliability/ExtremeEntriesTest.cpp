@@ -36,7 +36,9 @@ struct ExtremeCase {
 };
 
 // Test listings name the case rather than dumping its bytes.
-void PrintTo(const ExtremeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ExtremeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const ExtremeCase kCases[] = {
     {"largest_lengths",

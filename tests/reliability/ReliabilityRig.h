@@ -55,19 +55,19 @@ class FakeEntries final : public EntryForm {
   public:
     std::string EntryText(EntryField field) const override {
         switch (field) {
-            case EntryField::Edit1:
+            case EntryField::V:
                 return texts.v;
-            case EntryField::Edit2:
+            case EntryField::W:
                 return texts.w;
-            case EntryField::Edit4:
+            case EntryField::L1:
                 return texts.l1;
-            case EntryField::Edit5:
+            case EntryField::L2:
                 return texts.l2;
         }
         return {};
     }
     void SetDisplayText(DisplayField field, const std::string& text) override {
-        (field == DisplayField::Edit3 ? ratio : lengthRatio) = text;
+        (field == DisplayField::I ? ratio : lengthRatio) = text;
     }
     void ShowWarning(const std::string&) override { ++warnings; }
 

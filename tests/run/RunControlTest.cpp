@@ -65,10 +65,8 @@ class FakeEntries final : public EntryForm {
     }
     void ShowWarning(const std::string& text) override { warnings.push_back(text); }
 
-    std::map<EntryField, std::string> texts = {{EntryField::Edit1, "3"},
-                                               {EntryField::Edit2, "1"},
-                                               {EntryField::Edit4, "80"},
-                                               {EntryField::Edit5, "20"}};
+    std::map<EntryField, std::string> texts = {
+        {EntryField::V, "3"}, {EntryField::W, "1"}, {EntryField::L1, "80"}, {EntryField::L2, "20"}};
     std::map<DisplayField, std::string> displays;
     std::vector<std::string> warnings;
 };
@@ -167,7 +165,7 @@ void Apply(Rig& r, Event event) {
             r.control.Button1Click();
             break;
         case Event::GoRejected:
-            r.entries.texts[EntryField::Edit2] = "0";
+            r.entries.texts[EntryField::W] = "0";
             r.control.Button1Click();
             break;
         case Event::Stop:
@@ -308,7 +306,7 @@ TEST(RunControl, StopKeepsTheAngleAndGoResumesWithTheEntriesAsTheyStand) {
         r.timer.Advance(10000);
         EXPECT_EQ(r.Frames(), c.stopAfter);
 
-        r.entries.texts[EntryField::Edit2] = c.w;
+        r.entries.texts[EntryField::W] = c.w;
         r.control.Button1Click();
         while (r.timer.StepToNextTick()) ASSERT_LE(r.Frames(), 301);
 
@@ -372,7 +370,7 @@ TEST(RunControl, ARejectedGoKeepsAPausedRunAndActivationDoesNotRewindIt) {
     r.control.Button2Click();
     const double kept = r.state.phi;
 
-    r.entries.texts[EntryField::Edit2] = "-2";
+    r.entries.texts[EntryField::W] = "-2";
     r.control.Button1Click();
     r.control.FormActivate();  // the window is active again once the warning box closes
     EXPECT_EQ(r.entries.warnings, std::vector<std::string>{kWMessage});
@@ -381,7 +379,7 @@ TEST(RunControl, ARejectedGoKeepsAPausedRunAndActivationDoesNotRewindIt) {
     EXPECT_EQ(r.control.State(), RunState::Paused);
     ExpectIdleButtons(r, true);
 
-    r.entries.texts[EntryField::Edit2] = "1";
+    r.entries.texts[EntryField::W] = "1";
     r.control.Button1Click();
     r.Ticks(1);
     EXPECT_EQ(r.canvas.drawnPhi.back(), kept);
@@ -402,8 +400,8 @@ TEST(RunControl, AnArithmeticErrorInGoChangesNoRunState) {
         const bool refresh = r.refresh.Enabled();
         // A negative crank as long as the arm makes the reach 0: the scale
         // divides by zero.
-        r.entries.texts[EntryField::Edit4] = "-20";
-        r.entries.texts[EntryField::Edit5] = "20";
+        r.entries.texts[EntryField::L1] = "-20";
+        r.entries.texts[EntryField::L2] = "20";
         try {
             r.control.Button1Click();
             ADD_FAILURE() << "GO went through";
@@ -426,10 +424,10 @@ TEST(RunControl, AFrameThatOverflowsPausesTheRun) {
     r.Ticks(3);
     r.control.Button2Click();
     const double phi = r.state.phi;
-    r.entries.texts[EntryField::Edit1] = "1";
-    r.entries.texts[EntryField::Edit2] = "2";
-    r.entries.texts[EntryField::Edit4] = "1e-6";
-    r.entries.texts[EntryField::Edit5] = "-1.04e300";
+    r.entries.texts[EntryField::V] = "1";
+    r.entries.texts[EntryField::W] = "2";
+    r.entries.texts[EntryField::L1] = "1e-6";
+    r.entries.texts[EntryField::L2] = "-1.04e300";
     r.control.Button1Click();
     ASSERT_EQ(r.control.State(), RunState::Running);
     try {

@@ -1,27 +1,39 @@
 #pragma once
 
-#include "ExtendedMath.h"
-#include "Geometry.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "HeadlessRun.h"
 #include "MechanismState.h"
-#include "RunControl.h"
+#include "TextEntries.h"
 
 namespace zirkota::test_support {
 
+// The shortest decimal text that names the double exactly ("80", "1e-300").
+inline std::string DecimalText(double value) {
+    char text[32];
+    for (int digits = 1;; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (digits == 17 || std::strtod(text, nullptr) == value) return text;
+    }
+}
+
 // The state as the first activation and an accepted GO leave it for the
-// entries v, w, l1 and l2: the pivot and run length set, the ratio formed as
-// GO forms it, the geometry derived; the crank at `phi`. A FloatingPointError
-// from the geometry reaches the caller.
+// entries v, w, l1 and l2, typed as decimal texts into the window-less run;
+// the crank at `phi`. A FloatingPointError from GO reaches the caller. Entries
+// GO refuses, or lengths whose texts the entry conversion does not read back
+// bit for bit, are a mistake in the test and throw std::invalid_argument.
 inline MechanismState AcceptedState(int v, int w, double l1, double l2, double phi = 0) {
-    MechanismState state;
-    state.centerX = kPivotX;
-    state.centerY = kPivotY;
-    state.framesPerRun = kFramesPerRun;
-    state.v = v;
-    state.w = w;
-    state.l1 = l1;
-    state.l2 = l2;
-    state.i = StoreDouble(Divide(v, w));
-    ComputeGeometry(state);
+    TextEntries texts(std::to_string(v), std::to_string(w), DecimalText(l1), DecimalText(l2),
+                      nullptr);
+    const zirkota::AcceptedState applied = ApplyEntryTexts(texts);
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (!applied.accepted || !same(applied.state.l1, l1) || !same(applied.state.l2, l2))
+        throw std::invalid_argument("GO does not accept these entries as given");
+    MechanismState state = applied.state;
     state.phi = phi;
     return state;
 }

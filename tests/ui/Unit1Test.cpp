@@ -596,7 +596,7 @@ class TForm1Test : public QObject {
             presenter_.boxes,
             QStringList{ProgramTitle() + QStringLiteral(": Floating point division by zero.")});
         const MechanismState& after = form_->Mechanism();
-        QCOMPARE(after.trainMode, 2);
+        QCOMPARE(after.trainMode, kSunIdlerPlanet);
         QVERIFY(after.r1 != before.r1 && after.r2 != before.r2);
         QCOMPARE(after.scale, before.scale);
         QCOMPARE(after.phiStep, before.phiStep);

@@ -5,6 +5,10 @@
 # usage: node_render_test.sh NATIVE_RENDER NODE_RENDER_JS GOLDEN_DIR SCRATCH
 set -uo pipefail
 native=$1 node_js=$2 golden=$3 scratch=$4
+if [[ ! -f "$node_js" ]]; then
+    echo "FAIL: $node_js is missing: build it first with scripts/web.sh --build-only" >&2
+    exit 1
+fi
 mkdir -p "$scratch"
 failures=0
 

@@ -24,6 +24,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 SITE, RENDER, SCRATCH = sys.argv[1:4]
+if not os.path.isfile(os.path.join(SITE, "index.html")):
+    sys.exit(f"FAIL: no page in {SITE}: build it first with scripts/web.sh --build-only")
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
 

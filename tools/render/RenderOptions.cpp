@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "DrawingArea.h"
+
 namespace zirkota {
 
 namespace {
@@ -187,7 +189,7 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
                               : options.l2) = *value;
             given.entries = true;
         } else if (name == "--frame") {
-            const std::optional<int> frame = ParseWhole(*value, 0, 300);
+            const std::optional<int> frame = ParseWhole(*value, 0, kFramesPerRun);
             if (!frame) return Bad("--frame takes a whole number from 0 to 300");
             options.frame = *frame;
             given.frame = true;

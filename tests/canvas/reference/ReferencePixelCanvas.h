@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "DrawingArea.h"
 
 namespace zirkota::reference {
 
@@ -12,10 +13,7 @@ namespace zirkota::reference {
 // every ellipse row's span is computed afresh and every pixel is written.
 class ReferencePixelCanvas final : public Canvas {
   public:
-    static constexpr int kWidth = 633;
-    static constexpr int kHeight = 553;
-
-    explicit ReferencePixelCanvas(int width = kWidth, int height = kHeight);
+    explicit ReferencePixelCanvas(int width = kPictureWidth, int height = kPictureHeight);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

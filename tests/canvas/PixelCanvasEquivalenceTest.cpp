@@ -9,6 +9,7 @@
 #include <random>
 
 #include "AcceptedState.h"
+#include "DrawingArea.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
 #include "PixelCanvas.h"
@@ -122,7 +123,7 @@ TEST(PixelCanvasEquivalence, WholeRunsSetTheSamePixelsFrameByFrame) {
     } sets[] = {{3, 1, 80, 20},    {-3, 1, 80, 20},         {-1, 4, 80, 10},
                 {7, 1000, 80, 20}, {3, 2147483647, 80, 20}, {-5, 7, 1e-300, 3e-300}};
     for (const auto& e : sets) {
-        CanvasPair canvases(PixelCanvas::kWidth, PixelCanvas::kHeight);
+        CanvasPair canvases(kPictureWidth, kPictureHeight);
         MechanismState s = AcceptedState(e.v, e.w, e.l1, e.l2);
         PathCache cache;
         for (int frame = 0; frame <= 300; ++frame) {

@@ -1,0 +1,36 @@
+# How the project's own targets are made.
+
+# Warnings are errors for the project's own code; every target calls this.
+function(zirkota_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow
+    -Wconversion -Wno-sign-conversion -Werror -ffp-contract=off -fno-fast-math
+    # g++ 12 reports std::string concatenation at -O3 as overlapping memcpy
+    # (GCC bug 105329), a false alarm.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+endfunction()
+
+# A layer's library: the static library zirkota_NAME with the alias
+# zirkota::NAME, whose users include its headers from the layer's folder, built
+# with the warnings above.
+#
+#   zirkota_library(NAME SOURCES file.cpp... [PUBLIC target...] [PRIVATE target...])
+#
+# PUBLIC names the layers (and libraries) its headers need; PRIVATE those only
+# its sources use.
+function(zirkota_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
+  if(NOT arg_SOURCES OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zirkota_library(${name}): SOURCES, PUBLIC and PRIVATE lists only")
+  endif()
+  set(target zirkota_${name})
+  add_library(${target} STATIC ${arg_SOURCES})
+  add_library(zirkota::${name} ALIAS ${target})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(arg_PUBLIC)
+    target_link_libraries(${target} PUBLIC ${arg_PUBLIC})
+  endif()
+  if(arg_PRIVATE)
+    target_link_libraries(${target} PRIVATE ${arg_PRIVATE})
+  endif()
+  zirkota_warnings(${target})
+endfunction()

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zirkota {
+
+// A rectangle of pixels: columns x .. x + width - 1, rows y .. y + height - 1.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// What changed in a picture of 32-bit pixels since the last look at it, so
+// that a window sends only that. It keeps a code of each chunk of 16 pixels as
+// the last look saw it, and is given the picture's chunk bits (one per chunk,
+// clear when the chunk is all white) to pass by the chunks that were white
+// both times.
+class ChangeTracker {
+  public:
+    // Rows are grouped in bands of this height.
+    static constexpr int kChangeBand = 16;
+    // At most this many rectangles per band: further ones are merged into the last.
+    static constexpr int kRectsPerBand = 4;
+
+    ChangeTracker(int width, int height);
+
+    // The parts of `pixels` (width x height, row by row) that differ from what
+    // they were at the previous call (from all white at the first call):
+    // rectangles in bands of kChangeBand rows, sorted by band and then from
+    // left to right, never overlapping nor touching side by side, at most
+    // kRectsPerBand per band. They cover every changed pixel, and a few
+    // unchanged ones around them. Empty when nothing changed. Valid until the
+    // next call. `exactCodes` says the picture holds only white and the four
+    // pen colours, whose codes tell every pixel apart; otherwise every chunk
+    // with a bit set counts as changed.
+    std::span<const PixelRect> Take(const std::uint32_t* pixels,
+                                    std::span<const std::uint64_t> chunkBits, bool exactCodes);
+
+  private:
+    void MarkChanged(std::size_t begin, std::size_t end);  // buffer indices, end excluded
+    void EndBand();
+
+    int width_;
+    int height_;
+    std::size_t size_;
+    // The chunks' pixels, coded, and the chunk bits as they were at the last
+    // look. A chunk can only have changed since if its bit is set now or was
+    // set then, since a chunk with neither bit set was white both times.
+    std::vector<std::uint32_t> takenCodes_;
+    std::vector<std::uint64_t> takenBits_;
+    // The columns of the current band that changed, in cells of 16, and the
+    // rectangles found.
+    int band_ = -1;
+    std::vector<std::uint64_t> bandCells_;
+    std::vector<PixelRect> rects_;
+    std::size_t rectCount_ = 0;
+};
+
+}  // namespace zirkota
