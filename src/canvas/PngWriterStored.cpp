@@ -1,13 +1,8 @@
-// WritePng for the WebAssembly build, which has no libpng: the same 8-bit RGB
-// PNG, its image data in stored (uncompressed) deflate blocks. The pixels are
-// those of the native writer; the file is larger.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// EncodePng for the WebAssembly build, which has no libpng: the same 8-bit
+// RGB PNG, its image data in stored (uncompressed) deflate blocks. The pixels
+// are those of the native writer; the file is larger.
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 
 #include "PngWriter.h"
 
@@ -67,7 +62,9 @@ std::string StoredZlib(const std::string& raw) {
     return out;
 }
 
-std::string PngBytes(const PixelCanvas& canvas) {
+}  // namespace
+
+std::string EncodePng(const PixelCanvas& canvas) {
     const auto width = static_cast<std::size_t>(canvas.Width());
     const auto height = static_cast<std::size_t>(canvas.Height());
     std::string raw;
@@ -92,32 +89,6 @@ std::string PngBytes(const PixelCanvas& canvas) {
     PutChunk(out, "IDAT", StoredZlib(raw));
     PutChunk(out, "IEND", {});
     return out;
-}
-
-}  // namespace
-
-std::string WritePng(const PixelCanvas& canvas, const std::string& path) {
-    const std::string bytes = PngBytes(canvas);
-    // Beside the destination under a temporary name, then renamed into place.
-    std::string temporary = path + ".tmp.XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
-    fchmod(fd, 0644);
-    std::string error;
-    std::size_t written = 0;
-    while (error.empty() && written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0)
-            error = "cannot write " + path + ": " + std::strerror(errno);
-        else
-            written += static_cast<std::size_t>(n);
-    }
-    if (close(fd) != 0 && error.empty())
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-        error = "cannot write " + path + ": " + std::strerror(errno);
-    if (!error.empty()) std::remove(temporary.c_str());
-    return error;
 }
 
 }  // namespace zirkota
