@@ -57,7 +57,7 @@ std::string FactsText(const CurveFacts& facts) {
     std::string out;
     out += "ratio " + std::to_string(facts.ratioV) + "/" + std::to_string(facts.ratioW) + "\n";
     out += std::string("train ") +
-           (facts.trainMode == 1 ? "external pair" : "sun, idler and planet") + "\n";
+           (facts.trainMode == kExternalPair ? "external pair" : "sun, idler and planet") + "\n";
     out += "r1 " + ShortestDecimal(facts.r1) + "\n";
     out += "r2 " + ShortestDecimal(facts.r2) + "\n";
     out += "closing-turns " + std::to_string(facts.closingTurns) + "\n";

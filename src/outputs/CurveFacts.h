@@ -30,10 +30,10 @@ namespace zirkota {
 // the count of self-crossing points takes in (see SelfCrossings.h).
 struct CurveFacts {
     std::int64_t ratioV = 0, ratioW = 1;  // v and w over their greatest common divisor
-    std::int32_t trainMode = 0;           // 1 external pair, 2 sun, idler and planet
-    double r1 = 0, r2 = 0;                // the wheel radii as the model stores them
-    std::int64_t closingTurns = 1;        // crank turns until the path first closes: w'
-    bool retraces = false;                // w > w': the later turns go over it again
+    TrainMode trainMode = kNoTrainYet;
+    double r1 = 0, r2 = 0;          // the wheel radii as the model stores them
+    std::int64_t closingTurns = 1;  // crank turns until the path first closes: w'
+    bool retraces = false;          // w > w': the later turns go over it again
     std::int64_t cusps = 0;
     std::int64_t prolateLoops = 0;
     std::uint64_t selfCrossings = 0;

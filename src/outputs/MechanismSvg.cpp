@@ -76,8 +76,8 @@ std::string Compact(double length) {
 }
 
 std::string TrainCaption(const MechanismState& state, Extended angleDegrees) {
-    const std::string train =
-        state.trainMode == 1 ? "external pair (sun and planet)" : "sun, idler and planet";
+    const std::string train = state.trainMode == kExternalPair ? "external pair (sun and planet)"
+                                                               : "sun, idler and planet";
     char angle[32];
     std::snprintf(angle, sizeof angle, "%.4g", static_cast<double>(angleDegrees));
     return "train: " + train + "; r1 = " + Compact(state.r1) + ", r2 = " + Compact(state.r2) +
@@ -103,7 +103,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
 
     const Trochoid path = TrochoidOf(s);
     const Extended l1 = s.l1, l2 = s.l2, r1 = s.r1, r2 = s.r2;
-    const bool idler = s.trainMode == 2;
+    const bool idler = s.trainMode == kSunIdlerPlanet;
     const Extended idlerDistance = l1 - 2 * r2;
     const Extended reach = std::max({Abs(l1) + Abs(r2), Abs(l1) + Abs(l2), Abs(r1),
                                      idler ? Abs(idlerDistance) + Abs(r2) : Extended{0}});
