@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zirkota::MechanismState state = applied.state;
 
     ZIRKOTA_FUZZ_REQUIRE(state.i != 0 && state.w > 0 && state.l1 != 0 && state.l2 != 0);
-    ZIRKOTA_FUZZ_REQUIRE(state.trainMode == (state.i < 0 ? kExternalPair : kSunIdlerPlanet));
+    ZIRKOTA_FUZZ_REQUIRE(state.trainMode ==
+                         (state.i < 0 ? zirkota::kExternalPair : zirkota::kSunIdlerPlanet));
     ZIRKOTA_FUZZ_REQUIRE(std::isfinite(state.r1) && std::isfinite(state.r2));
     ZIRKOTA_FUZZ_REQUIRE(std::isfinite(state.scale) && std::isfinite(state.phiStep));
 
