@@ -22,7 +22,7 @@ if [ -z "${ZIRKOTA_SCREENSHOT_DISPLAY:-}" ]; then
     . scripts/packages.sh
     ensure_packages xvfb xauth xdotool imagemagick
     echo "==> Starting a virtual X server"
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" \
         env ZIRKOTA_SCREENSHOT_DISPLAY=1 "$0" "$program"
 fi
 

@@ -10,10 +10,26 @@
 # coordinate and every area taken off the screen; ZIRKOTA_XVFB_SCREEN sets
 # the X server's screen (default 1024x768x24).
 
-# Tests run side by side: each looks for a free display from a number of its
-# own, so that two servers starting at once do not both take the same one.
+# Tests run side by side, so the X server picks a free display itself
+# (-displayfd: it takes the display's lock atomically, where two scripts
+# probing for a free number could both pick the same one). -noreset: between
+# two programs of a test, the last client leaving would otherwise reset the
+# server, and a program connecting meanwhile is turned away.
 if [[ -z "${ZIRKOTA_IN_XVFB:-}" ]]; then
-    exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${ZIRKOTA_XVFB_SCREEN:-1024x768x24}" env ZIRKOTA_IN_XVFB=1 "$@"
+    xvfb_folder=$(mktemp -d)
+    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${ZIRKOTA_XVFB_SCREEN:-1024x768x24}" \
+        3>"$xvfb_folder/display" 2>"$xvfb_folder/log" &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$xvfb_folder"' EXIT
+    for _ in $(seq 200); do [[ -s "$xvfb_folder/display" ]] && break; sleep 0.05; done
+    if [[ ! -s "$xvfb_folder/display" ]]; then
+        cat "$xvfb_folder/log" >&2
+        echo "FAIL: the X server did not start" >&2
+        exit 1
+    fi
+    status=0
+    DISPLAY=":$(cat "$xvfb_folder/display")" ZIRKOTA_IN_XVFB=1 "$@" || status=$?
+    exit "$status"
 fi
 
 readonly scale=${QT_SCALE_FACTOR:-1}
