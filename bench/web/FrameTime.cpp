@@ -1,6 +1,9 @@
 // The time of a timer tick (erase, interval, draw, advance) on the pixel
 // canvas, without Google Benchmark so that the same program builds natively
 // and for node: whole runs of 301 ticks, repeated, the median per tick.
+// One untimed run of every entry set comes first: node compiles WebAssembly
+// quickly at first and replaces hot functions with optimised code only after
+// they have run a while, and the first timed runs would measure that switch.
 //
 // usage: zirkota_frame_time [REPETITIONS]   (prints "entries  median-us  min-us")
 #include <algorithm>
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
                              {"external", "-3", "1", "80", "20"},
                              {"w=7", "3", "7", "80", "20"},
                              {"arm-20", "3", "1", "80", "-20"}};
+    for (const EntrySet& set : sets) RunOnce(set);
     for (const EntrySet& set : sets) {
         std::vector<double> times;
         for (int k = 0; k < repetitions; ++k) times.push_back(RunOnce(set));
