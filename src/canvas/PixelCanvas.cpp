@@ -144,7 +144,15 @@ struct EllipseBox {
     std::int64_t sumY;    // T + B
     std::uint64_t w;
     std::uint64_t h;
-    long double ratio;  // w / h, for estimates only
+    // w / h, for estimates only. Left at 0 until rows are worked out
+    // (WithRatio): where long double is a software type (WebAssembly, ARM64)
+    // the division costs more than a kept box's whole drawing.
+    long double ratio = 0;
+
+    EllipseBox& WithRatio() {
+        if (ratio == 0) ratio = static_cast<long double>(w) / static_cast<long double>(h);
+        return *this;
+    }
 
     // The largest |X| inside the figure in row y, or -1 when the row lies outside the box.
     std::int64_t HalfSpan(std::int64_t y) const {
@@ -263,14 +271,12 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
     const std::int64_t top = std::min(y1, y2);
     const std::int64_t bottom = std::max(y1, y2);
     if (left == right || top == bottom) return;
-    const EllipseBox box{
-        top,
-        bottom,
-        left + right,
-        top + bottom,
-        static_cast<std::uint64_t>(right - left),
-        static_cast<std::uint64_t>(bottom - top),
-        static_cast<long double>(right - left) / static_cast<long double>(bottom - top)};
+    EllipseBox box{top,
+                   bottom,
+                   left + right,
+                   top + bottom,
+                   static_cast<std::uint64_t>(right - left),
+                   static_cast<std::uint64_t>(bottom - top)};
 
     const std::int64_t firstRow = std::max<std::int64_t>(top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(bottom, height_) - 1;
@@ -304,9 +310,10 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         nextSpanTable_ = (slot + 1) % kSpanTables;
         std::int64_t* const table = spanTables_.data() + slot * kMaxTableRows;
         const std::int64_t h = static_cast<std::int64_t>(box.h);
+        const EllipseBox& sized = box.WithRatio();
         for (std::int64_t r = 0; r < h; ++r) {
             const std::int64_t mirror = h - 1 - r;  // rows mirrored about the centre agree
-            table[r] = mirror < r ? table[mirror] : box.HalfSpan(top + r);
+            table[r] = mirror < r ? table[mirror] : sized.HalfSpan(top + r);
         }
         spanSizes_[slot] = {box.w, box.h};
         return table;
@@ -318,6 +325,7 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
             spans[i] = y < top || y >= bottom ? -1 : rows[y - top];
         }
     } else {
+        box.WithRatio();
         for (std::int64_t i = 0; i < count; ++i) {
             const std::int64_t y = base + i;
             const std::int64_t mirror = box.sumY - 1 - y;
@@ -372,27 +380,46 @@ void PixelCanvas::Fill(std::size_t begin, std::size_t end, std::uint32_t color) 
 
 void PixelCanvas::FillWhite(std::size_t begin, std::size_t end) {
     std::uint32_t* const pixels = pixels_.data();
-    const std::size_t first = begin >> kChunkShift;
-    const std::size_t last = (end - 1) >> kChunkShift;
-    for (std::size_t word = first >> 6; word <= last >> 6; ++word) {
-        std::uint64_t bits = dirty_[word];
-        if (word == first >> 6) bits &= ~std::uint64_t{0} << (first & 63);
-        if (word == last >> 6) bits &= ~std::uint64_t{0} >> (63 - (last & 63));
+    const auto isDirty = [this](std::size_t chunk) {
+        return (dirty_[chunk >> 6] >> (chunk & 63) & 1) != 0;
+    };
+    // The chunks the fill covers completely, [whole, wholeEnd); the parts of
+    // chunks at either end are written pixel by pixel and keep their bits.
+    const std::size_t whole = (begin + kChunk - 1) >> kChunkShift;
+    const std::size_t wholeEnd = end >> kChunkShift;
+    if (whole >= wholeEnd) {
+        // Within one chunk, or across the border of two without covering either.
+        const std::size_t border = std::min(end, whole << kChunkShift);
+        if (begin < border && isDirty(begin >> kChunkShift)) {
+            std::fill(pixels + begin, pixels + border, kWhitePixel);
+        }
+        if (border < end && isDirty(border >> kChunkShift)) {
+            std::fill(pixels + border, pixels + end, kWhitePixel);
+        }
+        return;
+    }
+    const std::size_t headEnd = whole << kChunkShift;
+    if (begin < headEnd && isDirty(begin >> kChunkShift)) {
+        std::fill(pixels + begin, pixels + headEnd, kWhitePixel);
+    }
+    const std::size_t tailBegin = wholeEnd << kChunkShift;
+    if (tailBegin < end && isDirty(wholeEnd)) {
+        std::fill(pixels + tailBegin, pixels + end, kWhitePixel);
+    }
+    // The whole chunks: a fixed count of stores for each coloured one, and
+    // all of them are known white afterwards.
+    const std::size_t last = wholeEnd - 1;
+    for (std::size_t word = whole >> 6; word <= last >> 6; ++word) {
+        std::uint64_t covered = ~std::uint64_t{0};
+        if (word == whole >> 6) covered &= ~std::uint64_t{0} << (whole & 63);
+        if (word == last >> 6) covered &= ~std::uint64_t{0} >> (63 - (last & 63));
+        std::uint64_t bits = dirty_[word] & covered;
+        dirty_[word] &= ~covered;
         while (bits != 0) {
-            const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
+            const std::size_t chunk = (word << 6) | static_cast<unsigned>(std::countr_zero(bits));
             bits &= bits - 1;
-            const std::size_t chunk = (word << 6) | bit;
-            const std::size_t chunkBegin = chunk << kChunkShift;
-            const std::size_t from = std::max(begin, chunkBegin);
-            const std::size_t to = std::min(end, chunkBegin + kChunk);
-            if (to - from == kChunk) {
-                // A whole chunk: a fixed count of stores, and it is known white now.
-                std::uint32_t* const p = pixels + from;
-                for (std::size_t k = 0; k < kChunk; ++k) p[k] = kWhitePixel;
-                dirty_[word] &= ~(std::uint64_t{1} << bit);
-            } else {
-                for (std::size_t k = from; k < to; ++k) pixels[k] = kWhitePixel;
-            }
+            std::uint32_t* const p = pixels + (chunk << kChunkShift);
+            for (std::size_t k = 0; k < kChunk; ++k) p[k] = kWhitePixel;
         }
     }
 }
