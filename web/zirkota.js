@@ -136,7 +136,16 @@
   })();
 
   // --- Start-up: the core, then the first activation; GO has the focus. ---
-  ZirkotaCore({ page }).then((module) => {
+  // The core's code was compiled on the way (index.html); should that have
+  // failed (a server that sends another type), the core loads it itself.
+  function instantiateWasm(imports, receive) {
+    Promise.resolve(window.zirkotaCoreCompiling)
+      .then((compiled) => WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled)))
+      .catch(() => ZirkotaCore({ page }).then(takeCore));
+    return {};
+  }
+  ZirkotaCore({ page, instantiateWasm }).then(takeCore);
+  function takeCore(module) {
     core = module;
     const width = core._zirkota_picture_width();
     const height = core._zirkota_picture_height();
@@ -152,5 +161,5 @@
     // registered once the window is usable, so that keeping the files does
     // not hold up the start.
     if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
-  });
+  }
 })();
