@@ -24,16 +24,21 @@ for ((k = 0; k < rounds; ++k)); do
 done
 /usr/bin/python3 - "$work/native" "$work/node" <<'PY'
 import statistics, sys
-def medians(path):
+# Per entry set: the median of the runs' medians, and the fastest run, which
+# a loaded machine disturbs least.
+def figures(path):
     rows = {}
     for line in open(path):
-        name, median, _ = line.split()
-        rows.setdefault(name, []).append(float(median))
-    return {name: statistics.median(values) for name, values in rows.items()}
-native, node = medians(sys.argv[1]), medians(sys.argv[2])
-print("%-9s %12s %12s %7s" % ("entries", "native us", "node us", "ratio"))
+        name, median, fastest = line.split()
+        rows.setdefault(name, []).append((float(median), float(fastest)))
+    return {name: (statistics.median(m for m, _ in values), min(f for _, f in values))
+            for name, values in rows.items()}
+native, node = figures(sys.argv[1]), figures(sys.argv[2])
+print("%-9s %12s %12s %7s   %12s %12s %7s" % ("entries", "native us", "node us", "ratio",
+                                              "fastest nat", "fastest node", "ratio"))
 for name in native:
-    print("%-9s %12.1f %12.1f %7.2f" % (name, native[name], node[name], node[name] / native[name]))
+    (nm, nf), (wm, wf) = native[name], node[name]
+    print("%-9s %12.1f %12.1f %7.2f   %12.1f %12.1f %7.2f" % (name, nm, wm, wm / nm, nf, wf, wf / nf))
 PY
 
 echo "==> What the page loads, compressed with gzip -9"
