@@ -8,6 +8,7 @@
 #
 # usage: wayland_smoke.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
+. "$(dirname "$0")/../support/await_exit.sh"
 
 program=$1
 render=$2
@@ -80,17 +81,9 @@ done
 [[ -n "$matched" ]] || fail "weston's screen never showed the run's last frame"
 
 kill -TERM "$pid"
-status=""
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[[ -n "$status" ]] || fail "the program did not end when asked to"
+await_exit "$pid"
+[[ -n "$exit_status" ]] || fail "the program did not end when asked to"
 pid=""
-[[ "$status" == "0" ]] || fail "the program ended with exit code $status"
+[[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
 [[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
 echo "PASS: under Wayland the run ended on the renderer's last frame; the program closed with 0, silently"
