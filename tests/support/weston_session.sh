@@ -1,7 +1,8 @@
 # Sourced by the tests that run the program as a native Wayland client under
 # weston. It makes weston's runtime folder `runtime` (removed on exit, with
 # weston and the program `pid` if still running) and gives `fail`,
-# `start_weston`, `screenshot` and `count_colour`.
+# `start_weston`, `screenshot`, `count_colour` and `end_program`.
+. "$(dirname "${BASH_SOURCE[0]}")/await_exit.sh"
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
@@ -63,4 +64,16 @@ screenshot() {
 count_colour() {
     convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
         -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Asks the program `pid`, started with its standard error in
+# $runtime/err.txt, to end as a session does (SIGTERM): it must close its
+# window and exit with 0, silently.
+end_program() {
+    kill -TERM "$pid"
+    await_exit "$pid"
+    [[ -n "$exit_status" ]] || fail "the program did not end when asked to"
+    pid=""
+    [[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
+    [[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
 }

@@ -15,7 +15,6 @@
 #
 # usage: wayland_boxes.sh PATH/TO/zirkota
 set -euo pipefail
-. "$(dirname "$0")/../support/await_exit.sh"
 . "$(dirname "$0")/../support/weston_session.sh"
 
 program=$1
@@ -120,58 +119,52 @@ click_window() {
     xdotool mousemove $((win_x + $2)) $((win_y + $3)) click "$1" mousemove $aside
 }
 
-# The error box: "OK" closes with Enter, not with clicks on the window.
+# Clicks BUTTON at X,Y of the window and presses KEYS: the screen must stay
+# as on SHOT.
+box_stays() {
+    local shot=$1 button=$2 x=$3 y=$4
+    shift 4
+    click_window "$button" "$x" "$y"
+    [[ $# == 0 ]] || xdotool key "$@"
+    sleep 0.5
+    screenshot "$runtime/still.png"
+    [[ "$(compare -metric AE "$shot" "$runtime/still.png" null: 2>&1 || true)" == "0" ]] ||
+        fail "a click with button $button at $x,$y of the window or the keys '$*' changed the screen while the box was open"
+}
+
+# Closes the box on SHOT with KEY: the window around it must stay as it was.
+close_box() {
+    xdotool key "$2"
+    await_screen "$runtime/closed.png" none
+    local differences
+    differences=$(differences_around_box "$1" "$runtime/closed.png")
+    [[ "$differences" == "0" ]] ||
+        fail "$differences pixels of the window around the box differ once it has gone"
+}
+
+# The error box.
 start_program --l1 -20 --l2 20
 await_screen "$runtime/error.png" box
 find_window "$runtime/error.png"
 check_box "$runtime/error.png" '#FF0000'
-click_window 1 756 396  # GO
-xdotool key Tab
-sleep 0.5
-screenshot "$runtime/clicked.png"
-[[ "$(compare -metric AE "$runtime/error.png" "$runtime/clicked.png" null: 2>&1 || true)" == "0" ]] ||
-    fail "a click on GO or Tab changed the screen while the box was open"
-xdotool key Return
-await_screen "$runtime/closed.png" none
-differences=$(differences_around_box "$runtime/error.png" "$runtime/closed.png")
-[[ "$differences" == "0" ]] ||
-    fail "$differences pixels of the window around the box differ once it has gone"
-kill -TERM "$pid"
-await_exit "$pid"
-pid=""
-[[ "$exit_status" == "0" ]] || fail "the program ended with '$exit_status' after the error box"
+box_stays "$runtime/error.png" 1 756 396 Tab  # GO
+close_box "$runtime/error.png" Return
+end_program
 
 # Two warnings of one GO: Escape closes the first, Space on "OK" the second.
 start_program --v a --w 0
 await_screen "$runtime/first.png" box
 find_window "$runtime/first.png"
 check_box "$runtime/first.png" '#FFFF00'
-click_window 3 300 200  # the drawing area's menu
-sleep 0.5
-screenshot "$runtime/clicked.png"
-[[ "$(compare -metric AE "$runtime/first.png" "$runtime/clicked.png" null: 2>&1 || true)" == "0" ]] ||
-    fail "a right click on the drawing area changed the screen while the box was open"
+box_stays "$runtime/first.png" 3 300 200  # the drawing area's menu
 xdotool key Escape
 await_screen "$runtime/second.png" box "$runtime/first.png"
 check_box "$runtime/second.png" '#FFFF00'
-xdotool key space
-await_screen "$runtime/closed.png" none
-differences=$(differences_around_box "$runtime/second.png" "$runtime/closed.png")
-[[ "$differences" == "0" ]] ||
-    fail "$differences pixels of the window around the box differ once it has gone"
-[[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
-kill -TERM "$pid"
-await_exit "$pid"
-pid=""
-[[ "$exit_status" == "0" ]] || fail "the program ended with '$exit_status' after the warnings"
+close_box "$runtime/second.png" space
+end_program
 
 # Closing the window with the first of two warnings open ends the program.
 start_program --v a --w 0
 await_screen "$runtime/first.png" box
-kill -TERM "$pid"
-await_exit "$pid"
-[[ -n "$exit_status" ]] || fail "the program did not end when its window closed with a box open"
-pid=""
-[[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
-[[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
+end_program
 echo "PASS: under Wayland the boxes stood centred in the window, took its clicks and closed with their keys"

@@ -8,7 +8,6 @@
 #
 # usage: wayland_smoke.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
-. "$(dirname "$0")/../support/await_exit.sh"
 . "$(dirname "$0")/../support/weston_session.sh"
 
 program=$1
@@ -41,10 +40,5 @@ for _ in $(seq 40); do
 done
 [[ -n "$matched" ]] || fail "weston's screen never showed the run's last frame"
 
-kill -TERM "$pid"
-await_exit "$pid"
-[[ -n "$exit_status" ]] || fail "the program did not end when asked to"
-pid=""
-[[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
-[[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
+end_program
 echo "PASS: under Wayland the run ended on the renderer's last frame; the program closed with 0, silently"
