@@ -117,7 +117,7 @@ class BoxLayer final : public QWidget {
         QEventLoop loop;
         loop_ = &loop;
         connect(&box_->Ok(), &QPushButton::clicked, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::DialogExec);
+        loop.exec();
         loop_ = nullptr;
         hide();
         if (focus != nullptr && focus->isEnabled())
