@@ -98,20 +98,29 @@ check_box() {
     echo "box ${fw}x${fh}+$fx+$fy centred on the window ${win_w}x${win_h}+$win_x+$win_y: ($dx, $dy)/2 pixels off"
 }
 
-# Screen pixels of the window that differ between two screenshots, leaving
-# out the box and GO (whose focus frame goes to "OK" while a box is open).
+# Pixels of the window that differ between two screenshots (weston's clock
+# goes on outside it), leaving out the rectangles given as "X1,Y1 X2,Y2" in
+# the window.
+window_differences() {
+    local first=$1 second=$2 shot rectangle part=0 masks=()
+    shift 2
+    for rectangle in "$@"; do masks+=(-draw "rectangle $rectangle"); done
+    for shot in "$first" "$second"; do
+        part=$((part + 1))
+        convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -fill black \
+            "${masks[@]}" "$runtime/window$part.png"
+    done
+    compare -metric AE "$runtime/window1.png" "$runtime/window2.png" null: 2>&1 || true
+}
+
+# The same around the box, and GO (whose focus frame goes to "OK" while a
+# box is open).
 differences_around_box() {
-    local w h x y shot part=0
+    local w h x y
     read -r w h x y <<<"$box"
     x=$((x - win_x))
     y=$((y - win_y))
-    for shot in "$1" "$2"; do
-        part=$((part + 1))
-        convert "$shot" -crop "${win_w}x${win_h}+$win_x+$win_y" +repage -fill black \
-            -draw "rectangle $x,$y $((x + w - 1)),$((y + h - 1))" \
-            -draw "rectangle 696,376 816,416" "$runtime/masked$part.png"
-    done
-    compare -metric AE "$runtime/masked1.png" "$runtime/masked2.png" null: 2>&1 || true
+    window_differences "$1" "$2" "$x,$y $((x + w - 1)),$((y + h - 1))" "696,376 816,416"
 }
 
 # Clicks BUTTON at X,Y of the window, then puts the pointer aside again.
@@ -128,7 +137,7 @@ box_stays() {
     [[ $# == 0 ]] || xdotool key "$@"
     sleep 0.5
     screenshot "$runtime/still.png"
-    [[ "$(compare -metric AE "$shot" "$runtime/still.png" null: 2>&1 || true)" == "0" ]] ||
+    [[ "$(window_differences "$shot" "$runtime/still.png")" == "0" ]] ||
         fail "a click with button $button at $x,$y of the window or the keys '$*' changed the screen while the box was open"
 }
 
