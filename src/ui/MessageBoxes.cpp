@@ -1,6 +1,5 @@
 #include "MessageBoxes.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -28,20 +27,8 @@ class CentredMessageBox final : public QMessageBox {
     }
 };
 
-// A Wayland compositor places a window where it likes and lets a click on
-// the main window raise it over a box with no owner, so the program would seem
-// frozen. A box owned by the window that raised it is kept above that window
-// and placed over it. Under X11 the box stands in the middle of the screen.
-QWidget* OwnerOnWayland() {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
-    if (QWidget* active = QApplication::activeWindow()) return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible()) return window;
-    return nullptr;
-}
-
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    CentredMessageBox box(icon, title, text, QMessageBox::NoButton, OwnerOnWayland());
+    CentredMessageBox box(icon, title, text, QMessageBox::NoButton);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -16,8 +16,8 @@ class MessagePresenter {
     virtual void ShowError(const QString& title, const QString& text) = 0;
 };
 
-// The real boxes: application-modal QMessageBoxes centred on the screen, or
-// under Wayland owned by the active window, over it.
+// The real boxes: application-modal QMessageBoxes centred on the screen.
+// Under Wayland the window shows its boxes inside itself (InWindowBoxes.h).
 class MessageBoxPresenter final : public MessagePresenter {
   public:
     void ShowWarning(const QString& text) override;

@@ -10,6 +10,7 @@
 
 #include "ClassicLook.h"
 #include "ErrorText.h"
+#include "InWindowBoxes.h"
 #include "PictureMenu.h"
 
 namespace zirkota {
@@ -113,7 +114,12 @@ TGroupBox* MakeGroupBox(QWidget* parent, int top, int height, const QString& cap
 
 TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     Form1 = this;
-    if (presenter == nullptr) ownPresenter_ = std::make_unique<MessageBoxPresenter>();
+    if (presenter == nullptr) {
+        if (InWindowBoxPresenter::Applies())
+            ownPresenter_ = std::make_unique<InWindowBoxPresenter>(*this);
+        else
+            ownPresenter_ = std::make_unique<MessageBoxPresenter>();
+    }
     presenter_ = presenter != nullptr ? presenter : ownPresenter_.get();
 
     // The window itself.

@@ -33,7 +33,8 @@ class TForm1 : public QWidget {
     static constexpr int kOuterWidth = 887;
     static constexpr int kOuterHeight = 595;
 
-    // Boxes go to `presenter` when one is given, otherwise to real message boxes.
+    // Boxes go to `presenter` when one is given, otherwise to real ones: inside
+    // the window under Wayland, message boxes of their own elsewhere.
     explicit TForm1(MessagePresenter* presenter = nullptr);
     ~TForm1() override;
 

@@ -8,7 +8,9 @@
 #
 # QT_SCALE_FACTOR (a whole number) scales the window, and so every client
 # coordinate and every area taken off the screen; ZIRKOTA_XVFB_SCREEN sets
-# the X server's screen (default 1024x768x24).
+# the X server's screen (default 1024x768x24); ZIRKOTA_WINDOW_MANAGER names a
+# window manager to run on it (openbox), so that the window gets a frame and
+# can be minimised as on a desktop.
 
 # Tests run side by side, so the X server picks a free display itself
 # (-displayfd: it takes the display's lock atomically, where two scripts
@@ -30,6 +32,18 @@ if [[ -z "${ZIRKOTA_IN_XVFB:-}" ]]; then
     status=0
     DISPLAY=":$(cat "$xvfb_folder/display")" ZIRKOTA_IN_XVFB=1 "$@" || status=$?
     exit "$status"
+fi
+
+readonly window_manager=${ZIRKOTA_WINDOW_MANAGER:-}
+if [[ -n "$window_manager" ]]; then
+    "$window_manager" >/dev/null 2>&1 &
+    # Managing once it names itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        { echo "FAIL: the window manager $window_manager did not start" >&2; exit 1; }
 fi
 
 readonly scale=${QT_SCALE_FACTOR:-1}
@@ -65,9 +79,14 @@ start_window() {
     [[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
     xdotool windowfocus --sync "$window" || true
     sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    left=$X
-    top=$Y
+    # xwininfo gives the client area's corner on the screen also when a
+    # window manager has framed the window (xdotool's geometry then is not).
+    local info
+    info=$(xwininfo -id "$window")
+    left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
 # Clicks the client point (X, Y).

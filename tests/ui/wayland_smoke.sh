@@ -8,56 +8,17 @@
 #
 # usage: wayland_smoke.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
+. "$(dirname "$0")/../support/weston_session.sh"
 
 program=$1
 render=$2
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-weston_pid=""
-pid=""
-cleanup() {
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
-    [[ -n "$weston_pid" ]] && kill "$weston_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [[ -f "$runtime/weston.log" ]] && tail -n 20 "$runtime/weston.log" >&2
-    exit 1
-}
-
-# Pixels of exactly COLOUR in IMAGE.
-count_colour() {
-    convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
-        -format '%[fx:round(mean*w*h)]' info:
-}
 
 "$render" --v 3 --w 1 --l1 80 --l2 20 --frame 300 --png "$runtime/rendered.png"
 
-export XDG_RUNTIME_DIR=$runtime
-unset DISPLAY
-# The screenshooter needs pixels (pixman) and weston's debug protocols.
-weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 \
-    --idle-time=0 --socket=zirkota-test >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-for _ in $(seq 100); do
-    [[ -S "$runtime/zirkota-test" ]] && break
-    sleep 0.1
-done
-[[ -S "$runtime/zirkota-test" ]] || fail "weston did not start"
-export WAYLAND_DISPLAY=zirkota-test
+start_weston headless
 
 QT_QPA_PLATFORM=wayland "$program" --speed 20 --go >"$runtime/out.txt" 2>"$runtime/err.txt" &
 pid=$!
-
-# Takes weston's screen to FILE.
-screenshot() {
-    rm -f "$runtime"/wayland-screenshot*.png
-    (cd "$runtime" && timeout 10 weston-screenshooter) || fail "no screenshot"
-    mv "$runtime"/wayland-screenshot*.png "$1"
-}
 
 # 301 frames at 30 ms take about nine seconds. The last frame is on the
 # screen when its colours are counted as in the renderer's picture and the
@@ -79,18 +40,5 @@ for _ in $(seq 40); do
 done
 [[ -n "$matched" ]] || fail "weston's screen never showed the run's last frame"
 
-kill -TERM "$pid"
-status=""
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[[ -n "$status" ]] || fail "the program did not end when asked to"
-pid=""
-[[ "$status" == "0" ]] || fail "the program ended with exit code $status"
-[[ ! -s "$runtime/err.txt" ]] || fail "standard error: $(cat "$runtime/err.txt")"
+end_program
 echo "PASS: under Wayland the run ended on the renderer's last frame; the program closed with 0, silently"

@@ -5,7 +5,7 @@
 # area, equal pixel for pixel to the renderer's last frame, so every
 # one-pixel line is one screen pixel wide; the area around it is white. The
 # speed track bar's 21 ticks are each one screen pixel wide and equally far
-# apart. (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
+# apart, and the handle's point stands on its tick. (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
 #
 # usage: xvfb_scales.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
@@ -64,8 +64,33 @@ while read -r factor area_at offset_x offset_y; do
     [[ "$widths" == "1" ]] || fail "at $factor the ticks are $(echo $widths) screen pixels wide"
     gaps=$(awk 'NR > 1 { print $1 - previous } { previous = $1 }' <<<"$runs" | sort -u)
     (($(wc -l <<<"$gaps") == 1)) || fail "at $factor the ticks stand $(echo $gaps) screen pixels apart"
+    # The handle (at the last position: --speed 20) has its point on the last
+    # tick: the tick's column is one of the columns of the handle's lowest row.
+    last_tick=$(tail -n 1 <<<"$runs" | awk '{ print $1 }')
+    bar_area=$(awk -v s="$factor" -v l="$left" -v t="$top" 'BEGIN {
+        printf "%d %d %d %d", l + 696 * s, t + 440 * s, int(121 * s + 0.5), int(25 * s + 0.5) }')
+    point=$(/usr/bin/python3 - "$work/screen.png" $bar_area <<'PY'
+import sys
+from PIL import Image
+screen = Image.open(sys.argv[1]).convert("RGB")
+x0, y0, width, height = map(int, sys.argv[2:])
+pixel = lambda x, y: screen.getpixel((x0 + x, y0 + y))
+face, black = (212, 208, 200), (0, 0, 0)
+y = height - 2
+ticks = [x for x in range(width) if pixel(x, y) == black]
+while pixel(ticks[0], y - 1) == black:
+    y -= 1
+for row in range(y - 1, 0, -1):
+    columns = [x for x in range(width) if pixel(x, row) != face]
+    if columns:
+        print(" ".join(map(str, columns)))
+        break
+PY
+)
+    [[ " $point " == *" $last_tick "* ]] ||
+        fail "at $factor the handle's point (columns $point) is not on the last tick (column $last_tick)"
     echo "scale $factor: the picture one screen pixel per pixel, equal to the renderer's;" \
-        "ticks one pixel wide, $gaps apart"
+        "ticks one pixel wide, $gaps apart; the handle's point on its tick"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""

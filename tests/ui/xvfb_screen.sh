@@ -3,7 +3,8 @@
 # widget's own painting) after every step a person takes: the white picture
 # at start, a stopped frame equal to one of the renderer's, REFRESH white at
 # once, GO again from frame 0, the picture kept when covered and uncovered and
-# when hidden and shown again, frame 300 at the end of a run, and the sign
+# when hidden and shown again (minimised and restored, under a window
+# manager), frame 300 at the end of a run, and the sign
 # and leading digits of negative ratios in their displays. With
 # QT_SCALE_FACTOR=2 every check is made on the doubled window.
 #
@@ -193,10 +194,19 @@ wait "$cover" 2>/dev/null || true
 sleep 0.5
 expect_frame "$restarted_at"
 
-step="hidden and shown"; echo "${SECONDS}s: $step"
-xdotool windowunmap --sync "$window"
-sleep 0.3
-xdotool windowmap --sync "$window"
+if [[ -n "$window_manager" ]]; then
+    step="minimised and restored"; echo "${SECONDS}s: $step"
+    xdotool windowminimize --sync "$window"
+    sleep 0.3
+    [[ -z "$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null || true)" ]] ||
+        fail "$step: the window is still on screen after minimising"
+    xdotool windowactivate --sync "$window"
+else
+    step="hidden and shown"; echo "${SECONDS}s: $step"
+    xdotool windowunmap --sync "$window"
+    sleep 0.3
+    xdotool windowmap --sync "$window"
+fi
 sleep 0.5
 expect_frame "$restarted_at"
 

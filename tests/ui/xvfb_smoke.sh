@@ -12,6 +12,7 @@ if [[ $# -ne 2 ]]; then
     exit 2
 fi
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
+. "$(dirname "$0")/../support/await_exit.sh"
 
 program=$1
 render=$2
@@ -84,16 +85,8 @@ x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
 x11.XFlush(display)
 x11.XCloseDisplay(display)
 PY
-status=""
-for _ in $(seq 50); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        status=0
-        wait "$pid" || status=$?
-        break
-    fi
-    sleep 0.1
-done
-[[ -n "$status" ]] || fail "the program did not end when its window was closed"
+await_exit "$pid"
+[[ -n "$exit_status" ]] || fail "the program did not end when its window was closed"
 pid=""
-[[ "$status" == "0" ]] || fail "the program ended with exit code $status"
+[[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
 echo "PASS: the drawing area equals frame 300 of the renderer; closing ended the program with 0"

@@ -1,0 +1,14 @@
+# Sourced by the window tests that end the program as a session or a person
+# would. await_exit PID waits up to five seconds for the program to end and
+# sets exit_status to its exit code, or leaves it empty while it still runs.
+await_exit() {
+    exit_status=""
+    for _ in $(seq 50); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            exit_status=0
+            wait "$1" || exit_status=$?
+            return
+        fi
+        sleep 0.1
+    done
+}
