@@ -145,8 +145,8 @@ struct EllipseBox {
     std::uint64_t w;
     std::uint64_t h;
     // w / h, for estimates only. Left at 0 until rows are worked out
-    // (WithRatio): where long double is a software type (WebAssembly, ARM64)
-    // the division costs more than a kept box's whole drawing.
+    // (WithRatio): kept box sizes never need it, and where long double is a
+    // software type (WebAssembly, ARM64) the division is dear.
     long double ratio = 0;
 
     EllipseBox& WithRatio() {
