@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -29,6 +30,10 @@ void CloseOnTerminationSignals(QWidget& window) {
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
         char byte = 0;
         [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
+        // A box or dialog open over the window would keep the program
+        // running once the window is gone: close them first.
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (other != &window && other->isVisible()) other->close();
         window.close();
     });
     struct sigaction action = {};

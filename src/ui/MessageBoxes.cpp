@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -27,7 +28,17 @@ class CentredMessageBox final : public QMessageBox {
     }
 };
 
+// True while a window of the program is on the screen. Once the session has
+// closed the window, nobody is left to answer a box, and the handler goes
+// on as if it had been closed.
+bool AnyWindowShown() {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) return true;
+    return false;
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    if (!AnyWindowShown()) return;
     CentredMessageBox box(icon, title, text, QMessageBox::NoButton);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

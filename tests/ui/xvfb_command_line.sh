@@ -2,7 +2,8 @@
 # The window opened from the command line on a given curve, as a teacher's
 # menu entry would: the entries' texts, the fastest speed and --go give the
 # renderer's last frame for those entries on the screen, without a click; a
-# refused entry with --go brings up GO's usual warning.
+# refused entry with --go brings up GO's usual warning, and a session ending
+# the program then closes the box with the window.
 #
 # usage: xvfb_command_line.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
@@ -12,6 +13,7 @@ if [[ $# -ne 2 ]]; then
     exit 2
 fi
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
+. "$(dirname "$0")/../support/await_exit.sh"
 
 program=$1
 render=$2
@@ -52,4 +54,10 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [[ -n "$box" ]] || fail "--w 0 --go brought up no warning box"
-echo "PASS: the command line's entries, speed and --go, and GO's warning"
+# The session ends the program while the box is open: box and window close.
+kill -TERM "$pid"
+await_exit "$pid"
+[[ -n "$exit_status" ]] || fail "the program went on running when asked to end with its box open"
+pid=""
+[[ "$exit_status" == "0" ]] || fail "the program ended with exit code $exit_status"
+echo "PASS: the command line's entries, speed and --go, GO's warning, and ending with it open"
