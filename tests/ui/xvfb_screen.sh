@@ -84,10 +84,16 @@ now_ms() { date +%s%3N; }
 # The most frames a run at 120 ms a frame can have drawn since START_MS.
 frames_since() { echo $((($(now_ms) - $1) / 120 + 1)); }
 
+# Expects the picture white on screen. Given MILLISECONDS, looks again until
+# they have passed, as a loaded test machine may take a moment to handle the
+# click (a picture that is not cleared stays as it was, however long).
 expect_white() {
-    screen_drawing_area "$work/area.png"
-    local seen
-    seen=$(convert "$work/area.png" -format '%k %[hex:p{0,0}]' info:)
+    local seen deadline=$(($(now_ms) + ${1:-0}))
+    while :; do
+        screen_drawing_area "$work/area.png"
+        seen=$(convert "$work/area.png" -format '%k %[hex:p{0,0}]' info:)
+        [[ "$seen" != "1 FFFFFF" && $(now_ms) -lt $deadline ]] || break
+    done
     [[ "$seen" == "1 FFFFFF" ]] ||
         fail_showing "the picture is not white on screen ($seen: colours, first pixel)" "$work/area.png"
 }
@@ -162,8 +168,7 @@ expect_frame "$stopped_at"
 
 step="REFRESH"; echo "${SECONDS}s: $step"
 click_at "$REFRESH_X" "$REFRESH_Y"
-sleep 0.15
-expect_white
+expect_white 500
 
 step="GO again"; echo "${SECONDS}s: $step"
 click_at "$GO_X" "$GO_Y"
