@@ -40,6 +40,7 @@ set_w() {
     xdotool key ctrl+a
     xdotool type "$1"
 }
+no_warning() { [[ -z "$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null || true)" ]]; }
 pause() { sleep "$(printf '0.%03d' $((RANDOM % 1000)))"; }
 
 crop() { screen_drawing_area "$work/$1"; }
@@ -75,9 +76,7 @@ for run in $(seq 10); do
         [[ -n "$box" ]] || fail "run $run: no warning box for w = 0"
         xdotool windowfocus --sync "$box" || true
         xdotool key Return
-        sleep 0.3
-        [[ -z "$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null || true)" ]] ||
-            fail "run $run: the warning box stayed open"
+        eventually 5 no_warning || fail "run $run: the warning box stayed open"
         set_w 1
     fi
     speed $((18 + RANDOM % 3))

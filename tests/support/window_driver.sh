@@ -89,6 +89,17 @@ start_window() {
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
+# Runs COMMAND until it succeeds, for up to SECONDS: a loaded machine may
+# take a while to show what an action brings. Fails as the last try did.
+eventually() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # Clicks the client point (X, Y).
 click_at() { xdotool mousemove --sync $((left + scale * $1)) $((top + scale * $2)) click 1; }
 

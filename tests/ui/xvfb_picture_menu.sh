@@ -84,6 +84,7 @@ save_as() {
     wait_gone "$1"
 }
 clipboard() { xclip -selection clipboard -o "$@"; }
+clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
 leftovers() { find "$work" -name '*.tmp.*' | wc -l; }
 
 # Before the first accepted GO the facts wait: the menu opens, its entry does nothing.
@@ -96,8 +97,7 @@ xdotool key Escape
 # An entry keeps Ctrl+C: v's text goes to the clipboard.
 click_at 704 74
 xdotool key ctrl+a ctrl+c
-sleep 0.3
-[[ "$(clipboard)" == "3" ]] || fail "Ctrl+C in the v entry copied \"$(clipboard)\", not 3"
+eventually 5 clipboard_is 3 || fail "Ctrl+C in the v entry copied \"$(clipboard)\", not 3"
 
 # GO, and the run's last frame on the screen.
 click_at "$GO_X" "$GO_Y"
@@ -114,8 +114,8 @@ sleep 1
 # Copy picture, by mouse: the clipboard's image is the picture on the screen.
 open_menu right-click
 xdotool key c
-sleep 0.5
-clipboard -t TARGETS | grep -qx 'image/png' || fail "no image on the clipboard"
+clipboard_has_image() { clipboard -t TARGETS | grep -qx 'image/png'; }
+eventually 5 clipboard_has_image || fail "no image on the clipboard"
 clipboard -t image/png >"$work/clip.png"
 [[ "$(identify -format '%wx%h' "$work/clip.png")" == "633x553" ]] || fail "the copied image is not 633 x 553"
 [[ "$(differing_pixels "$work/clip.png" "$work/rendered.png")" == "0" ]] ||
@@ -183,8 +183,7 @@ facts=$(wait_window 'Curve facts')
 [[ -n "$facts" ]] || fail "no facts box"
 xdotool windowfocus --sync "$facts" 2>/dev/null || true
 xdotool key ctrl+a ctrl+c
-sleep 0.3
-[[ "$(clipboard)" == "$(cat "$work/rendered-facts.txt")" ]] ||
+eventually 5 clipboard_is "$(cat "$work/rendered-facts.txt")" ||
     fail "the facts box's text differs from zirkota-render --facts: $(clipboard)"
 xdotool key Escape
 wait_gone 'Curve facts'
