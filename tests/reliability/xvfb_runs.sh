@@ -47,19 +47,13 @@ crop() { screen_drawing_area "$work/$1"; }
 differing() { differing_pixels "$work/$1" "$work/expected.png"; }
 
 # Waits until the last frame is on the screen and stays there.
+screen_differs() {
+    crop actual.png
+    differing actual.png
+}
 wait_finished() {
-    local run=$1 result=""
-    for _ in $(seq 120); do
-        crop actual.png
-        result=$(differing actual.png)
-        if [[ "$result" == "0" ]]; then
-            sleep 1.2
-            crop later.png
-            [[ "$(differing later.png)" == "0" ]] && return 0
-        fi
-        sleep 0.5
-    done
-    fail "run $run: the last frame is not on the screen ($result pixels differ)"
+    await_still 90 screen_differs ||
+        fail "run $1: the last frame is not on the screen ($difference pixels differ)"
 }
 
 for run in $(seq 10); do

@@ -100,6 +100,26 @@ eventually() {
     done
 }
 
+# Waits up to SECONDS until COMMAND prints 0 (no pixel of the picture differs
+# from the one expected) twice, 1.2 s apart. A run's first frame looks like
+# its last, but a running run never stands still that long. Sets difference
+# to what the last look printed.
+difference=""
+await_still() {
+    local deadline=$((SECONDS + $1))
+    shift
+    while ((SECONDS < deadline)); do
+        difference=$("$@")
+        if [[ "$difference" == "0" ]]; then
+            sleep 1.2
+            difference=$("$@")
+            [[ "$difference" == "0" ]] && return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+
 # Clicks the client point (X, Y).
 click_at() { xdotool mousemove --sync $((left + scale * $1)) $((top + scale * $2)) click 1; }
 

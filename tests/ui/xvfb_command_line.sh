@@ -32,15 +32,12 @@ rendered_drawing_area "$work/rendered.png" "$work/expected.png"
 start_with --v -5 --w 2 --l1=30 --l2 40 --speed 20 --go
 # 301 frames at 30 ms: about nine seconds; at the middle speed it takes 36.
 SECONDS=0
-result=""
-while ((SECONDS < 25)); do
+shown_differs() {
     screen_drawing_area "$work/shown.png"
-    result=$(differing_pixels "$work/shown.png" "$work/expected.png")
-    [[ "$result" == "0" ]] && break
-    sleep 0.5
-done
-[[ "$result" == "0" ]] ||
-    fail "the run of the command line's entries did not end within 25 s ($result pixels differ)"
+    differing_pixels "$work/shown.png" "$work/expected.png"
+}
+await_still 25 shown_differs ||
+    fail "the run of the command line's entries did not end within 25 s ($difference pixels differ)"
 echo "--v -5 --w 2 --l1=30 --l2 40 --speed 20 --go: the run's last frame after $SECONDS s"
 kill "$pid"
 wait "$pid" 2>/dev/null || true

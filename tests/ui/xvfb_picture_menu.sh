@@ -101,15 +101,12 @@ eventually 5 clipboard_is 3 || fail "Ctrl+C in the v entry copied \"$(clipboard)
 
 # GO, and the run's last frame on the screen.
 click_at "$GO_X" "$GO_Y"
-result=""
-for _ in $(seq 90); do
+shown_differs() {
     screen_drawing_area "$work/shown.png"
-    result=$(differing_pixels "$work/shown.png" "$work/expected.png")
-    [[ "$result" == "0" ]] && break
-    sleep 0.5
-done
-[[ "$result" == "0" ]] || fail "the run's last frame is not on the screen ($result pixels differ)"
-sleep 1
+    differing_pixels "$work/shown.png" "$work/expected.png"
+}
+await_still 45 shown_differs ||
+    fail "the run's last frame is not on the screen ($difference pixels differ)"
 
 # Copy picture, by mouse: the clipboard's image is the picture on the screen.
 open_menu right-click

@@ -30,17 +30,13 @@ while read -r factor area_at offset_x offset_y; do
     start_window "$work/zirkota-scaled"
     x=$((left + area_at + offset_x))
     y=$((top + area_at + offset_y))
-    result=""
-    SECONDS=0
-    while ((SECONDS < 40)); do
+    picture_differs() {
         import -window root "$work/screen.png"
         convert "$work/screen.png" -crop "633x553+$x+$y" +repage "$work/picture.png"
-        result=$(differing_pixels "$work/picture.png" "$work/rendered.png")
-        [[ "$result" == "0" ]] && break
-        sleep 0.5
-    done
-    [[ "$result" == "0" ]] ||
-        fail "at $factor the picture on the screen differs from the renderer's in $result pixels"
+        differing_pixels "$work/picture.png" "$work/rendered.png"
+    }
+    await_still 40 picture_differs ||
+        fail "at $factor the picture on the screen differs from the renderer's in $difference pixels"
     # White between the bevel frame and the picture, on all four sides.
     for strip in "$((offset_x - 4))x553+$((x - offset_x + 2))+$y" \
                  "$((offset_x - 4))x553+$((x + 633 + 2))+$y" \
