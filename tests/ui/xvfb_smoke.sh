@@ -35,22 +35,13 @@ sleep 0.2
 click_at "$GO_X" "$GO_Y"
 
 # 301 frames at 30 ms take about 9 s; wait until the screen shows the last
-# frame, and then make sure it stays (the run has ended).
-crop() { screen_drawing_area "$work/$1"; }
-differing() { differing_pixels "$work/$1" "$work/expected.png"; }
-sleep 8
-result=""
-for _ in $(seq 60); do
-    crop actual.png
-    result=$(differing actual.png)
-    [[ "$result" == "0" ]] && break
-    sleep 1
-done
-[[ "$result" == "0" ]] || fail "the drawing area differs from the renderer in $result pixels"
-sleep 1
-crop later.png
-result=$(differing later.png)
-[[ "$result" == "0" ]] || fail "the picture changed after the run ($result pixels)"
+# frame and it stays (the run has ended).
+screen_differs() {
+    screen_drawing_area "$work/actual.png"
+    differing_pixels "$work/actual.png" "$work/expected.png"
+}
+await_still 60 screen_differs ||
+    fail "the drawing area differs from the renderer in $difference pixels"
 
 kill -0 "$pid" || fail "the program ended by itself"
 
