@@ -384,28 +384,19 @@ void PixelCanvas::FillWhite(std::size_t begin, std::size_t end) {
         return (dirty_[chunk >> 6] >> (chunk & 63) & 1) != 0;
     };
     // The chunks the fill covers completely, [whole, wholeEnd); the parts of
-    // chunks at either end are written pixel by pixel and keep their bits.
+    // chunks before and after them are written pixel by pixel and keep their
+    // bits. Within one chunk the head is the whole fill and the tail empty.
     const std::size_t whole = (begin + kChunk - 1) >> kChunkShift;
     const std::size_t wholeEnd = end >> kChunkShift;
-    if (whole >= wholeEnd) {
-        // Within one chunk, or across the border of two without covering either.
-        const std::size_t border = std::min(end, whole << kChunkShift);
-        if (begin < border && isDirty(begin >> kChunkShift)) {
-            std::fill(pixels + begin, pixels + border, kWhitePixel);
-        }
-        if (border < end && isDirty(border >> kChunkShift)) {
-            std::fill(pixels + border, pixels + end, kWhitePixel);
-        }
-        return;
-    }
-    const std::size_t headEnd = whole << kChunkShift;
+    const std::size_t headEnd = std::min(end, whole << kChunkShift);
+    const std::size_t tailBegin = std::max(headEnd, wholeEnd << kChunkShift);
     if (begin < headEnd && isDirty(begin >> kChunkShift)) {
         std::fill(pixels + begin, pixels + headEnd, kWhitePixel);
     }
-    const std::size_t tailBegin = wholeEnd << kChunkShift;
-    if (tailBegin < end && isDirty(wholeEnd)) {
+    if (tailBegin < end && isDirty(tailBegin >> kChunkShift)) {
         std::fill(pixels + tailBegin, pixels + end, kWhitePixel);
     }
+    if (whole >= wholeEnd) return;
     // The whole chunks: a fixed count of stores for each coloured one, and
     // all of them are known white afterwards.
     const std::size_t last = wholeEnd - 1;
