@@ -40,7 +40,7 @@ set_w() {
     xdotool key ctrl+a
     xdotool type "$1"
 }
-no_warning() { [[ -z "$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null || true)" ]]; }
+no_warning() { ! window_shown '^Warning$'; }
 pause() { sleep "$(printf '0.%03d' $((RANDOM % 1000)))"; }
 
 crop() { screen_drawing_area "$work/$1"; }
@@ -61,14 +61,8 @@ for run in $(seq 10); do
         # A bad w: GO brings up the warning box, Enter closes it, nothing starts.
         set_w 0
         go
-        box=""
-        for _ in $(seq 50); do
-            box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1 || true)
-            [[ -n "$box" ]] && break
-            sleep 0.1
-        done
-        [[ -n "$box" ]] || fail "run $run: no warning box for w = 0"
-        xdotool windowfocus --sync "$box" || true
+        eventually 5 window_shown '^Warning$' || fail "run $run: no warning box for w = 0"
+        xdotool windowfocus --sync "$shown" || true
         xdotool key Return
         eventually 5 no_warning || fail "run $run: the warning box stayed open"
         set_w 1

@@ -65,18 +65,21 @@ fail() {
 # The window's controls in client coordinates (their centres).
 readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544
 
+# True when a window titled TITLE (a pattern) is on the screen; sets shown to
+# the first such window.
+shown=""
+window_shown() {
+    shown=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 || true)
+    [[ -n "$shown" ]]
+}
+
 # Starts PROGRAM and waits for its window: sets pid, window, left and top (the
 # client area's top-left corner on the screen), WIDTH and HEIGHT.
 start_window() {
     "$1" &
     pid=$!
-    window=""
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null | head -n 1 || true)
-        [[ -n "$window" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || fail "no window titled ZIRKOTA appeared"
+    eventually 10 window_shown '^ZIRKOTA$' || fail "no window titled ZIRKOTA appeared"
+    window=$shown
     xdotool windowfocus --sync "$window" || true
     sleep 0.5
     # xwininfo gives the client area's corner on the screen also when a

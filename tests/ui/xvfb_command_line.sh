@@ -44,13 +44,7 @@ wait "$pid" 2>/dev/null || true
 pid=""
 
 start_with --w 0 --go
-box=""
-for _ in $(seq 50); do
-    box=$(xdotool search --onlyvisible --name '^Warning$' 2>/dev/null | head -n 1 || true)
-    [[ -n "$box" ]] && break
-    sleep 0.1
-done
-[[ -n "$box" ]] || fail "--w 0 --go brought up no warning box"
+eventually 5 window_shown '^Warning$' || fail "--w 0 --go brought up no warning box"
 # The session ends the program while the box is open: box and window close.
 kill -TERM "$pid"
 await_exit "$pid"

@@ -189,10 +189,7 @@ step="covered and uncovered"; echo "${SECONDS}s: $step"
 display -title cover -geometry "+$((left + 100 * scale))+$((top + 100 * scale))" \
     "$work/restarted.png" &
 cover=$!
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^cover$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+eventually 5 window_shown '^cover$' || true
 sleep 0.3
 kill "$cover"
 wait "$cover" 2>/dev/null || true
@@ -203,7 +200,7 @@ if [[ -n "$window_manager" ]]; then
     step="minimised and restored"; echo "${SECONDS}s: $step"
     xdotool windowminimize --sync "$window"
     sleep 0.3
-    [[ -z "$(xdotool search --onlyvisible --name '^ZIRKOTA$' 2>/dev/null || true)" ]] ||
+    ! window_shown '^ZIRKOTA$' ||
         fail "$step: the window is still on screen after minimising"
     xdotool windowactivate --sync "$window"
 else
