@@ -38,10 +38,11 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libgif-dev zlib1g-dev libca
 WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # What the tests need on top: GoogleTest, and a real X server with a window
 # manager and tools to drive the window, read its clipboard and compare
-# screenshots, and the tools that build and check the Debian package and its desktop files;
+# screenshots, and the tools that build and check the Debian package and its desktop files
+# (CPack's Debian generator calls `file` on every program it packs);
 # poppler's pdfinfo and pdftotext to read the PDF worksheets back; clang
 # with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
 # Qt's Wayland plugin for the window as a Wayland client; the page's build,
 # and Debian's chromium driven from Python to test the page as a user sees it.
-TEST_PACKAGES=(clang-format libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
+TEST_PACKAGES=(clang-format libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
     "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

@@ -6,8 +6,9 @@
 set -uo pipefail
 native=$1 node_js=$2 golden=$3 scratch=$4
 if [[ ! -f "$node_js" ]]; then
-    echo "FAIL: $node_js is missing: build it first with scripts/web.sh --build-only" >&2
-    exit 1
+    # Skipped, not failed: a plain native build has no page (the test command builds it).
+    echo "SKIP: $node_js is missing: build it first with scripts/web.sh --build-only"
+    exit 77
 fi
 mkdir -p "$scratch"
 failures=0

@@ -16,16 +16,19 @@ import sys
 import tempfile
 import time
 
-from PIL import Image, ImageChops
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
 SITE, RENDER, SCRATCH = sys.argv[1:4]
 if not os.path.isfile(os.path.join(SITE, "index.html")):
-    sys.exit(f"FAIL: no page in {SITE}: build it first with scripts/web.sh --build-only")
+    # Skipped, not failed: a plain native build has no page (the test command
+    # builds it), and may lack the browser's Python packages too.
+    print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
+    sys.exit(77)
+
+from PIL import Image, ImageChops  # noqa: E402
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
 
