@@ -23,7 +23,6 @@ start_weston x11
 readonly caption_blue='#0A246A'
 readonly lime='#00FF00'
 readonly face='#D4D0C8'
-readonly aside="1000 740"  # on weston's background, away from the window
 
 # Bounding box "W H X Y" of the pixels of COLOUR in IMAGE.
 colour_box() {
@@ -123,20 +122,44 @@ differences_around_box() {
     window_differences "$1" "$2" "$x,$y $((x + w - 1)),$((y + h - 1))" "696,376 816,416"
 }
 
-# Clicks BUTTON at X,Y of the window, then puts the pointer aside again.
+# Clicks BUTTON at X,Y of the window, then puts the pointer aside again. The
+# click must meet the window: the point lies inside it and the pointer
+# stands there before the button goes down.
 click_window() {
-    xdotool mousemove $((win_x + $2)) $((win_y + $3)) click "$1" mousemove $aside
+    local button=$1 x=$((win_x + $2)) y=$((win_y + $3)) at
+    ((x > win_x && y > win_y && x < win_x + win_w - 1 && y < win_y + win_h - 1)) ||
+        fail "a click at $2,$3 of the window would land outside ZIRKOTA's window ${win_w}x${win_h}+$win_x+$win_y"
+    xdotool mousemove "$x" "$y"
+    at=$(xdotool getmouselocation --shell | awk -F= '/^[XY]=/ { printf "%s ", $2 }')
+    [[ "$at" == "$x $y " ]] ||
+        fail "the pointer stands at ${at% } instead of $x $y in ZIRKOTA's window: a click would go elsewhere"
+    xdotool click "$button" mousemove $aside
+}
+
+# Pixels of weston's screen outside the window that differ between two
+# screenshots.
+outside_differences() {
+    local shot part=0 rectangle="$win_x,$win_y $((win_x + win_w - 1)),$((win_y + win_h - 1))"
+    for shot in "$1" "$2"; do
+        part=$((part + 1))
+        convert "$shot" -fill black -draw "rectangle $rectangle" "$runtime/outside$part.png"
+    done
+    compare -metric AE "$runtime/outside1.png" "$runtime/outside2.png" null: 2>&1 || true
 }
 
 # Clicks BUTTON at X,Y of the window and presses KEYS: the screen must stay
-# as on SHOT.
+# as on SHOT, outside the window (or the click reached something else) and
+# inside it (or the program let the click through the box).
 box_stays() {
-    local shot=$1 button=$2 x=$3 y=$4
+    local shot=$1 button=$2 x=$3 y=$4 outside
     shift 4
     click_window "$button" "$x" "$y"
     [[ $# == 0 ]] || xdotool key "$@"
     sleep 0.5
     screenshot "$runtime/still.png"
+    outside=$(outside_differences "$shot" "$runtime/still.png")
+    [[ "$outside" == "0" ]] ||
+        fail "the click with button $button at $x,$y or the keys '$*' reached something other than ZIRKOTA's window: $outside pixels of weston's screen around the window changed"
     [[ "$(window_differences "$shot" "$runtime/still.png")" == "0" ]] ||
         fail "a click with button $button at $x,$y of the window or the keys '$*' changed the screen while the box was open"
 }
