@@ -105,7 +105,7 @@ TEST(OverlayTest, DrawsTheCurvesOnOneScaleAndCentreWithALegend) {
                                 "1 2 40 10\n");
     const Outcome run = RunRender("--overlay " + Quote(file) + " --entries " + Quote(list));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, list.string() + ":3: GO refuses these entries; line skipped\n");
+    EXPECT_EQ(run.err, list.string() + ":3: GO refuses these entries: v is 0; line skipped\n");
     // Each path's pivot is the mean of its segment ends; all coincide, and
     // the largest distance from it is the reach times one scale.
     EXPECT_TRUE(PythonCheck(dir, std::string(kSvgTools) + R"(
