@@ -75,13 +75,13 @@ std::string Compact(double length) {
     return text;
 }
 
-std::string TrainCaption(const MechanismState& state, Extended angleDegrees) {
+// The radii as the labels show them: sizes, whatever the sign the geometry
+// gives them.
+std::string TrainCaption(const MechanismState& state, const CrankAngle& angle) {
     const std::string train = state.trainMode == kExternalPair ? "external pair (sun and planet)"
                                                                : "sun, idler and planet";
-    char angle[32];
-    std::snprintf(angle, sizeof angle, "%.4g", static_cast<double>(angleDegrees));
-    return "train: " + train + "; r1 = " + Compact(state.r1) + ", r2 = " + Compact(state.r2) +
-           "; crank angle " + angle + "\xC2\xB0";
+    return "train: " + train + "; r1 = " + Compact(std::fabs(state.r1)) +
+           ", r2 = " + Compact(std::fabs(state.r2)) + "; crank angle " + CrankAngleText(angle);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended unit = std::min(width, height);
     const Extended labelSize = std::clamp(unit / 45, Extended{6}, Extended{18});
     const std::string caption = RatiosCaption(s);
-    const std::string train = TrainCaption(s, options.angleDegrees);
+    const std::string train = TrainCaption(s, options.angle);
     const Extended captionSize =
         std::min(FittedFontSize(caption, width * Hundredths(92), labelSize),
                  FittedFontSize(train, width * Hundredths(92), labelSize));
@@ -109,7 +109,9 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
                                      idler ? Abs(idlerDistance) + Abs(r2) : Extended{0}});
     Picture picture{CommonPlacement(reach, box)};
 
-    const Extended phi = options.angleDegrees * kTwoPi / 360;
+    // The figure repeats after the crank turns that close the path, so any
+    // angle is drawn as the same angle less whole such periods.
+    const Extended phi = ReducedDegrees(options.angle, path.crankTurns) * kTwoPi / 360;
     const Point pivot{0, 0};
     const Point planet = Polar(l1, phi);
     const Point armEnd = Polar(l2, (1 - static_cast<Extended>(s.i)) * phi);

@@ -214,9 +214,10 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             options.height = *height;
             given.size = true;
         } else if (name == "--angle") {
-            const std::optional<Extended> angle =
-                ParseDecimal(*value, -PowerOfTen(6), PowerOfTen(6));
-            if (!angle) return Bad("--angle takes degrees, a decimal number such as 30 or -12.5");
+            const std::optional<CrankAngle> angle = ParseCrankAngle(*value);
+            if (!angle)
+                return Bad(
+                    "--angle takes degrees, a finite decimal number such as 30, -12.5 or 1e3");
             options.angle = *angle;
             given.angle = true;
         } else if (name == "--stroke") {
