@@ -130,6 +130,38 @@ assert swatches == colours, (swatches, colours)
     std::filesystem::remove_all(dir);
 }
 
+// Every curve of a long overlay has a colour and line pattern of its own,
+// its legend swatch shows the same, and the first twelve stay apart when
+// printed in grey (same pattern, then clearly different lightness).
+TEST(OverlayTest, TellsEveryCurveApartAlsoInGrey) {
+    const auto dir = ScratchDir("overlay-styles");
+    const auto file = dir / "overlay.svg";
+    std::string lines;
+    for (int k = 1; k <= 30; ++k)
+        lines += std::to_string(k % 5 + 1) + " 1 " + std::to_string(20 + k) + " 10\n";
+    const Outcome run =
+        RunRender("--overlay " + Quote(file) + " --entries " + Quote(WriteList(dir, lines)));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kSvgTools) + R"(
+style = lambda e: (e.get('stroke'), e.get('stroke-dasharray'))
+paths = [style(p) for p in root.iter(ns + 'path')]
+assert len(paths) == 30 and len(set(paths)) == 30, paths
+assert len(set(p[0] for p in paths[:12])) == 12, paths[:12]
+swatches = [style(l) for l in root.iter(ns + 'line')]
+assert [s[0] for s in swatches] == [p[0] for p in paths], swatches
+assert len(set(swatches)) == 30, swatches
+def grey(colour):
+    r, g, b = (int(colour[k:k + 2], 16) for k in (1, 3, 5))
+    return 0.299 * r + 0.587 * g + 0.114 * b
+for a in range(12):
+    for b in range(a + 1, 12):
+        if paths[a][1] == paths[b][1]:
+            assert abs(grey(paths[a][0]) - grey(paths[b][0])) > 50, (paths[a], paths[b])
+)",
+                            file));
+    std::filesystem::remove_all(dir);
+}
+
 // With --common-scale a curve of half the reach is drawn half as large;
 // without it every curve fills its cell.
 TEST(WorksheetScaleTest, CommonScaleDrawsSizesThatCompare) {
