@@ -245,6 +245,20 @@ TEST(DensePathTest, WarnsWhenThePathFillsItsDisc) {
     // A finer stroke leaves room between the turns.
     EXPECT_EQ(RunRender("--v 1 --w 3000 --stroke 0.05 --path-svg " + Quote(dir / "a.svg")).err, "");
     EXPECT_EQ(RunRender("--v 1 --w 50 --path-svg " + Quote(dir / "a.svg")).err, "");
+    // Where the manual says it starts: the ink of the turns against the
+    // disc's area, so the number of turns grows with the picture.
+    const struct {
+        const char* args;
+        bool dense;
+    } edges[] = {{"--v 1 --w 221", false},
+                 {"--v 1 --w 222", true},
+                 {"--v 1 --w 443 --size 1600x1600", false},
+                 {"--v 1 --w 444 --size 1600x1600", true}};
+    for (const auto& edge : edges)
+        EXPECT_EQ(
+            RunRender(std::string(edge.args) + " --path-svg " + Quote(dir / "a.svg")).err.empty(),
+            !edge.dense)
+            << edge.args;
     const auto list = WriteList(dir, "3 1 80 20\n1 3000 80 20\n");
     const Outcome sheet =
         RunRender("--sheet " + Quote(dir / "s.svg") + " --entries " + Quote(list));
