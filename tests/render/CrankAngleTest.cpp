@@ -58,7 +58,8 @@ TEST(CrankAngleTest, TheFigureDrawsTheCrankPositionTheAngleMeans) {
     const char* angles[2] = {"999999", "279"};
     for (int k = 0; k < 2; ++k) {
         const auto file = dir / (std::string(angles[k]) + ".svg");
-        const Outcome run = RunRender("--v 5 --mechanism-svg " + Quote(file) + " --angle " + angles[k]);
+        const Outcome run =
+            RunRender("--v 5 --mechanism-svg " + Quote(file) + " --angle " + angles[k]);
         ASSERT_EQ(run.status, 0) << run.err;
         figures[k] = ReadFile(file);
     }

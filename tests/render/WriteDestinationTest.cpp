@@ -119,8 +119,8 @@ TEST(WriteDestinationTest, ADeviceIsWrittenIntoAndStaysADevice) {
     EXPECT_EQ(intoNull.status, 0) << intoNull.err;
     const Outcome intoFull = RunRender("--gif " + Quote(full));
     EXPECT_EQ(intoFull.status, 73);
-    EXPECT_EQ(intoFull.err, "zirkota-render: cannot write " + full.string() +
-                                ": No space left on device\n");
+    EXPECT_EQ(intoFull.err,
+              "zirkota-render: cannot write " + full.string() + ": No space left on device\n");
     for (const auto& device : {null, full}) {
         struct stat status {};
         ASSERT_EQ(lstat(device.c_str(), &status), 0);
