@@ -1,5 +1,6 @@
 #include "FileOutput.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,18 +63,22 @@ void RemoveTemporaryFileOnSignals() {
     }
 }
 
-Status WriteFileAtomically(const std::string& path, const std::string& contents) {
-    // The temporary sits beside the destination, so the rename stays within
-    // one file system and replaces the old file in one step.
+namespace {
+
+// Writes `contents` to a temporary file beside `path` and renames it into
+// place: the rename stays within one file system and replaces the old file
+// in one step.
+Status ReplaceFile(const std::string& path, const std::string& shownName,
+                   const std::string& contents) {
     std::string temporary = path + ".tmp.XXXXXX";
-    if (temporary.size() >= sizeof pendingTemporary) return CannotWrite(path, "name too long");
+    if (temporary.size() >= sizeof pendingTemporary) return CannotWrite(shownName, "name too long");
     int fd = -1;
     {
         SignalsHeld held;
         fd = mkstemp(temporary.data());
         if (fd >= 0) std::memcpy(pendingTemporary, temporary.c_str(), temporary.size() + 1);
     }
-    if (fd < 0) return CannotWrite(path, std::strerror(errno));
+    if (fd < 0) return CannotWrite(shownName, std::strerror(errno));
     auto forget = [&] {
         SignalsHeld held;
         pendingTemporary[0] = '\0';
@@ -85,7 +90,7 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
         close(fd);
         std::remove(temporary.c_str());
         forget();
-        return CannotWrite(path, reason);
+        return CannotWrite(shownName, reason);
     }
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
     const bool flushed = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
@@ -94,10 +99,98 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
         const std::string reason = std::strerror(errno);
         std::remove(temporary.c_str());
         forget();
-        return CannotWrite(path, reason);
+        return CannotWrite(shownName, reason);
     }
     forget();
     return {};
+}
+
+// Writes all of `contents` to an open descriptor, through short writes and
+// interruptions.
+bool WriteAll(int fd, const std::string& contents) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Opens what is there and writes into it: a device, a pipe or a terminal
+// cannot be replaced by a file without breaking it.
+Status WriteInPlace(const std::string& path, const std::string& shownName,
+                    const std::string& contents) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return CannotWrite(shownName, std::strerror(errno));
+    const bool written = WriteAll(fd, contents);
+    const int error = errno;
+    if (close(fd) != 0 && written) return CannotWrite(shownName, std::strerror(errno));
+    if (!written) return CannotWrite(shownName, std::strerror(error));
+    return {};
+}
+
+Status WriteStandardOutput(const std::string& contents) {
+    std::fflush(stdout);
+    if (!WriteAll(STDOUT_FILENO, contents))
+        return CannotWrite("standard output", std::strerror(errno));
+    return {};
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// True for a link the kernel makes up, such as /proc/self/fd/1 behind
+// /dev/stdout: it names an open file rather than a path to follow.
+bool IsProcessLink(const std::string& link) {
+    char* folder = realpath(FolderOf(link).c_str(), nullptr);
+    if (!folder) return false;
+    const bool process = std::strncmp(folder, "/proc/", 6) == 0;
+    std::free(folder);
+    return process;
+}
+
+// Where and how `path` is written: a regular file (or a name not yet there)
+// is replaced through a temporary file; a chain of symbolic links is
+// followed to the file it ends at, so the links stay links; anything else is
+// written in place.
+struct Destination {
+    enum class How { Replace, InPlace } how = How::Replace;
+    std::string path;
+};
+Expected<Destination> DestinationOf(const std::string& path) {
+    std::string current = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (lstat(current.c_str(), &status) != 0)
+            return Destination{Destination::How::Replace, current};
+        if (S_ISREG(status.st_mode)) return Destination{Destination::How::Replace, current};
+        if (S_ISDIR(status.st_mode)) return Expected<Destination>::Failure(std::strerror(EISDIR));
+        if (!S_ISLNK(status.st_mode) || IsProcessLink(current))
+            return Destination{Destination::How::InPlace, current};
+        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = readlink(current.c_str(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= target.size())
+            return Destination{Destination::How::InPlace, current};
+        target.resize(static_cast<std::size_t>(length));
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    return Expected<Destination>::Failure(std::strerror(ELOOP));
+}
+
+}  // namespace
+
+Status WriteFileAtomically(const std::string& path, const std::string& contents) {
+    if (path == "-") return WriteStandardOutput(contents);
+    const Expected<Destination> destination = DestinationOf(path);
+    if (!destination) return CannotWrite(path, destination.Error());
+    if (destination->how == Destination::How::InPlace)
+        return WriteInPlace(destination->path, path, contents);
+    return ReplaceFile(destination->path, path, contents);
 }
 
 Expected<std::string> ReadWholeFile(const std::string& path) {

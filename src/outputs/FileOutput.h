@@ -9,8 +9,12 @@
 
 namespace zirkota {
 
-// Writes `contents` to a temporary file beside `path` and renames it into
-// place, so an interrupted run never leaves a half-written file.
+// Writes `contents` where `path` says. A regular file, or a name not yet
+// there, is written to a temporary file beside it and renamed into place, so
+// an interrupted run never leaves a half-written file; a symbolic link is
+// followed and its target replaced so, the link staying a link; anything
+// else (a device such as /dev/null, a FIFO, /dev/stdout) is opened and
+// written as it is, never replaced. "-" is standard output.
 Status WriteFileAtomically(const std::string& path, const std::string& contents);
 
 // The whole of a file, or why it cannot be read ("cannot read NAME: Is a

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "CurveFit.h"
+#include "LabelPlacer.h"
 #include "PathSvg.h"
 #include "SvgText.h"
 #include "Trochoid.h"
@@ -53,21 +56,6 @@ std::string Line(Point from, Point to, const char* colour, Extended width) {
            "\" stroke-width=\"" + SvgNumber(width) + "\" stroke-linecap=\"round\"/>\n";
 }
 
-// A label beside `at`, pushed `offset` pixels away along (dx, dy).
-std::string Label(const std::string& text, Point at, Extended dx, Extended dy, Extended offset,
-                  Extended size) {
-    const Extended length = Sqrt(dx * dx + dy * dy);
-    const Extended ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : -1;
-    const char* anchor = ux > Hundredths(30) ? "start" : ux < -Hundredths(30) ? "end" : "middle";
-    return "<text x=\"" + SvgNumber(at.x + ux * offset) + "\" y=\"" +
-           SvgNumber(at.y + uy * offset +
-                     size * (uy > Hundredths(30)    ? Hundredths(80)
-                             : uy < -Hundredths(30) ? 0
-                                                    : Hundredths(35))) +
-           "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(size) +
-           "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
-}
-
 // A length for a label: six significant digits ("13.3333") are plenty to read.
 std::string Compact(double length) {
     char text[32];
@@ -75,13 +63,13 @@ std::string Compact(double length) {
     return text;
 }
 
-std::string TrainCaption(const MechanismState& state, Extended angleDegrees) {
+// The radii as the labels show them: sizes, whatever the sign the geometry
+// gives them.
+std::string TrainCaption(const MechanismState& state, const CrankAngle& angle) {
     const std::string train = state.trainMode == kExternalPair ? "external pair (sun and planet)"
                                                                : "sun, idler and planet";
-    char angle[32];
-    std::snprintf(angle, sizeof angle, "%.4g", static_cast<double>(angleDegrees));
-    return "train: " + train + "; r1 = " + Compact(state.r1) + ", r2 = " + Compact(state.r2) +
-           "; crank angle " + angle + "\xC2\xB0";
+    return "train: " + train + "; r1 = " + Compact(std::fabs(state.r1)) +
+           ", r2 = " + Compact(std::fabs(state.r2)) + "; crank angle " + CrankAngleText(angle);
 }
 
 }  // namespace
@@ -92,7 +80,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended unit = std::min(width, height);
     const Extended labelSize = std::clamp(unit / 45, Extended{6}, Extended{18});
     const std::string caption = RatiosCaption(s);
-    const std::string train = TrainCaption(s, options.angleDegrees);
+    const std::string train = TrainCaption(s, options.angle);
     const Extended captionSize =
         std::min(FittedFontSize(caption, width * Hundredths(92), labelSize),
                  FittedFontSize(train, width * Hundredths(92), labelSize));
@@ -109,7 +97,9 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
                                      idler ? Abs(idlerDistance) + Abs(r2) : Extended{0}});
     Picture picture{CommonPlacement(reach, box)};
 
-    const Extended phi = options.angleDegrees * kTwoPi / 360;
+    // The figure repeats after the crank turns that close the path, so any
+    // angle is drawn as the same angle less whole such periods.
+    const Extended phi = ReducedDegrees(options.angle, path.crankTurns) * kTwoPi / 360;
     const Point pivot{0, 0};
     const Point planet = Polar(l1, phi);
     const Point armEnd = Polar(l2, (1 - static_cast<Extended>(s.i)) * phi);
@@ -138,38 +128,68 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
         doc += Circle(picture.At(idlerCentre), dot * Hundredths(70), kPartColour, part, true);
     doc += Circle(picture.At(tracer), dot * Hundredths(120), kPathColour, part, true);
 
-    // Labels: each pushed away from the pivot along its part's direction.
-    const Extended off = labelSize;
-    // Away from the pivot along the crank, which a negative l1 turns round.
+    // Labels, the parts nearest the motion first: each placed off the drawn
+    // lines, the dots and the caption, and off the labels before it.
+    const Extended captionTop = height - margin / 2 - Hundredths(260) * captionSize;
+    LabelPlacer placer({2, 2, width - 2, height - 2}, labelSize);
+    placer.Reserve({0, captionTop, width, height});
+    const Point at[] = {picture.At(pivot), picture.At(planet), picture.At(tracer),
+                        picture.At(idlerCentre)};
+    for (int k = 0; k < (idler ? 4 : 3); ++k)
+        placer.Reserve(
+            {at[k].x - dot * 2, at[k].y - dot * 2, at[k].x + dot * 2, at[k].y + dot * 2});
+    auto toLabel = [](Point p) { return LabelPoint{p.x, p.y}; };
+    placer.AvoidLine(toLabel(picture.At(pivot)), toLabel(picture.At(planet)), true);
+    placer.AvoidLine(toLabel(picture.At(planet)), toLabel(picture.At(tracer)), true);
+    placer.AvoidCircle(toLabel(picture.At(pivot)), picture.Length(r1), true);
+    placer.AvoidCircle(toLabel(picture.At(planet)), picture.Length(r2), true);
+    if (idler) placer.AvoidCircle(toLabel(picture.At(idlerCentre)), picture.Length(r2), true);
+    const std::int64_t turns =
+        path.crankTurns + (path.armTurns < 0 ? -path.armTurns : path.armTurns);
+    const int samples = static_cast<int>(std::min<std::int64_t>(4000, 48 * turns + 96));
+    std::vector<LabelPoint> onPath;
+    for (int k = 0; k <= samples; ++k) {
+        const Trochoid::Point p = path.At(kTwoPi * k / samples);
+        onPath.push_back(toLabel(picture.At({p.x, p.y})));
+        if (k > 0) placer.AvoidLine(onPath[onPath.size() - 2], onPath.back(), false);
+    }
+
+    // Points along a link, its middle first.
+    auto along = [&](Point from, Point to) {
+        std::vector<LabelPoint> points;
+        for (int k : {50, 35, 65, 20, 80}) {
+            const Extended u = Hundredths(k);
+            points.push_back(
+                toLabel(picture.At({from.x + (to.x - from.x) * u, from.y + (to.y - from.y) * u})));
+        }
+        return points;
+    };
+    // Points on a wheel's rim, starting from `start` radians.
+    auto rim = [&](Point centre, Extended radius, Extended start) {
+        std::vector<LabelPoint> points;
+        for (int k = 0; k < 12; ++k) {
+            const Extended angle = start + kTwoPi * k / 12;
+            points.push_back(toLabel(picture.At(
+                {centre.x + Abs(radius) * Cos(angle), centre.y + Abs(radius) * Sin(angle)})));
+        }
+        return points;
+    };
     const Extended outward = phi + (l1 < 0 ? kTwoPi / 2 : 0);
-    const Extended cx = Cos(phi) * (l1 < 0 ? -1 : 1), cy = -Sin(phi) * (l1 < 0 ? -1 : 1);
-    const Point sunTop = picture.At({0, Abs(r1)});
-    doc += Label("pivot", picture.At(pivot), -cx - cy, -cy + cx, off, labelSize);
-    doc += Label("sun, r1 = " + Compact(std::fabs(s.r1)), sunTop, 0, -1, off * Hundredths(50),
-                 labelSize);
-    const Point crankMiddle = picture.At({planet.x / 2, planet.y / 2});
-    doc += Label("crank l1 = " + Compact(s.l1), crankMiddle, cy, -cx, off, labelSize);
-    const Point planetRim = picture.At({planet.x + Abs(r2) * Cos(outward + kTwoPi / 8),
-                                        planet.y + Abs(r2) * Sin(outward + kTwoPi / 8)});
-    doc += Label("planet, r2 = " + Compact(std::fabs(s.r2)), planetRim, Cos(outward + kTwoPi / 8),
-                 -Sin(outward + kTwoPi / 8), off * Hundredths(50), labelSize);
-    if (idler) {
-        const Point idlerRim = picture.At({idlerCentre.x + Abs(r2) * Cos(outward - kTwoPi / 4),
-                                           idlerCentre.y + Abs(r2) * Sin(outward - kTwoPi / 4)});
-        doc += Label("idler", idlerRim, Cos(outward - kTwoPi / 4), -Sin(outward - kTwoPi / 4),
-                     off * Hundredths(50), labelSize);
-    }
-    const Point armMiddle = picture.At({planet.x + armEnd.x / 2, planet.y + armEnd.y / 2});
-    doc += Label("arm l2 = " + Compact(s.l2), armMiddle, -armEnd.y, -armEnd.x, off, labelSize);
-    doc += Label("tracer", picture.At(tracer), armEnd.x, -armEnd.y, off, labelSize);
-    // The path's label at its highest point, above the curve.
-    Trochoid::Point top = path.At(0);
-    for (int k = 1; k < 720; ++k) {
-        const Trochoid::Point p = path.At(kTwoPi * k / 720);
-        if (p.y > top.y) top = p;
-    }
-    doc += Label("path of the tracer", picture.At({top.x, top.y}), 0, -1, off * Hundredths(50),
-                 labelSize);
+    std::vector<LabelPoint> pathPoints;
+    for (int k = 0; k < 16; ++k)
+        pathPoints.push_back(onPath[static_cast<std::size_t>(k * samples / 16)]);
+    std::vector<LabelRequest> requests = {
+        {"tracer", {toLabel(picture.At(tracer))}, dot * Hundredths(120) + part},
+        {"pivot", {toLabel(picture.At(pivot))}, dot + part},
+        {"crank l1 = " + Compact(s.l1), along(pivot, planet), link},
+        {"arm l2 = " + Compact(s.l2), along(planet, tracer), link},
+        {"sun, r1 = " + Compact(std::fabs(s.r1)), rim(pivot, r1, kTwoPi / 4), part},
+        {"planet, r2 = " + Compact(std::fabs(s.r2)), rim(planet, r2, outward + kTwoPi / 8), part},
+    };
+    if (idler) requests.push_back({"idler", rim(idlerCentre, r2, outward - kTwoPi / 4), part});
+    requests.push_back({"path of the tracer", pathPoints, part});
+    for (const LabelRequest& request : requests)
+        doc += LabelSvg(placer.Place(request), labelSize, part / 2);
 
     doc += CentredText(caption, width / 2, height - margin / 2 - Hundredths(160) * captionSize,
                        captionSize);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CrankAngle.h"
 #include "Expected.h"
 #include "ExtendedMath.h"
 #include "MechanismState.h"
@@ -11,8 +12,9 @@ namespace zirkota {
 struct MechanismSvgOptions {
     int width = 800;
     int height = 800;
-    Extended angleDegrees = 0;  // the crank angle, counter-clockwise from +x
-    Extended stroke = 1;        // the path's line width; the parts are drawn heavier
+    CrankAngle angle;  // the crank angle, counter-clockwise from +x
+
+    Extended stroke = 1;  // the path's line width; the parts are drawn heavier
 };
 
 // The gear train at one crank angle as a figure for a lesson: the fixed

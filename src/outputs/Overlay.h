@@ -23,7 +23,12 @@ struct Overlay {
 Overlay MakeOverlay(const std::string& listText, const std::string& listName,
                     const OverlayOptions& options);
 
-// The colour of the k-th curve (from 0): nine that print apart, in turn.
+// The colour of the k-th curve (from 0): twelve that print apart, in turn.
 const char* OverlayColour(int k);
+
+// Its line pattern, one of seven (0 is solid): together with the colour,
+// every one of the first 84 curves has a style of its own, and the first 12
+// stay apart in greyscale print.
+int OverlayPattern(int k);
 
 }  // namespace zirkota

@@ -38,8 +38,10 @@ Expected<std::string> PlacedPathElement(const Trochoid& path, const Placement& p
     const std::int64_t count = SegmentsNeeded(path, placement.scale, kCurveTolerance);
     if (count > kMaxSegments) return Expected<std::string>::Failure(TooLong(path));
     return "<path fill=\"none\" stroke=\"" + style.colour + "\" stroke-width=\"" +
-           SvgNumber(style.stroke) + "\" stroke-linejoin=\"round\" d=\"" +
-           PathData(PathCurves(path, placement, count)) + "\"/>\n";
+           SvgNumber(style.stroke) + "\"" +
+           (style.dashes.empty() ? "" : " stroke-dasharray=\"" + style.dashes + "\"") +
+           " stroke-linejoin=\"round\" d=\"" + PathData(PathCurves(path, placement, count)) +
+           "\"/>\n";
 }
 
 Expected<std::string> PathElement(const MechanismState& state, const Box& box,

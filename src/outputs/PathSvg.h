@@ -19,6 +19,7 @@ std::string PathData(const std::vector<CubicSegment>& segments);
 struct PathStyle {
     std::string colour = "#0000FF";  // the path's blue, as in the window
     Extended stroke = 1;
+    std::string dashes;  // an SVG dash array ("8 4"); empty for a solid line
 };
 
 // The <path> element of the closed path placed as given; refused when it

@@ -6,6 +6,7 @@
 #include "CurveFit.h"
 #include "HeadlessRun.h"
 #include "PathSvg.h"
+#include "Refusal.h"
 #include "SvgText.h"
 #include "TextEntries.h"
 #include "WorksheetPdf.h"
@@ -52,7 +53,10 @@ std::string SvgSheet(const std::vector<ListedCurve>& curves,
 std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::string& listName,
                                           std::vector<LineMessage>& problems) {
     std::vector<ListedEntries> entries;
-    std::istringstream lines(text);
+    // A byte-order mark, as some editors write at the start, is no part of
+    // the first line.
+    constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(3) : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -76,7 +80,9 @@ ListedCurves CurvesOfList(const std::string& listText, const std::string& listNa
     std::vector<LineMessage>& messages = result.messages;
     for (const ListedEntries& entry : ParseEntryList(listText, listName, messages)) {
         const std::string where = Where(listName, entry.line);
+        int warnings = 0;
         TextEntries texts(entry.v, entry.w, entry.l1, entry.l2, [&](const std::string& warning) {
+            ++warnings;
             messages.push_back({entry.line, where + "warning: " + warning});
         });
         try {
@@ -84,7 +90,13 @@ ListedCurves CurvesOfList(const std::string& listText, const std::string& listNa
             if (applied.accepted)
                 result.curves.push_back({entry.line, applied.state});
             else
-                messages.push_back({entry.line, where + "GO refuses these entries; line skipped"});
+                // A warning above already says why; otherwise say it as a
+                // single entry gets it.
+                messages.push_back(
+                    {entry.line, where + "GO refuses these entries" +
+                                     (warnings == 0 ? ": " + RefusalReason(applied.state, texts)
+                                                    : std::string()) +
+                                     "; line skipped"});
         } catch (const FloatingPointError& error) {
             messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
         }

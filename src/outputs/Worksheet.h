@@ -24,7 +24,7 @@ struct ListedEntries {
 // non-blank character is '#' are skipped, and a field that begins with '#'
 // starts a comment that runs to the end of its line; a line with other than
 // four blank-separated fields before it is reported as "NAME:LINE: ..." in
-// `problems`.
+// `problems`. A UTF-8 byte-order mark at the start is skipped.
 std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::string& listName,
                                           std::vector<LineMessage>& problems);
 

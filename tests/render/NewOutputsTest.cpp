@@ -105,7 +105,7 @@ TEST(OverlayTest, DrawsTheCurvesOnOneScaleAndCentreWithALegend) {
                                 "1 2 40 10\n");
     const Outcome run = RunRender("--overlay " + Quote(file) + " --entries " + Quote(list));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, list.string() + ":3: GO refuses these entries; line skipped\n");
+    EXPECT_EQ(run.err, list.string() + ":3: GO refuses these entries: v is 0; line skipped\n");
     // Each path's pivot is the mean of its segment ends; all coincide, and
     // the largest distance from it is the reach times one scale.
     EXPECT_TRUE(PythonCheck(dir, std::string(kSvgTools) + R"(
@@ -125,6 +125,38 @@ assert texts == ['v = 3, w = 1, l1 = 80, l2 = 20; i = 3.0000, \u03bb = 4.0000',
                  'v = 1, w = 2, l1 = 40, l2 = 10; i = 0.5000, \u03bb = 4.0000'], texts
 swatches = [l.get('stroke') for l in root.iter(ns + 'line')]
 assert swatches == colours, (swatches, colours)
+)",
+                            file));
+    std::filesystem::remove_all(dir);
+}
+
+// Every curve of a long overlay has a colour and line pattern of its own,
+// its legend swatch shows the same, and the first twelve stay apart when
+// printed in grey (same pattern, then clearly different lightness).
+TEST(OverlayTest, TellsEveryCurveApartAlsoInGrey) {
+    const auto dir = ScratchDir("overlay-styles");
+    const auto file = dir / "overlay.svg";
+    std::string lines;
+    for (int k = 1; k <= 30; ++k)
+        lines += std::to_string(k % 5 + 1) + " 1 " + std::to_string(20 + k) + " 10\n";
+    const Outcome run =
+        RunRender("--overlay " + Quote(file) + " --entries " + Quote(WriteList(dir, lines)));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kSvgTools) + R"(
+style = lambda e: (e.get('stroke'), e.get('stroke-dasharray'))
+paths = [style(p) for p in root.iter(ns + 'path')]
+assert len(paths) == 30 and len(set(paths)) == 30, paths
+assert len(set(p[0] for p in paths[:12])) == 12, paths[:12]
+swatches = [style(l) for l in root.iter(ns + 'line')]
+assert [s[0] for s in swatches] == [p[0] for p in paths], swatches
+assert len(set(swatches)) == 30, swatches
+def grey(colour):
+    r, g, b = (int(colour[k:k + 2], 16) for k in (1, 3, 5))
+    return 0.299 * r + 0.587 * g + 0.114 * b
+for a in range(12):
+    for b in range(a + 1, 12):
+        if paths[a][1] == paths[b][1]:
+            assert abs(grey(paths[a][0]) - grey(paths[b][0])) > 50, (paths[a], paths[b])
 )",
                             file));
     std::filesystem::remove_all(dir);
@@ -213,6 +245,20 @@ TEST(DensePathTest, WarnsWhenThePathFillsItsDisc) {
     // A finer stroke leaves room between the turns.
     EXPECT_EQ(RunRender("--v 1 --w 3000 --stroke 0.05 --path-svg " + Quote(dir / "a.svg")).err, "");
     EXPECT_EQ(RunRender("--v 1 --w 50 --path-svg " + Quote(dir / "a.svg")).err, "");
+    // Where the manual says it starts: the ink of the turns against the
+    // disc's area, so the number of turns grows with the picture.
+    const struct {
+        const char* args;
+        bool dense;
+    } edges[] = {{"--v 1 --w 221", false},
+                 {"--v 1 --w 222", true},
+                 {"--v 1 --w 443 --size 1600x1600", false},
+                 {"--v 1 --w 444 --size 1600x1600", true}};
+    for (const auto& edge : edges)
+        EXPECT_EQ(
+            RunRender(std::string(edge.args) + " --path-svg " + Quote(dir / "a.svg")).err.empty(),
+            !edge.dense)
+            << edge.args;
     const auto list = WriteList(dir, "3 1 80 20\n1 3000 80 20\n");
     const Outcome sheet =
         RunRender("--sheet " + Quote(dir / "s.svg") + " --entries " + Quote(list));

@@ -46,7 +46,7 @@ TEST(ParseRenderOptionsTest, ReadsTheFiguresForLessons) {
         {"--mechanism-svg", "m.svg", "--angle", "-12.5", "--size", "640x480", "--stroke=1.5"});
     ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::MechanismSvg);
-    EXPECT_EQ(options->angle, -12.5L);
+    EXPECT_EQ(ReducedDegrees(options->angle, 1), -12.5L);
     EXPECT_EQ(options->stroke, 1.5L);
     EXPECT_EQ(options->width, 640);
 
@@ -90,7 +90,7 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
         {"--frames", ""},
         {"--angle", "30", "--path-svg", "a.svg"},
         {"--mechanism-svg", "m.svg", "--angle", "30deg"},
-        {"--mechanism-svg", "m.svg", "--angle", "1e3"},
+        {"--mechanism-svg", "m.svg", "--angle", "1e"},
         {"--stroke", "0", "--path-svg", "a.svg"},
         {"--stroke", "51", "--path-svg", "a.svg"},
         {"--stroke", "1", "--facts"},

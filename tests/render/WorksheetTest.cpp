@@ -90,13 +90,59 @@ TEST(WorksheetFileTest, WritesNothingWhenNoLineCanBeDrawn) {
     WriteFile(list, "# nothing good\n0 1 80 20\n\n");
     const Outcome run = RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(list));
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(list.string() + ":2: GO refuses these entries; line skipped\n"),
+    EXPECT_NE(run.err.find(list.string() + ":2: GO refuses these entries: v is 0; line skipped\n"),
               std::string::npos)
         << run.err;
     EXPECT_FALSE(std::filesystem::exists(sheet));
     EXPECT_EQ(
         RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(dir / "missing.txt")).status,
         66);
+    std::filesystem::remove_all(dir);
+}
+
+// A list saved with a byte-order mark keeps its first curve, and a line GO
+// refuses without a warning says why, as a single entry does.
+TEST(WorksheetListTest, SkipsAByteOrderMarkAndSaysWhyALineIsRefused) {
+    const auto dir = ScratchDir("sheet-list");
+    const auto list = dir / "bom.txt";
+    WriteFile(list,
+              "\xEF\xBB\xBF"
+              "3 1 80 20\n0 1 80 20\n1 2 x 20\n1 2 80 0x\n");
+    const Outcome run =
+        RunRender("--sheet " + Quote(dir / "sheet.svg") + " --entries " + Quote(list));
+    EXPECT_EQ(run.status, 0);
+    const std::string name = list.string();
+    EXPECT_EQ(run.err, name + ":2: GO refuses these entries: v is 0; line skipped\n" + name +
+                           ":3: GO refuses these entries: l1 is 0 (\"x\" reads as 0); line "
+                           "skipped\n" +
+                           name +
+                           ":4: GO refuses these entries: l2 is 0 (\"0x\" reads as 0); "
+                           "line skipped\n");
+    EXPECT_TRUE(PythonCheck(dir,
+                            std::string(kSheetCheck) +
+                                "assert captions == ["
+                                "'v = 3, w = 1, l1 = 80, l2 = 20; i = 3.0000, \u03bb = 4.0000'"
+                                "], captions\n",
+                            dir / "sheet.svg"));
+    std::filesystem::remove_all(dir);
+}
+
+// The kind of sheet follows the file's extension in any case.
+TEST(WorksheetFileTest, TheExtensionChoosesPdfInAnyCase) {
+    const auto dir = ScratchDir("sheet-case");
+    const auto list = dir / "curves.txt";
+    WriteFile(list, "3 1 80 20\n");
+    const struct {
+        const char* name;
+        const char* start;
+    } cases[] = {{"t.PDF", "%PDF-"}, {"t.Pdf", "%PDF-"}, {"t.pdf", "%PDF-"},
+                 {"t.Svg", "<?xml"}, {"t.SVG", "<?xml"}, {"t", "<?xml"}};
+    for (const auto& c : cases) {
+        const auto sheet = dir / c.name;
+        const Outcome run = RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(list));
+        ASSERT_EQ(run.status, 0) << c.name << run.err;
+        EXPECT_EQ(ReadFile(sheet).substr(0, 5), c.start) << c.name;
+    }
     std::filesystem::remove_all(dir);
 }
 

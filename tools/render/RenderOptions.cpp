@@ -89,9 +89,15 @@ const OutputOption* OutputNamed(const std::string& name) {
     return nullptr;
 }
 
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() &&
-           text.compare(text.size() - end.size(), end.size(), end) == 0;
+// True when `text` ends in `end`, a lower-case extension, in any case:
+// "t.PDF" is a PDF as "t.pdf" is.
+bool EndsWithInAnyCase(const std::string& text, const std::string& end) {
+    if (text.size() < end.size()) return false;
+    for (std::size_t k = 0; k < end.size(); ++k) {
+        const char c = text[text.size() - end.size() + k];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != end[k]) return false;
+    }
+    return true;
 }
 
 // The reason in one printable line: a control character of an echoed
@@ -138,7 +144,7 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
         return Bad(
             "the list gives the entries of --sheet and --overlay, not --v, --w, --l1 and --l2");
     if (options.commonScale && out != Output::Sheet) return Bad("--common-scale goes with --sheet");
-    options.pdf = out == Output::Sheet && EndsWith(options.file, ".pdf");
+    options.pdf = out == Output::Sheet && EndsWithInAnyCase(options.file, ".pdf");
     if ((given.page || given.title) && !options.pdf)
         return Bad("--page and --title go with a PDF sheet (--sheet FILE.pdf)");
     return options;
@@ -208,9 +214,10 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             options.height = *height;
             given.size = true;
         } else if (name == "--angle") {
-            const std::optional<Extended> angle =
-                ParseDecimal(*value, -PowerOfTen(6), PowerOfTen(6));
-            if (!angle) return Bad("--angle takes degrees, a decimal number such as 30 or -12.5");
+            const std::optional<CrankAngle> angle = ParseCrankAngle(*value);
+            if (!angle)
+                return Bad(
+                    "--angle takes degrees, a finite decimal number such as 30, -12.5 or 1e3");
             options.angle = *angle;
             given.angle = true;
         } else if (name == "--stroke") {

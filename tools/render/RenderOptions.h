@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CrankAngle.h"
 #include "Expected.h"
 #include "ExtendedMath.h"
 #include "Worksheet.h"
@@ -34,7 +35,7 @@ struct RenderOptions {
     std::string file;               // the output file (or folder, for Frames)
     int width = 800, height = 800;  // PathSvg, MechanismSvg, Overlay
     bool caption = false;           // PathSvg
-    Extended angle = 0;             // MechanismSvg: the crank angle in degrees
+    CrankAngle angle;               // MechanismSvg: the crank angle in degrees
     Extended stroke = 1;            // the vector outputs' path width
     std::string entries;            // Sheet, Overlay: the list file
     bool commonScale = false;       // Sheet
@@ -55,7 +56,7 @@ inline constexpr const char* kRenderUsage =
     "ENTRIES are --v TEXT, --w TEXT, --l1 TEXT and --l2 TEXT, taken as GO takes\n"
     "the window's entries (default 3, 1, 80, 20). Renders frame K (0 to 300) of a\n"
     "run as GO and the timer's ticks would draw it. An option's value may also\n"
-    "follow an '=' sign.\n"
+    "follow an '=' sign. A FILE of - is standard output.\n"
     "  --facts              the closed path's facts, one \"name value\" line each\n"
     "  --path-svg FILE      the closed path alone as a vector curve, fitted to WxH\n"
     "                       (default 800x800); --caption adds the entries and ratios\n"
