@@ -177,12 +177,13 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                     candidate.to = Nearest(padded, anchor);
                     const Extended dx = candidate.to.x - anchor.x, dy = candidate.to.y - anchor.y;
                     const Extended length = Sqrt(dx * dx + dy * dy);
-                    candidate.from = length > 0 ? LabelPoint{anchor.x + dx / length * request.clearance,
-                                                             anchor.y + dy / length * request.clearance}
-                                                : anchor;
+                    candidate.from = length > 0
+                                         ? LabelPoint{anchor.x + dx / length * request.clearance,
+                                                      anchor.y + dy / length * request.clearance}
+                                         : anchor;
                 }
-                const bool free = Free(padded) &&
-                                  (!candidate.leader || LeaderFree(candidate.from, candidate.to));
+                const bool free =
+                    Free(padded) && (!candidate.leader || LeaderFree(candidate.from, candidate.to));
                 const Extended cost = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4 +
                                       LinesCrossed(padded) + (candidate.leader ? 2 : 0);
                 if (bestCost < 0 || (free && !bestFree) || (free == bestFree && cost < bestCost)) {

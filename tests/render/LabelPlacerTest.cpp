@@ -55,8 +55,10 @@ TEST(LabelPlacerTest, CrowdedLabelsStandApartInsideAndOffTheLines) {
     wheel.AvoidCircle({150, 100}, 12, true);
     const PlacedLabel outside = wheel.Place({"centre", {{150, 100}}, 3});
     EXPECT_TRUE(outside.leader);
-    const Extended dx = std::max(std::max(outside.box.left - 150, 150 - outside.box.right), Extended{0});
-    const Extended dy = std::max(std::max(outside.box.top - 100, 100 - outside.box.bottom), Extended{0});
+    const Extended dx =
+        std::max(std::max(outside.box.left - 150, 150 - outside.box.right), Extended{0});
+    const Extended dy =
+        std::max(std::max(outside.box.top - 100, 100 - outside.box.bottom), Extended{0});
     EXPECT_GT(dx * dx + dy * dy, 12 * 12);
     const std::string svg = LabelSvg(outside, size, 1);
     EXPECT_NE(svg.find("<line class=\"leader\""), std::string::npos);
@@ -108,13 +110,15 @@ Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height
             if (Attribute(element, "text-anchor") == "middle") x -= e.x_advance / 2;
             if (Attribute(element, "text-anchor") == "end") x -= e.x_advance;
             const double y = Number(element, "y");
-            inks.push_back({text, {x + e.x_bearing, y + e.y_bearing, x + e.x_bearing + e.width,
-                                   y + e.y_bearing + e.height}});
+            inks.push_back({text,
+                            {x + e.x_bearing, y + e.y_bearing, x + e.x_bearing + e.width,
+                             y + e.y_bearing + e.height}});
         } else if (element.rfind("<line ", 0) == 0 && Attribute(element, "class") != "leader") {
             lines.push_back({Number(element, "x1"), Number(element, "y1"), Number(element, "x2"),
                              Number(element, "y2")});
         } else if (element.rfind("<circle ", 0) == 0 && Attribute(element, "fill") == "none") {
-            outlines.push_back({Number(element, "cx"), Number(element, "cy"), Number(element, "r")});
+            outlines.push_back(
+                {Number(element, "cx"), Number(element, "cy"), Number(element, "r")});
         }
     }
     Faults faults;
@@ -139,7 +143,8 @@ Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height
                 struck = inside(s.x1 + (s.x2 - s.x1) * k / 400, s.y1 + (s.y2 - s.y1) * k / 400);
         for (const Circle& c : outlines)
             for (int k = 0; k < 720 && !struck; ++k)
-                struck = inside(c.x + c.r * std::cos(k * M_PI / 360), c.y + c.r * std::sin(k * M_PI / 360));
+                struck = inside(c.x + c.r * std::cos(k * M_PI / 360),
+                                c.y + c.r * std::sin(k * M_PI / 360));
         if (struck) {
             ++faults.struck;
             report += " [" + inks[a].text + " struck]";
@@ -155,10 +160,10 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
     cairo_t* cr = cairo_create(surface);
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
-    const char* entries[] = {"3 1 80 20",  "-1 2 60 20", "1 8 100 5",  "-3 1 80 20", "3 1 40 20",
-                             "-1 1 30 20", "1 2 80 40",  "5 3 60 40",  "2 3 -40 20", "-5 2 80 -30",
-                             "7 2 50 50",  "-2 1 100 10", "4 1 20 80", "1 3 60 60",  "-7 3 90 15",
-                             "3 2 30 70",  "11 4 80 20", "-1 4 80 10", "2 1 80 200"};
+    const char* entries[] = {"3 1 80 20",  "-1 2 60 20",  "1 8 100 5",  "-3 1 80 20", "3 1 40 20",
+                             "-1 1 30 20", "1 2 80 40",   "5 3 60 40",  "2 3 -40 20", "-5 2 80 -30",
+                             "7 2 50 50",  "-2 1 100 10", "4 1 20 80",  "1 3 60 60",  "-7 3 90 15",
+                             "3 2 30 70",  "11 4 80 20",  "-1 4 80 10", "2 1 80 200"};
     const int angles[] = {0, 30, 90, 135, 180, 225, 270, 315};
     Faults total;
     int figures = 0;
@@ -168,21 +173,23 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
         std::string v, w, l1, l2;
         words >> v >> w >> l1 >> l2;
         for (int angle : angles) {
-            const Outcome run = RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " +
-                                          l2 + " --angle " + std::to_string(angle) +
-                                          " --mechanism-svg " + Quote(file));
+            const Outcome run =
+                RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " + l2 + " --angle " +
+                          std::to_string(angle) + " --mechanism-svg " + Quote(file));
             ASSERT_EQ(run.status, 0) << set << " " << angle << run.err;
             std::string faults;
             const Faults f = FaultsOf(ReadFile(file), cr, 800, 800, faults);
-            if (!faults.empty()) report += std::string("\n") + set + " at " + std::to_string(angle) + ":" + faults;
+            if (!faults.empty())
+                report += std::string("\n") + set + " at " + std::to_string(angle) + ":" + faults;
             total.collisions += f.collisions > 0;
             total.cut += f.cut > 0;
             total.struck += f.struck > 0;
             ++figures;
         }
     }
-    std::printf("%d figures: %d with colliding labels, %d with a label cut, %d with a struck label\n",
-                figures, total.collisions, total.cut, total.struck);
+    std::printf(
+        "%d figures: %d with colliding labels, %d with a label cut, %d with a struck label\n",
+        figures, total.collisions, total.cut, total.struck);
     EXPECT_EQ(total.collisions + total.cut + total.struck, 0) << report;
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
