@@ -238,7 +238,7 @@ void PictureMenu::ShowCurveFacts() {
     std::string failure;
     const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
     if (!state) return ReportFailure(failure);
-    (new CurveFactsBox(&form_, QString::fromStdString(FactsText(FactsOf(*state)))))->show();
+    (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }
 
 void PictureMenu::EndSave(const std::string& path, const Status& status) {

@@ -244,18 +244,29 @@ wait_gone 'Saving run as GIF'
 kill -0 "$pid" || fail "the program ended"
 echo "save run as GIF: equals zirkota-render --gif; cancelled, nothing written"
 
-# Curve facts: selectable text, as zirkota-render --facts prints it.
+# Curve facts: selectable text, the curve first, then as zirkota-render
+# --facts prints it, every value in full (r2 13.333333333333334). An entry
+# changed since GO does not change them.
+click_at 704 74
+xdotool key ctrl+a
+xdotool type 7
 open_menu right-click
 xdotool key f
 facts=$(wait_window 'Curve facts')
 [[ -n "$facts" ]] || fail "no facts box"
 xdotool windowfocus --sync "$facts" 2>/dev/null || true
 xdotool key ctrl+a ctrl+c
-eventually 5 clipboard_is "$(cat "$work/rendered-facts.txt")" ||
-    fail "the facts box's text differs from zirkota-render --facts: $(clipboard)"
+expected_facts="v 3, w 1, l1 80, l2 20: i 3, lambda 4
+$(cat "$work/rendered-facts.txt")"
+eventually 5 clipboard_is "$expected_facts" ||
+    fail "the facts box's text differs from the curve and zirkota-render --facts: $(clipboard)"
+# The r2 line alone, shown as 13.3333, copies in full.
+xdotool key ctrl+Home Down Down Down Down shift+End ctrl+c
+eventually 5 clipboard_is "r2 13.333333333333334" ||
+    fail "the r2 line copies as \"$(clipboard)\""
 xdotool key Escape
 wait_gone 'Curve facts'
-echo "curve facts: the box's text equals zirkota-render --facts"
+echo "curve facts: the box's text is the curve's and equals zirkota-render --facts"
 
 # A file that cannot be written: the error box names the folder that
 # refuses it with the system's reason, and nothing is left.
