@@ -48,9 +48,9 @@ QString LastSaveFolder() {
 }
 
 // Icons and types from names alone. The toolkit's own provider reads a file
-// whose name does not tell its type, and reading /proc/kmsg or a named pipe
-// waits forever: the dialog, and the window with it, would hang in such a
-// folder.
+// whose name does not tell its type, and reading /proc/kmsg (a plain file to
+// stat, readable by root) waits forever: the dialog, and the window with it,
+// hung as soon as it listed /proc.
 class NameOnlyIconProvider final : public QFileIconProvider {
   public:
     QIcon icon(const QFileInfo& info) const override {
