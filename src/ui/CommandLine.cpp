@@ -32,14 +32,16 @@ const ToolkitOption* FindToolkitOption(std::string_view argument) {
     return nullptr;
 }
 
-std::optional<int> ParseSpeed(const std::string& text) {
-    if (text.empty() || text.size() > 2) return std::nullopt;
+// A whole number in decimal, leading zeros allowed ("020" is 20), from 0 to
+// `largest`.
+std::optional<int> ParseWholeNumber(const std::string& text, int largest) {
+    if (text.empty()) return std::nullopt;
     int value = 0;
     for (const char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + (c - '0');
+        if (value > largest) return std::nullopt;
     }
-    if (value > 20) return std::nullopt;
     return value;
 }
 
@@ -68,6 +70,7 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
             value = name.substr(eq + 1);
             name.resize(eq);
         }
+        if (name == "-h") name = "--help";
         const bool flag = name == "--go" || name == "--help" || name == "--version";
         const bool known = flag || name == "--v" || name == "--w" || name == "--l1" ||
                            name == "--l2" || name == "--speed";
@@ -96,7 +99,7 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
         } else if (name == "--go") {
             options.go = true;
         } else if (name == "--speed") {
-            options.speed = ParseSpeed(*value);
+            options.speed = ParseWholeNumber(*value, 20);
             if (!options.speed) {
                 error = "--speed takes a whole number from 0 to 20";
                 return std::nullopt;

@@ -21,14 +21,16 @@ struct WindowOptions {
 };
 
 inline constexpr int kExitUsage = 64;
+inline constexpr int kExitUnavailable = 69;  // no display to open the window on
 
 inline constexpr const char* kWindowUsage =
     "usage: zirkota [--v TEXT] [--w TEXT] [--l1 TEXT] [--l2 TEXT] [--speed N] [--go]\n"
-    "       zirkota --help | --version\n"
+    "       zirkota -h | --help | --version\n"
     "Opens the window with the given texts in the entries (GO checks them as\n"
     "always) and the speed track bar at N (0 to 20); --go presses GO once the\n"
     "window is shown. An option's value may also follow an '=' sign. The\n"
-    "toolkit's own options (-platform NAME, -display NAME, ...) pass through.\n";
+    "toolkit's own options (-platform NAME, -display NAME, ...) pass through.\n"
+    "Without a display it exits with 69; zirkota-render draws without one.\n";
 
 // Parses argv (argv[0] the program name); empty with a one-line message in
 // `error` when the command line is bad.

@@ -3,16 +3,102 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+#include "ExtendedMath.h"
 
 namespace zirkota {
 
-CurveFactsBox::CurveFactsBox(QWidget* parent, const QString& facts) : QDialog(parent) {
+namespace {
+
+// Each term as man zirkota-render defines it, in a few words.
+QString Meaning(const QString& name) {
+    static const std::pair<const char*, const char*> kMeanings[] = {
+        {"ratio", "v/w in lowest terms, v'/w'"},
+        {"train", "external pair when i < 0, sun, idler and planet when i > 0"},
+        {"r1", "the sun wheel's radius"},
+        {"r2", "the planet wheel's radius"},
+        {"closing-turns", "crank turns until the path first closes, w'"},
+        {"retraces", "yes when the run's w turns go round the path more than once"},
+        {"cusps", "points where the tracer stops and turns back"},
+        {"prolate-loops", "loops while the tracer lies outside the rolling circle"},
+        {"self-crossings", "points where the path crosses or touches itself"},
+        {"through-pivot", "yes when the path passes through the pivot, |l1| = |l2|"},
+    };
+    for (const auto& [term, meaning] : kMeanings)
+        if (name == QLatin1String(term)) return QLatin1String(meaning);
+    return {};
+}
+
+// A decimal fraction to six significant digits for reading; whole numbers,
+// ratios and words stay as they are.
+QString Readable(const QString& value) {
+    if (!value.contains(QLatin1Char('.')) && !value.contains(QLatin1Char('e'))) return value;
+    bool number = false;
+    const double parsed = value.toDouble(&number);
+    return number ? QString::number(parsed, 'g', 6) : value;
+}
+
+QString Full(double value) {
+    return QString::fromStdString(ShortestText(value));
+}
+
+// Copies the copied form of the lines the selection touches.
+class FactsView final : public QPlainTextEdit {
+  public:
+    FactsView(QWidget* parent, const FactsLines& lines)
+        : QPlainTextEdit(lines.shown.join(QLatin1Char('\n')), parent), copied_(lines.copied) {}
+
+  protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        const QTextCursor selection = textCursor();
+        const int first = document()->findBlock(selection.selectionStart()).blockNumber();
+        const int last = document()->findBlock(selection.selectionEnd()).blockNumber();
+        QStringList lines;
+        for (int k = std::max(first, 0); k <= last && k < copied_.size(); ++k) lines << copied_[k];
+        auto* mime = new QMimeData;
+        mime->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return mime;
+    }
+
+  private:
+    QStringList copied_;
+};
+
+}  // namespace
+
+FactsLines FactsBoxLines(const MechanismState& state, const std::string& facts) {
+    FactsLines lines;
+    const QString curve = QStringLiteral("v %1, w %2, l1 %3, l2 %4: i %5, lambda %6")
+                              .arg(state.v)
+                              .arg(state.w)
+                              .arg(Full(state.l1), Full(state.l2));
+    lines.shown << curve.arg(Readable(Full(state.i)), Readable(Full(state.lambda)));
+    lines.copied << curve.arg(Full(state.i), Full(state.lambda));
+    for (const QString& line : QString::fromStdString(facts).split(QLatin1Char('\n'))) {
+        if (line.isEmpty()) continue;
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        const QString name = space < 0 ? line : line.left(space);
+        const QString value = space < 0 ? QString() : line.mid(space + 1);
+        QString shown = name.leftJustified(16) + Readable(value).leftJustified(24);
+        if (const QString meaning = Meaning(name); !meaning.isEmpty()) shown += meaning;
+        lines.shown << shown.trimmed();
+        lines.copied << line;
+    }
+    return lines;
+}
+
+CurveFactsBox::CurveFactsBox(QWidget* parent, const FactsLines& lines) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Curve facts"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QPlainTextEdit(facts, this);
+    auto* text = new FactsView(this, lines);
     text->setObjectName(QStringLiteral("facts"));
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -21,11 +107,11 @@ CurveFactsBox::CurveFactsBox(QWidget* parent, const QString& facts) : QDialog(pa
     // Room for every line without scrolling.
     const QFontMetrics metrics(text->font());
     int widest = 0;
-    for (const QString& line : facts.split(QLatin1Char('\n')))
+    for (const QString& line : lines.shown)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    const auto lines = static_cast<int>(facts.count(QLatin1Char('\n'))) + 1;
+    const auto count = static_cast<int>(lines.shown.size());
     text->setMinimumSize(widest + 4 * metrics.averageCharWidth(),
-                         (lines + 1) * metrics.lineSpacing());
+                         (count + 1) * metrics.lineSpacing());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

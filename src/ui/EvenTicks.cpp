@@ -60,7 +60,10 @@ void PaintSliderWithEvenTicks(QSlider& slider) {
     const qreal scale = slider.devicePixelRatioF();
     const qreal middle =
         (QStyle::sliderPositionFromValue(0, steps, steps / 2, available) + length / 2) * scale;
-    const int spacing = qRound(available * scale / steps);
+    // Rounded down: rounded up, the ticks would span more than the handle's
+    // travel, and the handle at either end would lose its outer edge to the
+    // slider's border (at 125 %: 7 pixels apart, 140 in all, for 137.5).
+    const int spacing = qFloor(available * scale / steps);
     const auto tickAt = [&](int step) { return qRound(middle) + (step - steps / 2) * spacing; };
 
     // The handle moved by whole screen pixels, so that its point stands on

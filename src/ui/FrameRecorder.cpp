@@ -6,6 +6,7 @@ RecordingCanvas& FrameRecorder::Recording() {
     if (framePending_) {
         recording_.Clear();
         framePending_ = false;
+        number_ = pendingNumber_;
     }
     return recording_;
 }

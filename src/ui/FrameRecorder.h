@@ -16,14 +16,20 @@ class FrameRecorder final : public Canvas {
   public:
     explicit FrameRecorder(Canvas& target) : target_(target) {}
 
-    // The next call begins a new frame.
-    void StartFrame() { framePending_ = true; }
+    // The next call begins frame `number` of the run (0 to 300).
+    void StartFrame(std::int32_t number) {
+        framePending_ = true;
+        pendingNumber_ = number;
+    }
     // The picture was cleared: nothing is kept.
     void Clear() {
         recording_.Clear();
         framePending_ = false;
+        number_ = -1;
     }
     const std::vector<CanvasCall>& Calls() const { return recording_.Calls(); }
+    // The run's frame whose calls are kept; -1 when there is none.
+    std::int32_t Number() const { return number_; }
 
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -36,6 +42,8 @@ class FrameRecorder final : public Canvas {
     Canvas& target_;
     RecordingCanvas recording_;
     bool framePending_ = false;
+    std::int32_t pendingNumber_ = -1;
+    std::int32_t number_ = -1;
 };
 
 }  // namespace zirkota

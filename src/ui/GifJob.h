@@ -21,6 +21,7 @@ class GifJob {
     GifJob(const GifJob&) = delete;
     GifJob& operator=(const GifJob&) = delete;
 
+    const std::string& Path() const { return path_; }
     int FramesDone() const { return framesDone_.load(); }
     bool Finished() const { return finished_.load(); }
     void Cancel() { cancelled_.store(true); }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "CurveFactsBox.h"
 #include "ErrorText.h"
 #include "FileOutput.h"
+#include "FolderRefusal.h"
 #include "GifJob.h"
 #include "HeadlessRun.h"
 #include "PathSvg.h"
@@ -36,6 +40,25 @@ QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKey
     window.addAction(action);
     menu.addAction(action);
     return action;
+}
+
+// The name a file of the curve is first offered under:
+// "zirkota-v3-w1-l80-l20" and `ending` ("-frame300.png", ".gif").
+QString CurveName(const MechanismState& state, const std::string& ending) {
+    const std::string name = "zirkota-v" + std::to_string(state.v) + "-w" +
+                             std::to_string(state.w) + "-l" + ShortestText(state.l1) + "-l" +
+                             ShortestText(state.l2) + ending;
+    return QString::fromStdString(name);
+}
+
+// Wide enough for a window manager to show the whole title in its frame,
+// beside its icon and buttons, in a bold font somewhat larger than ours.
+void FitTitle(QWidget& window) {
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(window.windowTitle());
+    window.setMinimumWidth(std::max(window.minimumWidth(), title + 160));
 }
 
 std::string Latin1(const QString& text) {
@@ -133,49 +156,47 @@ void PictureMenu::CopyPicture() {
 }
 
 void PictureMenu::SavePicture() {
-    const std::string path =
-        AskSavePath(&form_, QStringLiteral("Save picture"), QStringLiteral("zirkota.png"),
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, QStringLiteral("Save picture"), PictureName(),
                     {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
                      {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
-    if (path.empty()) return;
-    const bool svg =
-        path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4))
-                                    .compare(QLatin1String(".svg"), Qt::CaseInsensitive) == 0;
-    if (!svg) {
-        ReportFailure(WritePng(form_.PaintBox1->Picture(), path));
-        return;
-    }
+    if (!target) return;
     const PixelCanvas& picture = form_.PaintBox1->Picture();
+    if (target->kind == 0) return EndSave(target->path, WritePng(picture, target->path));
     SvgCanvas drawing(picture.Width(), picture.Height());
     for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);
-    ReportFailure(WriteFileAtomically(path, drawing.Document()));
+    EndSave(target->path, WriteFileAtomically(target->path, drawing.Document()));
 }
 
 void PictureMenu::SavePathSvg() {
     if (!accepted_) return;
-    const std::string path =
-        AskSavePath(&form_, QStringLiteral("Save path as SVG"), QStringLiteral("zirkota-path.svg"),
-                    {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
-    if (path.empty()) return;
     std::string failure;
     const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
     if (!state) return ReportFailure(failure);
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, QStringLiteral("Save path as SVG"), CurveName(*state, "-path.svg"),
+                    {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
-    ReportFailure(WriteFileAtomically(path, *document));
+    EndSave(target->path, WriteFileAtomically(target->path, *document));
 }
 
 void PictureMenu::SaveRunGif() {
     if (!accepted_ || gif_) return;
-    const std::string path =
-        AskSavePath(&form_, QStringLiteral("Save run as GIF"), QStringLiteral("zirkota-run.gif"),
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    if (!state) return ReportFailure(failure);
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(*state, ".gif"),
                     {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
-    if (path.empty()) return;
-    gif_ = std::make_unique<GifJob>(*accepted_, path);
+    if (!target) return;
+    gif_ = std::make_unique<GifJob>(*accepted_, target->path);
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
                                     QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
     progress_->setWindowTitle(QStringLiteral("Saving run as GIF"));
+    FitTitle(*progress_);
     // The window goes on meanwhile: the run may be started, stopped or watched.
     progress_->setWindowModality(Qt::NonModal);
     progress_->setMinimumDuration(0);
@@ -188,6 +209,13 @@ void PictureMenu::SaveRunGif() {
     gifPoll_->start(50);
 }
 
+QString PictureMenu::PictureName() const {
+    if (!accepted_) return QStringLiteral("zirkota.png");
+    const std::int32_t number = form_.LastFrame().Number();
+    const std::string frame = number >= 0 ? "-frame" + std::to_string(number) : std::string();
+    return CurveName(form_.Mechanism(), frame + ".png");
+}
+
 void PictureMenu::PollGif() {
     if (!gif_) return;
     if (progress_ && !gif_->Cancelled()) progress_->setValue(gif_->FramesDone());
@@ -197,10 +225,12 @@ void PictureMenu::PollGif() {
 void PictureMenu::EndGif() {
     gifPoll_->stop();
     const std::string failure = gif_->Failure();
+    const std::string path = gif_->Path();
+    const bool cancelled = gif_->Cancelled();
     gif_.reset();
     if (progress_) progress_->deleteLater();
     runGif_->setEnabled(accepted_.has_value());
-    ReportFailure(failure);
+    if (!cancelled) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
@@ -208,16 +238,28 @@ void PictureMenu::ShowCurveFacts() {
     std::string failure;
     const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
     if (!state) return ReportFailure(failure);
-    (new CurveFactsBox(&form_, QString::fromStdString(FactsText(FactsOf(*state)))))->show();
+    (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }
 
-void PictureMenu::ReportFailure(const Status& status) {
-    if (!status) ReportFailure(status.Error());
+void PictureMenu::EndSave(const std::string& path, const Status& status) {
+    EndSave(path, status ? std::string() : status.Error());
 }
 
+// A save's end: on success the next dialog opens in its folder; otherwise a
+// refusing folder is named with the system's reason, where the write's own
+// reason would name only the file.
+void PictureMenu::EndSave(const std::string& path, const std::string& failure) {
+    if (failure.empty()) return RememberSaveFolder(path);
+    const std::string folder = FolderRefusal(path);
+    ReportFailure(folder.empty() ? failure : folder);
+}
+
+// Also on standard error, for whoever started the window from a terminal.
 void PictureMenu::ReportFailure(const std::string& failure) {
     if (failure.empty()) return;
-    form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(ErrorBoxText(failure)));
+    const std::string text = ErrorBoxText(failure);
+    std::fprintf(stderr, "zirkota: %s\n", text.c_str());
+    form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(text));
 }
 
 }  // namespace zirkota

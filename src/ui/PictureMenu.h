@@ -49,8 +49,10 @@ class PictureMenu final : public QObject {
     void OpenAt(const QPoint& globalPosition);
     void PollGif();
     void EndGif();
+    QString PictureName() const;
     void ReportFailure(const std::string& failure);
-    void ReportFailure(const Status& status);
+    void EndSave(const std::string& path, const std::string& failure);
+    void EndSave(const std::string& path, const Status& status);
 
     TForm1& form_;
     QMenu* menu_;

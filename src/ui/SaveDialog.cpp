@@ -1,27 +1,141 @@
 #include "SaveDialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeDatabase>
+#include <QSettings>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "MessageBoxes.h"
 
 namespace zirkota {
 
-std::string AskSavePath(QWidget* parent, const QString& title, const QString& proposedName,
-                        const QList<FileKind>& kinds) {
-    QFileDialog dialog(parent, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    for (const FileKind& kind : kinds) filters << kind.filter;
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(kinds.front().suffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &kinds, filters](const QString& filter) {
-                         const qsizetype chosen = filters.indexOf(filter);
-                         if (chosen >= 0) dialog.setDefaultSuffix(kinds[chosen].suffix);
-                     });
+namespace {
+
+// Suffixes of picture and document formats a name may ask for by mistake;
+// any other suffix ("curve.v3") is part of the name.
+const QStringList kKnownFormats = {
+    QStringLiteral("png"),  QStringLiteral("svg"),  QStringLiteral("svgz"), QStringLiteral("gif"),
+    QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("bmp"),  QStringLiteral("tif"),
+    QStringLiteral("tiff"), QStringLiteral("webp"), QStringLiteral("pdf"),  QStringLiteral("eps"),
+    QStringLiteral("ps"),   QStringLiteral("ico"),  QStringLiteral("ppm"),  QStringLiteral("xpm"),
+    QStringLiteral("avif"), QStringLiteral("heic"), QStringLiteral("apng"), QStringLiteral("mp4"),
+    QStringLiteral("webm"), QStringLiteral("txt")};
+
+QString KindNames(const QList<FileKind>& kinds) {
+    QStringList names;
+    for (const FileKind& kind : kinds) names << kind.suffix.toUpper();
+    return names.join(QStringLiteral(" or "));
+}
+
+// The folder of the last file saved, kept in the program's settings
+// ($XDG_CONFIG_HOME/zirkota/zirkota.conf) from one start to the next; the
+// working folder at first, or when that folder has gone.
+QSettings Settings() {
+    return QSettings(QStringLiteral("zirkota"), QStringLiteral("zirkota"));
+}
+const QString kFolderKey = QStringLiteral("saving/folder");
+
+QString LastSaveFolder() {
+    const QString folder = Settings().value(kFolderKey).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
+}
+
+// Icons and types from names alone. The toolkit's own provider reads a file
+// whose name does not tell its type, and reading /proc/kmsg (a plain file to
+// stat, readable by root) waits forever: the dialog, and the window with it,
+// hung as soon as it listed /proc.
+class NameOnlyIconProvider final : public QFileIconProvider {
+  public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        return mimeTypes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+
+  private:
+    QMimeDatabase mimeTypes_;
+};
+
+class SaveFileDialog final : public QFileDialog {
+  public:
+    SaveFileDialog(QWidget* parent, const QString& title, const QList<FileKind>& kinds)
+        : QFileDialog(parent, title), kinds_(kinds) {
+        // One for the program's life: the dialog's model may still ask it
+        // while the dialog is taken down.
+        static auto* const icons = new NameOnlyIconProvider;
+        setIconProvider(icons);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        QStringList filters;
+        for (const FileKind& kind : kinds) filters << kind.filter;
+        setNameFilters(filters);
+    }
+
+    const SaveName& Chosen() const { return chosen_; }
+
+    // Takes the name as the filter and its suffix say, or keeps the dialog
+    // open with the reason it cannot.
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty()) return;
+        if (QFileInfo(files.front()).isDir()) return QFileDialog::accept();  // opens the folder
+        const int filter = static_cast<int>(nameFilters().indexOf(selectedNameFilter()));
+        chosen_ = ResolveSaveName(files.front(), kinds_, std::max(filter, 0));
+        if (!chosen_.refusal.isEmpty()) {
+            std::fprintf(stderr, "zirkota: %s\n", chosen_.refusal.toLocal8Bit().constData());
+            QMessageBox::critical(this, ProgramTitle(), chosen_.refusal);
+            return;
+        }
+        const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
+        if (QFileInfo::exists(chosen_.path) &&
+            QMessageBox::warning(
+                this, windowTitle(), replace.arg(QFileInfo(chosen_.path).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        QDialog::accept();
+    }
+
+  private:
+    QList<FileKind> kinds_;
+    SaveName chosen_;
+};
+
+}  // namespace
+
+void RememberSaveFolder(const std::string& savedPath) {
+    const QString folder = QFileInfo(QFile::decodeName(savedPath.c_str())).absolutePath();
+    if (QFileInfo(folder).isDir()) Settings().setValue(kFolderKey, folder);
+}
+
+SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int chosen) {
+    const QString suffix = QFileInfo(typed).suffix().toLower();
+    for (qsizetype k = 0; k < kinds.size(); ++k)
+        if (suffix == kinds[k].suffix) return {typed, static_cast<int>(k), {}};
+    if (kKnownFormats.contains(suffix))
+        return {typed, chosen,
+                QStringLiteral("%1 would be a %2 file, which this entry cannot write: "
+                               "it writes %3 files.")
+                    .arg(QFileInfo(typed).fileName(), suffix.toUpper(), KindNames(kinds))};
+    return {typed + QLatin1Char('.') + kinds[chosen].suffix, chosen, {}};
+}
+
+std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
+                                      const QString& proposedName, const QList<FileKind>& kinds) {
+    SaveFileDialog dialog(parent, title, kinds);
+    dialog.setDirectory(LastSaveFolder());
     dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const SaveName& chosen = dialog.Chosen();
+    return SaveTarget{QFile::encodeName(chosen.path).toStdString(), chosen.kind};
 }
 
 }  // namespace zirkota

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -15,10 +16,34 @@ struct FileKind {
     QString suffix;
 };
 
-// Asks for the file to save to, with the toolkit's file dialog. A name typed
-// without a suffix gets that of the chosen kind. Empty when the user cancels;
-// otherwise the path in the file system's encoding.
-std::string AskSavePath(QWidget* parent, const QString& title, const QString& proposedName,
-                        const QList<FileKind>& kinds);
+// What a typed file name means under the chosen filter (an index into the
+// kinds): a name with the suffix of one of the kinds is that kind, whatever
+// the filter; a name without one gets the chosen kind's suffix; a name whose
+// suffix names a picture or document format none of the kinds is, is refused
+// with the reason.
+struct SaveName {
+    QString path;
+    int kind = 0;
+    QString refusal;  // empty when the name is taken
+};
+SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int chosen);
+
+// The file chosen in a save dialog, in the file system's encoding, and its
+// kind.
+struct SaveTarget {
+    std::string path;
+    int kind = 0;
+};
+
+// Asks for the file to save to with the toolkit's file dialog, opened in the
+// folder of the last file saved (RememberSaveFolder, kept between starts) and proposing
+// `proposedName`. A refused name gets an error box and the dialog stays; an
+// existing file is replaced only when the user agrees. Empty when the user
+// cancels.
+std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
+                                      const QString& proposedName, const QList<FileKind>& kinds);
+
+// After a file has been saved: the next dialog opens in its folder.
+void RememberSaveFolder(const std::string& savedPath);
 
 }  // namespace zirkota

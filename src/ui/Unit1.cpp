@@ -223,7 +223,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Timer1Timer() {
-    recorder_->StartFrame();
+    recorder_->StartFrame(state_.frameCount);
     Dispatch(&RunControl::Timer1Timer);
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();

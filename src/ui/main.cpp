@@ -9,6 +9,7 @@
 #include "CloseOnSignal.h"
 #include "CommandLine.h"
 #include "ImageTransfer.h"
+#include "NoDisplay.h"
 #include "PressGoOnceShown.h"
 #include "Unit1.h"
 
@@ -53,7 +54,9 @@ int main(int argc, char* argv[]) {
     int toolkitArgc = static_cast<int>(toolkitArgs.size());
 
     zirkota::PreferSocketImageTransfer();
+    zirkota::NoDisplayReport noDisplay;
     QApplication application(toolkitArgc, toolkitArgv.data());
+    noDisplay.Release();
     // The window carries the program's icon; the desktop file name lets a
     // Wayland compositor match the window to the menu entry.
     QIcon icon;

@@ -50,6 +50,8 @@ readonly scale=${QT_SCALE_FACTOR:-1}
 [[ "$scale" =~ ^[1-9]$ ]] || { echo "QT_SCALE_FACTOR must be a whole number here" >&2; exit 2; }
 
 work=$(mktemp -d)
+# Settings the program keeps (the last folder saved to) stay with this test.
+export XDG_CONFIG_HOME="$work/config"
 pid=""
 cleanup() {
     if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi

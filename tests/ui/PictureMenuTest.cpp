@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -82,6 +84,27 @@ class PictureMenuTest : public QObject {
                   QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete})
                 QVERIFY2(!QKeySequence::keyBindings(standard).contains(sequence), qPrintable(keys));
         }
+    }
+
+    // The box as shown: the curve of the last accepted GO first, even after
+    // an entry changed; values to six significant digits, each term with its
+    // meaning. (The copied, full values: xvfb_picture_menu.sh.)
+    void CurveFactsNameTheCurveAndReadEasily() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        form.Button1->click();
+        form.Edit1->setText(QStringLiteral("7"));
+        form.Menu()->ShowCurveFacts();
+        const auto* facts = form.findChild<QPlainTextEdit*>(QStringLiteral("facts"));
+        QVERIFY(facts != nullptr);
+        const QStringList lines = facts->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.front(), QStringLiteral("v 3, w 1, l1 80, l2 20: i 3, lambda 4"));
+        const QStringList r2 = lines.filter(QRegularExpression(QStringLiteral("^r2 ")));
+        QCOMPARE(r2.size(), 1);
+        QCOMPARE(r2.front().simplified(), QStringLiteral("r2 13.3333 the planet wheel's radius"));
+        for (const QString& line : lines.mid(1))
+            QVERIFY2(line.simplified().count(QLatin1Char(' ')) >= 3, qPrintable(line));
     }
 };
 

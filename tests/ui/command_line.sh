@@ -1,13 +1,14 @@
 #!/bin/bash
-# The window program's command line without any display: --help and
+# The window program's command line without any display: --help (or -h) and
 # --version print to standard output and end with 0; a bad option or value
 # prints one line and the usage to standard error, ends with 64 and opens
-# nothing.
+# nothing; a good command line with no display to open ends with 69 and one
+# line that points to the renderer, without the toolkit's abort.
 #
 # usage: command_line.sh PATH/TO/zirkota
 set -euo pipefail
 
-program=$1
+program=$(readlink -f "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -23,10 +24,12 @@ run() {
     err=$(cat "$work/err")
 }
 
-run --help
-[[ $status == 0 && -z "$err" ]] || fail "--help: exit $status, stderr: $err"
-[[ "$out" == usage:\ zirkota* ]] || fail "--help printed: $out"
-grep -q -- '--speed N' "$work/out" || fail "--help does not name --speed"
+for help in --help -h; do
+    run "$help"
+    [[ $status == 0 && -z "$err" ]] || fail "$help: exit $status, stderr: $err"
+    [[ "$out" == usage:\ zirkota* ]] || fail "$help printed: $out"
+    grep -q -- '--speed N' "$work/out" || fail "$help does not name --speed"
+done
 
 run --version
 [[ $status == 0 && -z "$err" && "$out" =~ ^zirkota\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
@@ -47,8 +50,33 @@ unknown option --frame|--frame 3
 --speed takes a whole number from 0 to 20|--speed 21
 --speed takes a whole number from 0 to 20|--speed -1
 --speed takes a whole number from 0 to 20|--speed=fast
+--speed takes a whole number from 0 to 20|--speed 0021
+--speed takes a whole number from 0 to 20|--speed 99999999999999999999
+--speed takes a whole number from 0 to 20|--speed +5
+--speed takes a whole number from 0 to 20|--speed 0x10
 option --v needs a value|--v
 --go takes no value|--go=1
 unknown option stray|stray
 CASES
-echo "PASS: --help, --version and bad command lines need no display"
+
+# Good command lines, numbers with leading zeros among them, find no display
+# (none named, or one nobody serves): one line, 69, no core dump.
+while read -r display args; do
+    read -ra words <<<"$args"
+    if [[ "$display" == - ]]; then display=(-u DISPLAY); else display=("$display"); fi
+    status=0
+    (cd "$work" && ulimit -c unlimited && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "${display[@]}" "$program" "${words[@]}" >"$work/out" 2>"$work/err") || status=$?
+    [[ $status == 69 ]] || fail "$args without a display: exit $status, not 69: $(cat "$work/err")"
+    [[ ! -s "$work/out" ]] || fail "$args without a display: printed $(cat "$work/out")"
+    (($(wc -l <"$work/err") == 1)) || fail "$args without a display: not one line: $(cat "$work/err")"
+    grep -q '^zirkota: cannot open a display.*zirkota-render' "$work/err" ||
+        fail "$args without a display: $(cat "$work/err")"
+    [[ -z "$(find "$work" -name 'core*')" ]] || fail "$args without a display left a core dump"
+done <<'CASES'
+- --go
+- --speed 020
+- --speed=00 --v 5
+DISPLAY=:9999 --speed 0000000000000000000000000000007
+CASES
+echo "PASS: --help, -h, --version and bad command lines need no display; without one, 69"

@@ -5,7 +5,9 @@
 # saved through the file dialog and read back; the GIF's progress dialog
 # cancelled; the facts box's text copied; a file that cannot be written; and
 # the entries' own Ctrl+C. Every file must equal what zirkota-render writes
-# for the same entries.
+# for the same entries. The dialogs: the suffix follows the filter or names
+# the format, a format the entry cannot write is refused, the proposed names
+# carry the curve, and the last folder is kept from one start to the next.
 #
 # usage: xvfb_picture_menu.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
@@ -27,8 +29,9 @@ entries=(--v 3 --w 1 --l1 80 --l2 20)
 "$render" "${entries[@]}" --facts >"$work/rendered-facts.txt"
 rendered_drawing_area "$work/rendered.png" "$work/expected.png"
 
-# The window at the fastest speed, from the command line.
-printf '#!/bin/sh\nexec %q --speed 20 "$@"\n' "$program" >"$work/zirkota-fast"
+# The window at the fastest speed, from the command line; what it says on
+# standard error goes to a file.
+printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$program" "$work/stderr" >"$work/zirkota-fast"
 chmod +x "$work/zirkota-fast"
 start_window "$work/zirkota-fast"
 
@@ -63,25 +66,52 @@ wait_file() {
     fail "$1 was not written"
 }
 # The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
+program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_menu() {
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    local before
+    before=$(program_windows)
     if [[ "$1" == "right-click" ]]; then
         xdotool mousemove --sync $((left + 300)) $((top + 280)) click 3
     else
         xdotool key "$1"
     fi
-    sleep 0.5
+    menu_open() { (($(program_windows) > before)); }
+    eventually 5 menu_open || fail "the menu did not open by $1"
 }
-# Types PATH into the save dialog titled TITLE and accepts it.
-save_as() {
+# Types NAME (nothing: takes the name proposed) into the save dialog titled
+# TITLE and accepts it; the dialog stays open when a box answers.
+type_name() {
     local dialog
     dialog=$(wait_window "$1")
     [[ -n "$dialog" ]] || fail "no \"$1\" dialog"
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key ctrl+a
-    xdotool type --delay 5 "$2"
+    # Pasted whole: typed key by key, the name's completion list may pop up
+    # half-way and take the rest of the keys.
+    if [[ -n "$2" ]]; then
+        printf '%s' "$2" | xclip -selection clipboard
+        eventually 5 clipboard_is "$2" || fail "could not put $2 on the clipboard"
+        xdotool key ctrl+a ctrl+v
+    fi
     xdotool key Return
+}
+save_as() {
+    type_name "$1" "$2"
     wait_gone "$1"
+}
+# Presses KEYS in the main window.
+key_in_window() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$@"
+}
+# Answers the error box titled Zirkota with Return.
+close_error_box() {
+    local box
+    box=$(wait_window 'Zirkota')
+    [[ -n "$box" ]] || fail "no error box $1"
+    xdotool windowfocus --sync "$box" 2>/dev/null || true
+    xdotool key Return
+    wait_gone 'Zirkota'
 }
 clipboard() { xclip -selection clipboard -o "$@"; }
 clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
@@ -122,42 +152,84 @@ rendered_drawing_area "$work/clip.png" "$work/clip-inside.png"
     fail "the copied picture differs from the screen"
 echo "copy picture: the clipboard holds the picture on the screen"
 
-# Save picture, by Shift+F10: PNG, then SVG by the menu key.
+# Save picture, by Shift+F10: PNG under a name without a suffix, then SVG
+# by the menu key, named so under the PNG filter.
+mkdir "$work/saves"
 open_menu shift+F10
 xdotool key p
-save_as 'Save picture' "$work/picture.png"
-wait_file "$work/picture.png"
-[[ "$(differing_pixels "$work/picture.png" "$work/rendered.png")" == "0" ]] ||
+save_as 'Save picture' "$work/saves/picture"
+wait_file "$work/saves/picture.png"
+[[ "$(differing_pixels "$work/saves/picture.png" "$work/rendered.png")" == "0" ]] ||
     fail "the saved PNG differs from the renderer's frame 300"
 open_menu Menu
 xdotool key p
-save_as 'Save picture' "$work/picture.svg"
-wait_file "$work/picture.svg"
-cmp -s "$work/picture.svg" "$work/rendered.svg" || fail "the saved SVG differs from the renderer's"
+save_as 'Save picture' "$work/saves/picture.svg"
+wait_file "$work/saves/picture.svg"
+cmp -s "$work/saves/picture.svg" "$work/rendered.svg" ||
+    fail "the saved SVG differs from the renderer's"
 echo "save picture: PNG and SVG equal the renderer's frame 300"
 
-# Save path as SVG.
+# A format the entry cannot write: an error box, the dialog stays, nothing
+# is written.
+key_in_window ctrl+s
+type_name 'Save picture' "$work/saves/x.jpg"
+close_error_box "for a JPG picture"
+grep -q 'x.jpg would be a JPG file.*writes PNG or SVG files' "$work/stderr" ||
+    fail "the refusal of x.jpg says: $(cat "$work/stderr")"
+xdotool key Escape
+wait_gone 'Save picture'
+# The proposed name, in the folder of the last save: the curve and the frame.
+key_in_window ctrl+s
+type_name 'Save picture' ""
+wait_gone 'Save picture'
+wait_file "$work/saves/zirkota-v3-w1-l80-l20-frame300.png"
+[[ "$(differing_pixels "$work/saves/zirkota-v3-w1-l80-l20-frame300.png" "$work/rendered.png")" == "0" ]] ||
+    fail "the picture saved under the proposed name differs from the renderer's frame 300"
+[[ ! -e "$work/saves/x.jpg" ]] || fail "x.jpg was written"
+# Once more: replacing it is asked, and No keeps the dialog open.
+key_in_window ctrl+s
+type_name 'Save picture' ""
+two_dialogs() { (($(shown_windows 'Save picture' | wc -l) == 2)); }
+eventually 5 two_dialogs || fail "replacing an existing file was not asked"
+xdotool key Return
+one_dialog() { (($(shown_windows 'Save picture' | wc -l) == 1)); }
+eventually 5 one_dialog || fail "the question did not close with No"
+xdotool key Escape
+wait_gone 'Save picture'
+echo "save picture: refuses x.jpg, proposes the curve's name in the last folder, asks before replacing"
+
+# Save path as SVG: a PNG name is refused; the proposed name is taken.
 open_menu Menu
 xdotool key s
-save_as 'Save path as SVG' "$work/path.svg"
-wait_file "$work/path.svg"
-cmp -s "$work/path.svg" "$work/rendered-path.svg" || fail "the path SVG differs from the renderer's"
+type_name 'Save path as SVG' "$work/saves/pathx.png"
+close_error_box "for a path as PNG"
+xdotool key Escape
+wait_gone 'Save path as SVG'
+key_in_window ctrl+shift+s
+type_name 'Save path as SVG' ""
+wait_gone 'Save path as SVG'
+wait_file "$work/saves/zirkota-v3-w1-l80-l20-path.svg"
+cmp -s "$work/saves/zirkota-v3-w1-l80-l20-path.svg" "$work/rendered-path.svg" ||
+    fail "the path SVG differs from the renderer's"
+[[ ! -e "$work/saves/pathx.png" ]] || fail "pathx.png was written"
 echo "save path as SVG: equals zirkota-render --path-svg"
 
 # Save run as GIF: complete, then cancelled as soon as its progress shows.
 open_menu shift+F10
 xdotool key g
-save_as 'Save run as GIF' "$work/run.gif"
+save_as 'Save run as GIF' ""
 # The window goes on meanwhile: GO starts a new run on the screen.
 [[ -n "$(wait_window 'Saving run as GIF')" ]] || fail "no progress dialog"
 click_at "$GO_X" "$GO_Y"
-sleep 0.3
-screen_drawing_area "$work/meanwhile.png"
-[[ "$(differing_pixels "$work/meanwhile.png" "$work/expected.png")" != "0" ]] ||
-    fail "GO did not start a run while the GIF was being written"
+run_shown() {
+    screen_drawing_area "$work/meanwhile.png"
+    [[ "$(differing_pixels "$work/meanwhile.png" "$work/expected.png")" != "0" ]]
+}
+eventually 5 run_shown || fail "GO did not start a run while the GIF was being written"
 wait_gone 'Saving run as GIF'
-wait_file "$work/run.gif"
-cmp -s "$work/run.gif" "$work/rendered.gif" || fail "the GIF differs from zirkota-render --gif"
+wait_file "$work/saves/zirkota-v3-w1-l80-l20.gif"
+cmp -s "$work/saves/zirkota-v3-w1-l80-l20.gif" "$work/rendered.gif" ||
+    fail "the GIF differs from zirkota-render --gif"
 echo "save run as GIF: a run went on in the window meanwhile"
 open_menu shift+F10
 xdotool key g
@@ -167,36 +239,59 @@ progress=$(wait_window 'Saving run as GIF')
 xdotool windowfocus --sync "$progress" 2>/dev/null || true
 xdotool key Escape
 wait_gone 'Saving run as GIF'
-sleep 2
 [[ ! -e "$work/cancelled.gif" ]] || fail "a cancelled GIF was written"
 [[ "$(leftovers)" == "0" ]] || fail "a temporary file was left behind"
 kill -0 "$pid" || fail "the program ended"
 echo "save run as GIF: equals zirkota-render --gif; cancelled, nothing written"
 
-# Curve facts: selectable text, as zirkota-render --facts prints it.
+# Curve facts: selectable text, the curve first, then as zirkota-render
+# --facts prints it, every value in full (r2 13.333333333333334). An entry
+# changed since GO does not change them.
+click_at 704 74
+xdotool key ctrl+a
+xdotool type 7
 open_menu right-click
 xdotool key f
 facts=$(wait_window 'Curve facts')
 [[ -n "$facts" ]] || fail "no facts box"
 xdotool windowfocus --sync "$facts" 2>/dev/null || true
 xdotool key ctrl+a ctrl+c
-eventually 5 clipboard_is "$(cat "$work/rendered-facts.txt")" ||
-    fail "the facts box's text differs from zirkota-render --facts: $(clipboard)"
+expected_facts="v 3, w 1, l1 80, l2 20: i 3, lambda 4
+$(cat "$work/rendered-facts.txt")"
+eventually 5 clipboard_is "$expected_facts" ||
+    fail "the facts box's text differs from the curve and zirkota-render --facts: $(clipboard)"
+# The r2 line alone, shown as 13.3333, copies in full.
+xdotool key ctrl+Home Down Down Down Down shift+End ctrl+c
+eventually 5 clipboard_is "r2 13.333333333333334" ||
+    fail "the r2 line copies as \"$(clipboard)\""
 xdotool key Escape
 wait_gone 'Curve facts'
-echo "curve facts: the box's text equals zirkota-render --facts"
+echo "curve facts: the box's text is the curve's and equals zirkota-render --facts"
 
-# A file that cannot be written: the error box, and nothing left.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key ctrl+s
-save_as 'Save picture' "$work/missing/picture.png"
-box=$(wait_window 'Zirkota')
-[[ -n "$box" ]] || fail "no error box for a file that cannot be written"
-xdotool windowfocus --sync "$box" 2>/dev/null || true
-xdotool key Return
-wait_gone 'Zirkota'
+# A file that cannot be written: the error box names the folder that
+# refuses it with the system's reason, and nothing is left.
+while read -r target reason; do
+    key_in_window ctrl+s
+    save_as 'Save picture' "$target"
+    close_error_box "for $target"
+    said=$(grep -F "cannot write $target" "$work/stderr" | tail -n 1)
+    [[ "$said" =~ $reason ]] || fail "saving $target says \"$said\", not /$reason/"
+done <<CASES
+$work/missing/picture.png the folder $work/missing: No such file or directory\.$
+/proc/picture.png the folder /proc(: Permission denied| takes no new files)\.$
+CASES
 [[ ! -e "$work/missing" && "$(leftovers)" == "0" ]] || fail "something was left of the failed save"
-echo "cannot write: error box, nothing left"
+echo "cannot write: error box with the refusing folder's reason, nothing left"
+
+# The next start opens the dialog in the folder of the last save; without an
+# accepted GO the name has no curve.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+start_window "$work/zirkota-fast"
+key_in_window ctrl+s
+save_as 'Save picture' ""
+wait_file "$work/saves/zirkota.png"
+echo "save picture: the next start opens the folder of the last save"
 
 kill -0 "$pid" || fail "the program ended by itself"
 echo "PASS: the picture menu by mouse, Shift+F10 and the menu key; every file equals the renderer's"

@@ -5,7 +5,8 @@
 # area, equal pixel for pixel to the renderer's last frame, so every
 # one-pixel line is one screen pixel wide; the area around it is white. The
 # speed track bar's 21 ticks are each one screen pixel wide and equally far
-# apart, and the handle's point stands on its tick. (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
+# apart, and the handle's point stands on its tick with its dark right edge
+# whole at the right end. (At 200 % the picture is doubled pixel for pixel: xvfb_screen.sh.)
 #
 # usage: xvfb_scales.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
@@ -81,12 +82,20 @@ for row in range(y - 1, 0, -1):
     if columns:
         print(" ".join(map(str, columns)))
         break
+# The handle's lower rows, below the groove: its right edge is the dark
+# shadow, and the bar shows its face beyond it.
+rows = range(row - 6, row + 1)
+body = [x for x in range(width) if any(pixel(x, r) != face for r in rows)]
+right = max(body)
+if right >= width - 1 or not any(max(pixel(right, r)) < 100 for r in rows):
+    print("clipped")
 PY
 )
+    [[ "$point" != *clipped* ]] || fail "at $factor the handle at the right end has lost its dark right edge"
     [[ " $point " == *" $last_tick "* ]] ||
         fail "at $factor the handle's point (columns $point) is not on the last tick (column $last_tick)"
     echo "scale $factor: the picture one screen pixel per pixel, equal to the renderer's;" \
-        "ticks one pixel wide, $gaps apart; the handle's point on its tick"
+        "ticks one pixel wide, $gaps apart; the handle's point on its tick, its right edge whole"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""

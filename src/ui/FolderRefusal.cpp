@@ -1,0 +1,34 @@
+#include "FolderRefusal.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace zirkota {
+
+std::string FolderRefusal(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    const std::string start = "cannot write " + path + ": the folder " + folder;
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return start + ": " + std::strerror(errno);
+    if (!S_ISDIR(status.st_mode)) return start + ": " + std::strerror(ENOTDIR);
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return start + ": " + std::strerror(errno);
+    // A folder that allows writing may still take no new file (a virtual
+    // file system): a file made and removed at once says so.
+    std::string probe = folder + "/.zirkota-probe.XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        if (errno == ENOENT) return start + " takes no new files";
+        return start + ": " + std::strerror(errno);
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return {};
+}
+
+}  // namespace zirkota
