@@ -7,13 +7,6 @@
 
 namespace zirkota {
 
-bool SameLength(Extended a, Extended b) {
-    a = Abs(a);
-    b = Abs(b);
-    const Extended larger = a > b ? a : b;
-    return Abs(a - b) <= kSameLengthTolerance * larger;
-}
-
 CurveFacts FactsOf(const MechanismState& state) {
     const Trochoid path = TrochoidOf(state);
     const std::int64_t a = path.crankTurns;
