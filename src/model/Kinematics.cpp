@@ -51,7 +51,8 @@ PointKinematics KinematicsAt(const MechanismState& state, Extended phi) {
     const Extended topSpeed = Abs(Extended{state.l1}) + Abs(m * state.l2);
     if (speed > kCuspSpeedFraction * topSpeed) {
         out.curvature = Stored(Divide(cross, speedSquared * speed));
-        if (cross != 0) {
+        const Extended topAcceleration = Abs(Extended{state.l1}) + Abs(m * m * state.l2);
+        if (Abs(cross) > kCuspSpeedFraction * speed * topAcceleration) {
             // T + j·T′·|T′|²/Im(conj(T′)·T″)
             const Extended reach = Divide(speedSquared, cross);
             out.centreX = Stored(t.x - v.y * reach);

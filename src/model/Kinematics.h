@@ -18,7 +18,8 @@ namespace zirkota {
 
 // Below this fraction of the path's top speed |l1| + |m·l2| a point counts
 // as a cusp: its velocity's direction, and with it the curvature, is no
-// longer told apart from the rounding of the arithmetic.
+// longer told apart from the rounding of the arithmetic. The same fraction
+// of the top acceleration marks a straight stretch (see centreX).
 inline const Extended kCuspSpeedFraction = ScaleByPowerOfTwo(Extended{1}, -24);
 
 struct PointKinematics {
@@ -29,7 +30,9 @@ struct PointKinematics {
     // Signed curvature, positive where the path turns counter-clockwise;
     // empty at a cusp.
     std::optional<double> curvature;
-    // The centre of curvature; empty at a cusp and where the curvature is 0.
+    // The centre of curvature; empty at a cusp and where the path is straight
+    // to within the rounding, |T′ × T″| at most 2⁻²⁴·|T′|·(|l1| + m²·|l2|):
+    // a radius of curvature beyond 2²⁴ times the path's own size.
     std::optional<double> centreX, centreY;
     // The planet's instant centre P = −k·l1·u/m; empty for k = 1, a pure
     // translation. The inflection circle's far end from P, P + d·u; empty

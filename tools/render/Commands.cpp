@@ -15,6 +15,7 @@
 #include "FileOutput.h"
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
+#include "KinematicsCsv.h"
 #include "MechanismSvg.h"
 #include "Overlay.h"
 #include "PathSvg.h"
@@ -251,6 +252,19 @@ int WriteOverlay(const RenderOptions& options) {
     PrintMessages(overlay.messages);
     if (overlay.drawn == 0) return NothingDrawn(options.entries);
     return Written(WriteFileAtomically(options.file, overlay.document));
+}
+
+int WriteKinematicsCsv(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    std::string table;
+    try {
+        table = options.samples > 0 ? KinematicsCsvOfSamples(applied.state, options.samples)
+                                    : KinematicsCsvOfRun(applied.state);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    return Written(WriteFileAtomically(options.file, table));
 }
 
 }  // namespace zirkota

@@ -24,4 +24,7 @@ int WriteAnimation(const RenderOptions& options);     // --frames, --gif
 int WriteWorksheet(const RenderOptions& options);     // --sheet
 int WriteOverlay(const RenderOptions& options);       // --overlay
 
+// The kinematics of the train.
+int WriteKinematicsCsv(const RenderOptions& options);  // --kinematics-csv
+
 }  // namespace zirkota
