@@ -40,6 +40,7 @@ struct CurveFacts {
     std::uint64_t selfCrossings = 0;
     std::int64_t turning = 0;   // the tangent's turns along the closed path; 0 with cusps
     bool throughPivot = false;  // |l1| = |l2|
+    PathKinematics kinematics;  // speeds, inflections, centrodes, inflection circle
 };
 
 // The facts of the state that an accepted GO leaves.
