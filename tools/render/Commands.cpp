@@ -16,6 +16,7 @@
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
 #include "KinematicsCsv.h"
+#include "KinematicsPlots.h"
 #include "MechanismSvg.h"
 #include "Overlay.h"
 #include "PathSvg.h"
@@ -265,6 +266,22 @@ int WriteKinematicsCsv(const RenderOptions& options) {
         return ReportError(error);
     }
     return Written(WriteFileAtomically(options.file, table));
+}
+
+int WritePlotsSvg(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    KinematicsPlotsOptions plots;
+    plots.cursor = options.angleGiven;
+    plots.angleDegrees = options.angle;
+    Expected<std::string> document = Expected<std::string>::Failure("");
+    try {
+        document = KinematicsPlotsSvg(applied.state, plots);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    if (!document) return Refused(document.Error());
+    return Written(WriteFileAtomically(options.file, *document));
 }
 
 }  // namespace zirkota

@@ -69,11 +69,12 @@ constexpr OutputOption kOutputs[] = {
 // The kinematics of the train, and the option that only they take.
 constexpr OutputOption kKinematicsOutputs[] = {
     {"--kinematics-csv", Output::KinematicsCsv, true},
+    {"--plots-svg", Output::PlotsSvg, true},
 };
 constexpr const char* kKinematicsValued[] = {"--samples"};
 constexpr const char* kChooseOne =
     "give one of --trace, --png, --svg, --facts, --path-svg, --mechanism-svg, --frames, "
-    "--gif, --sheet, --overlay and --kinematics-csv";
+    "--gif, --sheet, --overlay, --kinematics-csv and --plots-svg";
 
 // The options that take a value, besides the outputs that take a file.
 constexpr const char* kValued[] = {"--v",      "--w",    "--l1",      "--l2",
@@ -137,7 +138,8 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
     if (given.size && !sized)
         return Bad("--size goes with --path-svg, --mechanism-svg and --overlay");
     if (options.caption && out != Output::PathSvg) return Bad("--caption goes with --path-svg");
-    if (given.angle && out != Output::MechanismSvg) return Bad("--angle goes with --mechanism-svg");
+    if (given.angle && out != Output::MechanismSvg && out != Output::PlotsSvg)
+        return Bad("--angle goes with --mechanism-svg and --plots-svg");
     if (given.stroke && !vector)
         return Bad("--stroke goes with --path-svg, --mechanism-svg, --sheet and --overlay");
     if (given.list != fromList)
@@ -149,6 +151,7 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
     if (given.samples && out != Output::KinematicsCsv)
         return Bad("--samples goes with --kinematics-csv");
     options.pdf = out == Output::Sheet && EndsWith(options.file, ".pdf");
+    options.angleGiven = given.angle;
     if ((given.page || given.title) && !options.pdf)
         return Bad("--page and --title go with a PDF sheet (--sheet FILE.pdf)");
     return options;

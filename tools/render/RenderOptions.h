@@ -26,6 +26,7 @@ struct RenderOptions {
         Sheet,
         Overlay,
         KinematicsCsv,
+        PlotsSvg,
         Help,
         Version
     };
@@ -42,6 +43,7 @@ struct RenderOptions {
     PageSize page = PageSize::A4;   // Sheet as PDF
     std::string title;              // Sheet as PDF; the list's name when empty
     bool pdf = false;               // Sheet: the file name ends in ".pdf"
+    bool angleGiven = false;        // PlotsSvg: a cursor at the angle
     int samples = 0;  // KinematicsCsv: rows over the closed path; 0 = the run's frames
 };
 
@@ -54,6 +56,7 @@ inline constexpr const char* kRenderUsage =
     "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n"
     "       zirkota-render --overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n"
     "       zirkota-render [ENTRIES] --kinematics-csv FILE [--samples N]\n"
+    "       zirkota-render [ENTRIES] --plots-svg FILE [--angle DEG]\n"
     "       zirkota-render --help | -h | --version\n"
     "ENTRIES are --v TEXT, --w TEXT, --l1 TEXT and --l2 TEXT, taken as GO takes\n"
     "the window's entries (default 3, 1, 80, 20). Renders frame K (0 to 300) of a\n"
@@ -73,6 +76,8 @@ inline constexpr const char* kRenderUsage =
     "  --kinematics-csv FILE  the tracer's position, velocity, acceleration, curvature\n"
     "                       and instant centre at each frame of a run, or at N crank\n"
     "                       angles evenly over the closed path (--samples N, 2 to 100000)\n"
+    "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
+    "                       cusps and inflections marked, a cursor at DEG if given\n"
     "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"
     "error, 64 bad command line, 66 list not readable, 70 internal error,\n"
     "71 out of memory, 73 cannot write.\n";

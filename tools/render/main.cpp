@@ -36,6 +36,8 @@ int Run(const zirkota::RenderOptions& options) {
             return WriteOverlay(options);
         case Output::KinematicsCsv:
             return WriteKinematicsCsv(options);
+        case Output::PlotsSvg:
+            return WritePlotsSvg(options);
         case Output::Trace:
         case Output::Png:
         case Output::Svg:
