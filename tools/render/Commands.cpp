@@ -17,6 +17,7 @@
 #include "HeadlessRun.h"
 #include "KinematicsCsv.h"
 #include "KinematicsPlots.h"
+#include "KinematicsSvg.h"
 #include "MechanismSvg.h"
 #include "Overlay.h"
 #include "PathSvg.h"
@@ -277,6 +278,21 @@ int WritePlotsSvg(const RenderOptions& options) {
     Expected<std::string> document = Expected<std::string>::Failure("");
     try {
         document = KinematicsPlotsSvg(applied.state, plots);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    if (!document) return Refused(document.Error());
+    return Written(WriteFileAtomically(options.file, *document));
+}
+
+int WriteKinematicsSvg(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    KinematicsSvgOptions figure;
+    figure.angleDegrees = options.angle;
+    Expected<std::string> document = Expected<std::string>::Failure("");
+    try {
+        document = KinematicsSvgDocument(applied.state, figure);
     } catch (const FloatingPointError& error) {
         return ReportError(error);
     }

@@ -27,6 +27,7 @@ struct RenderOptions {
         Overlay,
         KinematicsCsv,
         PlotsSvg,
+        KinematicsSvg,
         Help,
         Version
     };
@@ -57,6 +58,7 @@ inline constexpr const char* kRenderUsage =
     "       zirkota-render --overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n"
     "       zirkota-render [ENTRIES] --kinematics-csv FILE [--samples N]\n"
     "       zirkota-render [ENTRIES] --plots-svg FILE [--angle DEG]\n"
+    "       zirkota-render [ENTRIES] --kinematics-svg FILE [--angle DEG]\n"
     "       zirkota-render --help | -h | --version\n"
     "ENTRIES are --v TEXT, --w TEXT, --l1 TEXT and --l2 TEXT, taken as GO takes\n"
     "the window's entries (default 3, 1, 80, 20). Renders frame K (0 to 300) of a\n"
@@ -78,6 +80,8 @@ inline constexpr const char* kRenderUsage =
     "                       angles evenly over the closed path (--samples N, 2 to 100000)\n"
     "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
     "                       cusps and inflections marked, a cursor at DEG if given\n"
+    "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
+    "                       instant centre, centrodes, inflection and osculating circles\n"
     "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"
     "error, 64 bad command line, 66 list not readable, 70 internal error,\n"
     "71 out of memory, 73 cannot write.\n";

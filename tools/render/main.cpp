@@ -38,6 +38,8 @@ int Run(const zirkota::RenderOptions& options) {
             return WriteKinematicsCsv(options);
         case Output::PlotsSvg:
             return WritePlotsSvg(options);
+        case Output::KinematicsSvg:
+            return WriteKinematicsSvg(options);
         case Output::Trace:
         case Output::Png:
         case Output::Svg:
