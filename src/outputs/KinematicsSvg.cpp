@@ -144,8 +144,9 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     Extended reach = std::max({Abs(l1) + Abs(r2), Abs(l1) + Abs(l2), Abs(r1),
                                idler ? Abs(train.idlerDistance) + Abs(r2) : Extended{0}});
     if (k.poleX) {
-        const Extended pole = *path.fixedCentrodeRadius;
-        reach = std::max({reach, pole, pole + Abs(Extended{*path.inflectionDiameter})});
+        // The inflection circle runs from P to P + d·u, on the crank's line.
+        const Extended end = Norm(*k.inflectionEndX, *k.inflectionEndY);
+        reach = std::max({reach, Extended{*path.fixedCentrodeRadius}, end});
     }
     // The legend's rows: four of speeds and scales, four of the centres and
     // circles (two without an instant centre), one of the curvature, two of
@@ -249,7 +250,9 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
         doc += Dot(pole, font * H(30), kInk);
         doc += PointLabel("P", pole, font);
     }
-    if (hasCentre) {
+    const bool centreShown = hasCentre && centre.x >= box.x && centre.x <= box.x + box.width &&
+                             centre.y >= box.y && centre.y <= box.y + box.height;
+    if (centreShown) {
         doc += Dot(centre, font * H(25), kCurvatureColour);
         doc += PointLabel("T\u2080", centre, font);
     }
@@ -306,7 +309,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     } else {
         add("Osculating circle: curvature \u03BA = " + Value(*k.curvature) +
                 ", radius of curvature \u03C1 = " + Value(1 / std::abs(*k.curvature)) +
-                ", centre T\u2080",
+                ", centre T\u2080" + (centreShown ? "" : " (beyond the figure)"),
             &osculating);
     }
     if (terms) {
