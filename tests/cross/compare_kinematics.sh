@@ -21,9 +21,14 @@ while IFS= read -r args; do
         >"$scratch/cross.out" 2>&1
     cross_status=$?
     compared=$((compared + 1))
-    if [ "$native_status" != "$cross_status" ] ||
-        ! cmp -s "$scratch/native.out" "$scratch/cross.out" ||
-        ! cmp -s "$scratch/native.csv" "$scratch/cross.csv" 2>/dev/null; then
+    different=0
+    [ "$native_status" != "$cross_status" ] && different=1
+    cmp -s "$scratch/native.out" "$scratch/cross.out" || different=1
+    # A refused or failed run writes no table; then neither may.
+    if [ -e "$scratch/native.csv" ] || [ -e "$scratch/cross.csv" ]; then
+        cmp -s "$scratch/native.csv" "$scratch/cross.csv" 2>/dev/null || different=1
+    fi
+    if [ "$different" -ne 0 ]; then
         echo "DIFFERENT: --kinematics-csv $args (exit $native_status native, $cross_status cross)"
         diff "$scratch/native.csv" "$scratch/cross.csv" | head -5
         failed=$((failed + 1))
