@@ -1,5 +1,6 @@
 #include "KinematicsCsv.h"
 
+#include <charconv>
 #include <numeric>
 #include <optional>
 
@@ -10,11 +11,20 @@ namespace zirkota {
 
 namespace {
 
+// The shortest text that reads back as the double, as ShortestText gives it
+// (tests/arithmetic checks that the two agree) but some hundred times
+// faster, which a table of thousands of numbers notices.
+void AppendShortest(std::string& out, double value) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, value).ptr;
+    out.append(text, static_cast<std::size_t>(end - text));
+}
+
 void AddRow(std::string& out, long long row, const PointKinematics& k) {
     const auto field = [&out](const std::optional<double>& value) {
         out += ',';
         // A zero is written "0" whatever its sign: −0 from −l1·sin 0 means nothing.
-        if (value) out += *value == 0 ? "0" : ShortestText(*value);
+        if (value) AppendShortest(out, *value == 0 ? 0.0 : *value);
     };
     out += std::to_string(row);
     for (double value : {k.phi, k.x, k.y, k.vx, k.vy, k.speed, k.ax, k.ay, k.acceleration})
