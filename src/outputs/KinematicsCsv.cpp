@@ -11,13 +11,19 @@ namespace zirkota {
 
 namespace {
 
-// The shortest text that reads back as the double, as ShortestText gives it
-// (tests/arithmetic checks that the two agree) but some hundred times
-// faster, which a table of thousands of numbers notices.
+// The shortest text that reads back as the double. std::to_chars gives the
+// same text as ShortestText (tests/arithmetic checks that the two agree) a
+// hundred times faster, which a table of thousands of numbers notices; the
+// C++ library of the WebAssembly build has no to_chars for doubles yet and
+// takes the arithmetic's own.
 void AppendShortest(std::string& out, double value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     char text[32];
     const char* end = std::to_chars(text, text + sizeof text, value).ptr;
     out.append(text, static_cast<std::size_t>(end - text));
+#else
+    out += ShortestText(value);
+#endif
 }
 
 void AddRow(std::string& out, long long row, const PointKinematics& k) {
