@@ -46,22 +46,6 @@ double DegreeStep(double span) {
     return 360 * std::ceil(span / 360 / 8);
 }
 
-std::string Text(const std::string& text, double x, double y, double size,
-                 const char* anchor = "start", const char* weight = "normal") {
-    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" font-family=\"" +
-           kCaptionFonts + "\" font-size=\"" + SvgNumber(size) + "\" font-weight=\"" + weight +
-           "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
-}
-
-std::string Line(double x1, double y1, double x2, double y2, const char* colour, double width,
-                 const char* dash = nullptr) {
-    std::string out = "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" +
-                      SvgNumber(x2) + "\" y2=\"" + SvgNumber(y2) + "\" stroke=\"" + colour +
-                      "\" stroke-width=\"" + SvgNumber(width) + "\"";
-    if (dash) out += std::string(" stroke-dasharray=\"") + dash + "\"";
-    return out + "/>\n";
-}
-
 struct Sample {
     double degrees;
     double speed, acceleration;
@@ -74,75 +58,111 @@ struct Panel {
     double low, high;  // the value axis
     double span;       // degrees
     double X(double degrees) const { return left + width * degrees / span; }
+    PlotDrawing::Rect Area() const { return {left, top, width, height}; }
     double Y(double value) const {
         return top + height * (high - std::clamp(value, low, high)) / (high - low);
     }
 };
 
-std::string Axes(const Panel& p, const std::string& title, const std::string& unit, double font,
-                 int index) {
-    std::string out;
-    const std::string clip = "panel" + std::to_string(index);
-    out += "<clipPath id=\"" + clip + "\"><rect x=\"" + SvgNumber(p.left) + "\" y=\"" +
-           SvgNumber(p.top) + "\" width=\"" + SvgNumber(p.width) + "\" height=\"" +
-           SvgNumber(p.height) + "\"/></clipPath>\n";
+void Axes(PlotDrawing& d, const Panel& p, const std::string& title, const std::string& unit,
+          double font) {
+    const PlotDrawing::Pen grid{kGridColour, 1}, zero{"#808080", 1};
     const double step = NiceStep(p.high - p.low, 4);
     for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step) {
-        out += Line(p.left, p.Y(v), p.left + p.width, p.Y(v),
-                    std::fabs(v) < step * 1e-9 ? "#808080" : kGridColour, 1);
-        out += Text(Short(std::fabs(v) < step * 1e-9 ? 0 : v), p.left - font * 0.4,
-                    p.Y(v) + font * 0.35, font * 0.85, "end");
+        const bool isZero = std::fabs(v) < step * 1e-9;
+        d.Line(p.left, p.Y(v), p.left + p.width, p.Y(v), isZero ? zero : grid);
+        d.Text(Short(isZero ? 0 : v), p.left - font * 0.4, p.Y(v) + font * 0.35, font * 0.85, "end",
+               false);
     }
     const double degreeStep = DegreeStep(p.span);
-    for (double d = 0; d <= p.span + 1e-9; d += degreeStep) {
-        out += Line(p.X(d), p.top, p.X(d), p.top + p.height, kGridColour, 1);
-        out += Text(Short(d), p.X(d), p.top + p.height + font * 1.1, font * 0.85, "middle");
+    for (double deg = 0; deg <= p.span + 1e-9; deg += degreeStep) {
+        d.Line(p.X(deg), p.top, p.X(deg), p.top + p.height, grid);
+        d.Text(Short(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle", false);
     }
-    out += "<rect x=\"" + SvgNumber(p.left) + "\" y=\"" + SvgNumber(p.top) + "\" width=\"" +
-           SvgNumber(p.width) + "\" height=\"" + SvgNumber(p.height) +
-           "\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.2\"/>\n";
-    out += Text(title, p.left, p.top - font * 0.5, font, "start", "bold");
-    out += Text(unit, p.left + p.width, p.top - font * 0.5, font * 0.85, "end");
-    return out;
+    d.Outline(p.Area(), PlotDrawing::Pen{"#000000", 1.2});
+    d.Text(title, p.left, p.top - font * 0.5, font, "start", true);
+    d.Text(unit, p.left + p.width, p.top - font * 0.5, font * 0.85, "end", false);
 }
 
 // The curve of one series, broken where it is undefined, clipped to its panel.
 template <typename Value>
-std::string Curve(const Panel& p, const std::vector<Sample>& samples, Value value, int index) {
-    std::string d;
-    bool open = false;
+void Curve(PlotDrawing& d, const Panel& p, const std::vector<Sample>& samples, Value value) {
+    std::vector<PlotDrawing::Piece> pieces(1);
     for (const Sample& s : samples) {
         const std::optional<double> v = value(s);
         if (!v) {
-            open = false;
+            if (!pieces.back().empty()) pieces.emplace_back();
             continue;
         }
-        d += (open ? " L" : " M") + SvgNumber(p.X(s.degrees)) + " " + SvgNumber(p.Y(*v));
-        open = true;
+        pieces.back().emplace_back(p.X(s.degrees), p.Y(*v));
     }
-    return "<path clip-path=\"url(#panel" + std::to_string(index) + ")\" d=\"" + d.substr(1) +
-           "\" fill=\"none\" stroke=\"" + kCurveColour +
-           "\" stroke-width=\"2\" stroke-linejoin=\"round\"/>\n";
+    if (pieces.back().empty()) pieces.pop_back();
+    d.Curve(pieces, p.Area(), PlotDrawing::Pen{kCurveColour, 2});
 }
 
-// Cusps as black triangles, inflections as vermilion circles: told apart by
-// their shape as well as their colour.
-std::string CuspMark(double x, double y, double size) {
-    return "<path d=\"M" + SvgNumber(x) + " " + SvgNumber(y - size) + " L" +
-           SvgNumber(x + size * 0.9) + " " + SvgNumber(y + size * 0.6) + " L" +
-           SvgNumber(x - size * 0.9) + " " + SvgNumber(y + size * 0.6) + " Z\" fill=\"" +
-           kCuspColour + "\"/>\n";
-}
-std::string InflectionMark(double x, double y, double size) {
-    return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" +
-           SvgNumber(size * 0.7) + "\" fill=\"#FFFFFF\" stroke=\"" + kInflectionColour +
-           "\" stroke-width=\"2.5\"/>\n";
-}
+// The SVG document: each operation one element.
+class SvgPlotDrawing : public PlotDrawing {
+  public:
+    explicit SvgPlotDrawing(const KinematicsPlotsOptions& options)
+        : doc_(SvgHeader(options.width, options.height)) {}
+
+    void Line(double x1, double y1, double x2, double y2, const Pen& pen) override {
+        doc_ += "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" +
+                SvgNumber(x2) + "\" y2=\"" + SvgNumber(y2) + "\"" + Stroke(pen) + "/>\n";
+    }
+    void Outline(const Rect& r, const Pen& pen) override {
+        doc_ += "<rect x=\"" + SvgNumber(r.x) + "\" y=\"" + SvgNumber(r.y) + "\" width=\"" +
+                SvgNumber(r.width) + "\" height=\"" + SvgNumber(r.height) + "\" fill=\"none\"" +
+                Stroke(pen) + "/>\n";
+    }
+    void Curve(const std::vector<Piece>& pieces, const Rect& clip, const Pen& pen) override {
+        const std::string id = "panel" + std::to_string(clips_++);
+        doc_ += "<clipPath id=\"" + id + "\"><rect x=\"" + SvgNumber(clip.x) + "\" y=\"" +
+                SvgNumber(clip.y) + "\" width=\"" + SvgNumber(clip.width) + "\" height=\"" +
+                SvgNumber(clip.height) + "\"/></clipPath>\n";
+        std::string data;
+        for (const Piece& piece : pieces)
+            for (std::size_t k = 0; k < piece.size(); ++k)
+                data += (k == 0 ? " M" : " L") + SvgNumber(piece[k].first) + " " +
+                        SvgNumber(piece[k].second);
+        doc_ += "<path clip-path=\"url(#" + id + ")\" d=\"" + (data.empty() ? "" : data.substr(1)) +
+                "\" fill=\"none\"" + Stroke(pen) + " stroke-linejoin=\"round\"/>\n";
+    }
+    void Triangle(double x, double y, double size, const char* colour) override {
+        doc_ += "<path d=\"M" + SvgNumber(x) + " " + SvgNumber(y - size) + " L" +
+                SvgNumber(x + size * 0.9) + " " + SvgNumber(y + size * 0.6) + " L" +
+                SvgNumber(x - size * 0.9) + " " + SvgNumber(y + size * 0.6) + " Z\" fill=\"" +
+                colour + "\"/>\n";
+    }
+    void Ring(double x, double y, double radius, const Pen& pen) override {
+        doc_ += "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" +
+                SvgNumber(radius) + "\" fill=\"#FFFFFF\"" + Stroke(pen) + "/>\n";
+    }
+    void Text(const std::string& text, double x, double y, double size, const char* anchor,
+              bool bold) override {
+        doc_ += "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" font-family=\"" +
+                kCaptionFonts + "\" font-size=\"" + SvgNumber(size) + "\" font-weight=\"" +
+                (bold ? "bold" : "normal") + "\" text-anchor=\"" + anchor + "\">" +
+                EscapeXml(text) + "</text>\n";
+    }
+
+    std::string Finish() { return doc_ + "</svg>\n"; }
+
+  private:
+    static std::string Stroke(const Pen& pen) {
+        std::string out = std::string(" stroke=\"") + pen.colour + "\" stroke-width=\"" +
+                          SvgNumber(pen.width) + "\"";
+        if (pen.dash) out += std::string(" stroke-dasharray=\"") + pen.dash + "\"";
+        return out;
+    }
+    std::string doc_;
+    int clips_ = 0;
+};
 
 }  // namespace
 
-Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
-                                         const KinematicsPlotsOptions& options) {
+Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOptions& options,
+                           PlotDrawing& d) {
     const std::int64_t v = state.v, w = state.w;
     const std::int64_t g = std::gcd(v, w);
     const std::int64_t turns = w / g, lobes = std::llabs(v / g);
@@ -190,7 +210,7 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
     const double top = font * 5.2, bottom = font * 6.5, gap = font * 3.6;
     const double panelHeight = (height - top - bottom - 2 * gap) / 3;
     if (panelHeight < font * 4 || width - left - right < font * 10)
-        return Expected<std::string>::Failure("the picture is too small for the plots");
+        return Status::Failure("the picture is too small for the plots");
 
     double topSpeed = 0, topAcceleration = 0, leastCurvature = 0, mostCurvature = 0;
     std::vector<double> curvatures;
@@ -227,8 +247,7 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
                                panelHeight, leastCurvature * 1.08,         mostCurvature * 1.08,
                                span};
 
-    std::string doc = SvgHeader(options.width, options.height);
-    doc += CentredText(RatiosCaption(state), width / 2, font * 1.6, font * 1.05);
+    d.Text(RatiosCaption(state), width / 2, font * 1.6, font * 1.05, "middle", false);
     const std::int64_t cuspCount =
         SameLength(Abs(Extended{l1}), Abs(Extended{m} * l2)) && k != 1 ? lobes : 0;
     const std::string counts =
@@ -237,48 +256,54 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
         (path.inflections == 1 ? " inflection point" : " inflection points") +
         " \u25CB over the closed path (" + std::to_string(turns) +
         (turns == 1 ? " crank turn)" : " crank turns)");
-    doc += CentredText(counts, width / 2, font * 3.0, font * 0.95);
+    d.Text(counts, width / 2, font * 3.0, font * 0.95, "middle", false);
 
-    doc += Axes(speedPanel, "Speed of the tracer |T\u2032|", "length per radian", font, 0);
-    doc += Axes(accelerationPanel, "Acceleration |T\u2033|", "length per radian\u00B2", font, 1);
-    doc += Axes(curvaturePanel, "Signed curvature \u03BA (+ turning left)", "per length", font, 2);
-    doc += Curve(
-        speedPanel, samples, [](const Sample& s) { return std::optional(s.speed); }, 0);
-    doc += Curve(
-        accelerationPanel, samples, [](const Sample& s) { return std::optional(s.acceleration); },
-        1);
-    doc += Curve(
-        curvaturePanel, samples, [](const Sample& s) { return s.curvature; }, 2);
+    Axes(d, speedPanel, "Speed of the tracer |T\u2032|", "length per radian", font);
+    Axes(d, accelerationPanel, "Acceleration |T\u2033|", "length per radian\u00B2", font);
+    Axes(d, curvaturePanel, "Signed curvature \u03BA (+ turning left)", "per length", font);
+    Curve(d, speedPanel, samples, [](const Sample& s) { return std::optional(s.speed); });
+    Curve(d, accelerationPanel, samples,
+          [](const Sample& s) { return std::optional(s.acceleration); });
+    Curve(d, curvaturePanel, samples, [](const Sample& s) { return s.curvature; });
 
     const double mark = font * 0.55;
-    for (double d : cusps) {
-        doc += Line(speedPanel.X(d), speedPanel.top, speedPanel.X(d),
-                    curvaturePanel.top + curvaturePanel.height, "#000000", 0.8, "2 4");
-        doc += CuspMark(speedPanel.X(d), speedPanel.Y(0), mark);
+    for (double at : cusps) {
+        d.Line(speedPanel.X(at), speedPanel.top, speedPanel.X(at),
+               curvaturePanel.top + curvaturePanel.height, PlotDrawing::Pen{"#000000", 0.8, "2 4"});
+        d.Triangle(speedPanel.X(at), speedPanel.Y(0), mark, kCuspColour);
     }
-    for (double d : inflections)
-        doc += InflectionMark(curvaturePanel.X(d), curvaturePanel.Y(0), mark);
+    for (double at : inflections)
+        d.Ring(curvaturePanel.X(at), curvaturePanel.Y(0), mark * 0.7,
+               PlotDrawing::Pen{kInflectionColour, 2.5});
 
     if (options.cursor) {
         double at = std::fmod(static_cast<double>(options.angleDegrees), span);
         if (at < 0) at += span;
         const PointKinematics here = KinematicsAt(state, options.angleDegrees * kTwoPi / 360);
-        doc += Line(speedPanel.X(at), speedPanel.top - font * 0.2, speedPanel.X(at),
-                    curvaturePanel.top + curvaturePanel.height, kCursorColour, 2, "8 4");
+        d.Line(speedPanel.X(at), speedPanel.top - font * 0.2, speedPanel.X(at),
+               curvaturePanel.top + curvaturePanel.height,
+               PlotDrawing::Pen{kCursorColour, 2, "8 4"});
         const std::string where =
             "crank angle " + Short(static_cast<double>(options.angleDegrees)) + "\u00B0: speed " +
             Short(here.speed) + ", acceleration " + Short(here.acceleration) + ", curvature " +
             (here.curvature ? Short(*here.curvature) : "undefined (cusp)");
-        doc += CentredText(where, width / 2, height - font * 1.0, font * 0.9);
+        d.Text(where, width / 2, height - font * 1.0, font * 0.9, "middle", false);
     }
-    doc += Text("crank angle in degrees", left + plotWidth / 2,
-                curvaturePanel.top + curvaturePanel.height + font * 2.4, font * 0.9, "middle");
+    d.Text("crank angle in degrees", left + plotWidth / 2,
+           curvaturePanel.top + curvaturePanel.height + font * 2.4, font * 0.9, "middle", false);
     if (clipped)
-        doc +=
-            Text("(the curvature grows without bound at the cusps: clipped)", left + plotWidth / 2,
-                 curvaturePanel.top + curvaturePanel.height + font * 3.5, font * 0.75, "middle");
-    doc += "</svg>\n";
-    return doc;
+        d.Text("(the curvature grows without bound at the cusps: clipped)", left + plotWidth / 2,
+               curvaturePanel.top + curvaturePanel.height + font * 3.5, font * 0.75, "middle",
+               false);
+    return Status();
+}
+
+Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
+                                         const KinematicsPlotsOptions& options) {
+    SvgPlotDrawing svg(options);
+    const Status drawn = DrawKinematicsPlots(state, options, svg);
+    if (!drawn) return Expected<std::string>::Failure(drawn.Error());
+    return svg.Finish();
 }
 
 }  // namespace zirkota

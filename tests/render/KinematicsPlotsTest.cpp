@@ -3,6 +3,7 @@
 // inflection points, their counts, the cursor, and the refusals of --angle.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +54,26 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
         ASSERT_EQ(run.status, 0) << c.args << run.err;
         EXPECT_TRUE(PythonCheck(dir, std::string(kPlotTools) + c.check + "\n", file)) << c.args;
     }
+}
+
+// The same plots on an A5 page through cairo.
+TEST(KinematicsPlotsTest, PdfIsOneA5PageWithTheCountsAndTheCursor) {
+    const auto dir = ScratchDir("kinematics-plots-pdf");
+    const auto file = dir / "plots.pdf";
+    const Outcome run =
+        RunRender("--v -1 --l1 30 --l2 10 --plots-pdf " + Quote(file) + " --angle 100");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto info = dir / "info.txt", words = dir / "words.txt";
+    ASSERT_EQ(std::system(("pdfinfo " + Quote(file) + " > " + Quote(info)).c_str()), 0);
+    const std::string pages = ReadFile(info);
+    EXPECT_NE(pages.find("Pages:           1\n"), std::string::npos) << pages;
+    EXPECT_NE(pages.find("419.528 x 595.276 pts"), std::string::npos) << pages;
+    ASSERT_EQ(std::system(("pdftotext " + Quote(file) + " " + Quote(words)).c_str()), 0);
+    const std::string text = ReadFile(words);
+    for (const char* expected :
+         {"0 cusps \u25B2, 2 inflection points \u25CB over the closed path (1 crank turn)",
+          "Signed curvature", "crank angle 100\u00B0: speed 33.04"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
 TEST(KinematicsPlotsTest, RefusesBadAnglesAndEntriesAsTheOtherOutputsDo) {

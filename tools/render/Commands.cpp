@@ -277,7 +277,9 @@ int WritePlotsSvg(const RenderOptions& options) {
     plots.angleDegrees = options.angle;
     Expected<std::string> document = Expected<std::string>::Failure("");
     try {
-        document = KinematicsPlotsSvg(applied.state, plots);
+        document = options.output == RenderOptions::Output::PlotsPdf
+                       ? KinematicsPlotsPdf(applied.state, plots)
+                       : KinematicsPlotsSvg(applied.state, plots);
     } catch (const FloatingPointError& error) {
         return ReportError(error);
     }

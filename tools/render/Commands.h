@@ -26,7 +26,7 @@ int WriteOverlay(const RenderOptions& options);       // --overlay
 
 // The kinematics of the train.
 int WriteKinematicsCsv(const RenderOptions& options);  // --kinematics-csv
-int WritePlotsSvg(const RenderOptions& options);       // --plots-svg
+int WritePlotsSvg(const RenderOptions& options);       // --plots-svg, --plots-pdf
 int WriteKinematicsSvg(const RenderOptions& options);  // --kinematics-svg
 
 }  // namespace zirkota

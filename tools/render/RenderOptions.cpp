@@ -71,11 +71,12 @@ constexpr OutputOption kKinematicsOutputs[] = {
     {"--kinematics-csv", Output::KinematicsCsv, true},
     {"--plots-svg", Output::PlotsSvg, true},
     {"--kinematics-svg", Output::KinematicsSvg, true},
+    {"--plots-pdf", Output::PlotsPdf, true},
 };
 constexpr const char* kKinematicsValued[] = {"--samples"};
 constexpr const char* kChooseOne =
     "give one of --trace, --png, --svg, --facts, --path-svg, --mechanism-svg, --frames, "
-    "--gif, --sheet, --overlay, --kinematics-csv, --plots-svg and --kinematics-svg";
+    "--gif, --sheet, --overlay, --kinematics-csv, --plots-svg, --plots-pdf and --kinematics-svg";
 
 // The options that take a value, besides the outputs that take a file.
 constexpr const char* kValued[] = {"--v",      "--w",    "--l1",      "--l2",
@@ -140,8 +141,9 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
         return Bad("--size goes with --path-svg, --mechanism-svg and --overlay");
     if (options.caption && out != Output::PathSvg) return Bad("--caption goes with --path-svg");
     if (given.angle && out != Output::MechanismSvg && out != Output::PlotsSvg &&
-        out != Output::KinematicsSvg)
-        return Bad("--angle goes with --mechanism-svg, --plots-svg and --kinematics-svg");
+        out != Output::PlotsPdf && out != Output::KinematicsSvg)
+        return Bad(
+            "--angle goes with --mechanism-svg, --plots-svg, --plots-pdf and --kinematics-svg");
     if (given.stroke && !vector)
         return Bad("--stroke goes with --path-svg, --mechanism-svg, --sheet and --overlay");
     if (given.list != fromList)

@@ -28,6 +28,7 @@ struct RenderOptions {
         KinematicsCsv,
         PlotsSvg,
         KinematicsSvg,
+        PlotsPdf,
         Help,
         Version
     };
@@ -57,7 +58,7 @@ inline constexpr const char* kRenderUsage =
     "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n"
     "       zirkota-render --overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n"
     "       zirkota-render [ENTRIES] --kinematics-csv FILE [--samples N]\n"
-    "       zirkota-render [ENTRIES] --plots-svg FILE [--angle DEG]\n"
+    "       zirkota-render [ENTRIES] (--plots-svg | --plots-pdf) FILE [--angle DEG]\n"
     "       zirkota-render [ENTRIES] --kinematics-svg FILE [--angle DEG]\n"
     "       zirkota-render --help | -h | --version\n"
     "ENTRIES are --v TEXT, --w TEXT, --l1 TEXT and --l2 TEXT, taken as GO takes\n"
@@ -79,7 +80,8 @@ inline constexpr const char* kRenderUsage =
     "                       and instant centre at each frame of a run, or at N crank\n"
     "                       angles evenly over the closed path (--samples N, 2 to 100000)\n"
     "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
-    "                       cusps and inflections marked, a cursor at DEG if given\n"
+    "                       cusps and inflections marked, a cursor at DEG if given;\n"
+    "                       --plots-pdf the same on an A5 PDF page\n"
     "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
     "                       instant centre, centrodes, inflection and osculating circles\n"
     "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"

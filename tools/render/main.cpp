@@ -37,6 +37,7 @@ int Run(const zirkota::RenderOptions& options) {
         case Output::KinematicsCsv:
             return WriteKinematicsCsv(options);
         case Output::PlotsSvg:
+        case Output::PlotsPdf:
             return WritePlotsSvg(options);
         case Output::KinematicsSvg:
             return WriteKinematicsSvg(options);
