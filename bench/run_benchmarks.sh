@@ -115,6 +115,14 @@ for label, value, text, verdict in rows:
     print(f"  {label:46s} {value.strip():>10s}   goal {text:40s} {verdict}")
 print()
 
+print("Kinematics, default entries, against the frame's drawing computed afresh (erase+draw, pixel)")
+frame_time = median["EraseDraw/pixel/plain/default"]
+for name, label in (("Kinematics/frame/default", "one frame, every quantity"),
+                    ("Kinematics/path/default", "the whole path's facts"),
+                    ("Kinematics/csv-run/default", "the CSV of a whole run (301 rows)")):
+    print(f"  {label:36s} {us(median[name])}   {median[name] / frame_time:8.3f} frames")
+print()
+
 print("Cost of a frame against the entries (erase+draw, relative to the default entries)")
 print(f"  {'entries':14s} {'pixel cached':>14s} {'ratio':>7s} {'recording cached':>17s} {'ratio':>7s} {'pixel plain':>14s}")
 order = ["default", "external", "w7", "w1000", "w2147483647", "tiny", "huge", "negativeArm"]

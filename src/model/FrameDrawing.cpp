@@ -4,6 +4,7 @@
 
 #include "DrawingArea.h"
 #include "ExtendedMath.h"
+#include "TrainMotion.h"
 
 namespace zirkota {
 
@@ -48,9 +49,9 @@ void StoreIdlerCentre(MechanismState& s) {
 
 // Stores the tracer point at crank angle `angle` into tracerX and tracerY.
 void StoreTracer(MechanismState& s, Extended angle) {
-    const Extended armAngle = (1 - Extended{s.i}) * angle;
-    s.tracerX = StoreDouble((Cos(angle) * s.l1 + Cos(armAngle) * s.l2) * s.scale);
-    s.tracerY = StoreDouble((Sin(angle) * s.l1 + Sin(armAngle) * s.l2) * s.scale);
+    const PlanePoint tracer = MovingTrain(s, angle).Tracer();
+    s.tracerX = StoreDouble(tracer.x * s.scale);
+    s.tracerY = StoreDouble(tracer.y * s.scale);
 }
 
 // Everything of the frame but the path curve.

@@ -7,13 +7,6 @@
 
 namespace zirkota {
 
-bool SameLength(Extended a, Extended b) {
-    a = Abs(a);
-    b = Abs(b);
-    const Extended larger = a > b ? a : b;
-    return Abs(a - b) <= kSameLengthTolerance * larger;
-}
-
 CurveFacts FactsOf(const MechanismState& state) {
     const Trochoid path = TrochoidOf(state);
     const std::int64_t a = path.crankTurns;
@@ -30,6 +23,7 @@ CurveFacts FactsOf(const MechanismState& state) {
     facts.retraces = state.w > a;
     facts.throughPivot = SameLength(path.l1, path.l2);
     facts.selfCrossings = SelfCrossings(path);
+    facts.kinematics = PathKinematicsOf(state);
 
     const Extended crankSpeed = static_cast<Extended>(a) * Abs(path.l1);
     const Extended armSpeed = Abs(static_cast<Extended>(b)) * Abs(path.l2);
@@ -47,6 +41,24 @@ CurveFacts FactsOf(const MechanismState& state) {
     if (crankLeads == crankIsFaster) facts.prolateLoops = lobes;
     return facts;
 }
+
+namespace {
+
+// The kinematic facts; a value the train does not define (i = 1) as "none".
+void AppendKinematicsFacts(std::string& out, const PathKinematics& k) {
+    const auto line = [&out](const char* name, const std::optional<double>& value) {
+        out += std::string(name) + " " + (value ? ShortestText(*value) : "none") + "\n";
+    };
+    line("speed-min", k.minSpeed);
+    line("speed-max", k.maxSpeed);
+    out += "inflections " + std::to_string(k.inflections) + "\n";
+    line("instant-centre-radius", k.fixedCentrodeRadius);
+    line("fixed-centrode-radius", k.fixedCentrodeRadius);
+    line("moving-centrode-radius", k.movingCentrodeRadius);
+    line("inflection-diameter", k.inflectionDiameter);
+}
+
+}  // namespace
 
 std::string ShortestDecimal(double value) {
     return ShortestText(value);
@@ -66,6 +78,7 @@ std::string FactsText(const CurveFacts& facts) {
     out += "prolate-loops " + std::to_string(facts.prolateLoops) + "\n";
     out += "self-crossings " + std::to_string(facts.selfCrossings) + "\n";
     out += std::string("through-pivot ") + yesNo(facts.throughPivot) + "\n";
+    AppendKinematicsFacts(out, facts.kinematics);
     return out;
 }
 

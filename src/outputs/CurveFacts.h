@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ExtendedMath.h"
+#include "Kinematics.h"
 #include "MechanismState.h"
 
 namespace zirkota {
@@ -39,14 +40,8 @@ struct CurveFacts {
     std::uint64_t selfCrossings = 0;
     std::int64_t turning = 0;   // the tangent's turns along the closed path; 0 with cusps
     bool throughPivot = false;  // |l1| = |l2|
+    PathKinematics kinematics;  // speeds, inflections, centrodes, inflection circle
 };
-
-// Two lengths (or speeds) count as equal when they differ by at most one part
-// in 10^9 of the larger: decimal entries such as 0.3 and 3 × 0.1 are equal
-// although their doubles are not, and no drawing can show a difference that
-// small. Both zero is equal.
-bool SameLength(Extended a, Extended b);
-inline const Extended kSameLengthTolerance = Extended{1} / PowerOfTen(9);
 
 // The facts of the state that an accepted GO leaves.
 CurveFacts FactsOf(const MechanismState& state);

@@ -10,6 +10,7 @@
 #include "LabelPlacer.h"
 #include "PathSvg.h"
 #include "SvgText.h"
+#include "TrainMotion.h"
 #include "Trochoid.h"
 
 namespace zirkota {
@@ -25,9 +26,7 @@ Extended Hundredths(int n) {
     return static_cast<Extended>(n) / 100;
 }
 
-struct Point {
-    Extended x, y;
-};
+using Point = PlanePoint;
 
 // Model coordinates (y up, pivot at the origin) to the picture's pixels.
 struct Picture {
@@ -38,10 +37,6 @@ struct Picture {
     }
     Extended Length(Extended model) const { return Abs(placement.scale * model); }
 };
-
-Point Polar(Extended length, Extended angle) {
-    return {length * Cos(angle), length * Sin(angle)};
-}
 
 std::string Circle(Point centre, Extended radius, const char* colour, Extended width,
                    bool filled = false) {
@@ -101,10 +96,10 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     // angle is drawn as the same angle less whole such periods.
     const Extended phi = ReducedDegrees(options.angle, path.crankTurns) * kTwoPi / 360;
     const Point pivot{0, 0};
-    const Point planet = Polar(l1, phi);
-    const Point armEnd = Polar(l2, (1 - static_cast<Extended>(s.i)) * phi);
-    const Point tracer{planet.x + armEnd.x, planet.y + armEnd.y};
-    const Point idlerCentre = Polar(idlerDistance, phi);
+    const MovingTrain moving(s, phi);
+    const Point planet = moving.PlanetCentre();
+    const Point tracer = moving.Tracer();
+    const Point idlerCentre = moving.IdlerCentre();
 
     PathStyle style;
     style.colour = kPathColour;

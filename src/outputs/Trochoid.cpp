@@ -4,16 +4,26 @@
 
 namespace zirkota {
 
+namespace {
+
+// The crank and the arm as they turn with the path's parameter t.
+TurningVector Crank(const Trochoid& path, Extended t) {
+    const Extended a = static_cast<Extended>(path.crankTurns);
+    return TurningVector(path.l1, a * t, a);
+}
+TurningVector Arm(const Trochoid& path, Extended t) {
+    const Extended b = static_cast<Extended>(path.armTurns);
+    return TurningVector(path.l2, b * t, b);
+}
+
+}  // namespace
+
 Trochoid::Point Trochoid::At(Extended t) const {
-    const Extended crank = static_cast<Extended>(crankTurns) * t;
-    const Extended arm = static_cast<Extended>(armTurns) * t;
-    return {l1 * Cos(crank) + l2 * Cos(arm), l1 * Sin(crank) + l2 * Sin(arm)};
+    return Crank(*this, t).End() + Arm(*this, t).End();
 }
 
 Trochoid::Point Trochoid::Velocity(Extended t) const {
-    const Extended a = static_cast<Extended>(crankTurns);
-    const Extended b = static_cast<Extended>(armTurns);
-    return {-a * l1 * Sin(a * t) - b * l2 * Sin(b * t), a * l1 * Cos(a * t) + b * l2 * Cos(b * t)};
+    return Crank(*this, t).Velocity() + Arm(*this, t).Velocity();
 }
 
 Extended Trochoid::DerivativeBound(int k) const {

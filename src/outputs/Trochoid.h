@@ -4,6 +4,7 @@
 
 #include "ExtendedMath.h"
 #include "MechanismState.h"
+#include "TrainMotion.h"
 
 namespace zirkota {
 
@@ -15,9 +16,7 @@ namespace zirkota {
 // the crank angle being crankTurns·t. Both frequencies are whole numbers, so
 // the point at t = 2π is the point at t = 0.
 struct Trochoid {
-    struct Point {
-        Extended x, y;
-    };
+    using Point = PlanePoint;
     Extended l1 = 0, l2 = 0;
     std::int64_t crankTurns = 1;  // w / gcd(|v|, w)
     std::int64_t armTurns = 0;    // (w - v) / gcd(|v|, w)

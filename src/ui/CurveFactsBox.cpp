@@ -30,6 +30,14 @@ QString Meaning(const QString& name) {
         {"prolate-loops", "loops while the tracer lies outside the rolling circle"},
         {"self-crossings", "points where the path crosses or touches itself"},
         {"through-pivot", "yes when the path passes through the pivot, |l1| = |l2|"},
+        {"speed-min", "the tracer's least speed, length per radian of the crank"},
+        {"speed-max", "the tracer's greatest speed, length per radian of the crank"},
+        {"inflections", "points where the path's curvature changes sign"},
+        {"instant-centre-radius", "distance of the planet's instant centre from the pivot"},
+        {"fixed-centrode-radius", "the circle about the pivot that the instant centre runs on"},
+        {"moving-centrode-radius", "the circle about the planet centre that rolls on it"},
+        {"inflection-diameter",
+         "signed diameter of the inflection circle through the instant centre"},
     };
     for (const auto& [term, meaning] : kMeanings)
         if (name == QLatin1String(term)) return QLatin1String(meaning);

@@ -211,9 +211,41 @@ TEST(FactsTextTest, PrintsOneNameValueLinePerFact) {
               "cusps 0\n"
               "prolate-loops 0\n"
               "self-crossings 0\n"
-              "through-pivot no\n");
+              "through-pivot no\n"
+              "speed-min 40\n"
+              "speed-max 120\n"
+              "inflections 0\n"
+              "instant-centre-radius 120\n"
+              "fixed-centrode-radius 120\n"
+              "moving-centrode-radius 40\n"
+              "inflection-diameter -60\n");
     const std::string external = FactsText(FactsOf(Accepted("-3", "1", "80", "20")));
     EXPECT_NE(external.find("train external pair\nr1 60\nr2 20\n"), std::string::npos);
+}
+
+TEST(FactsTextTest, KinematicFactsOfTheTrain) {
+    const struct {
+        const char *v, *w, *l1, *l2, *text;
+    } cases[] = {
+        // Equal wheels in external mesh: the pitch point 40 out, d = 20.
+        {"-1", "1", "80", "20",
+         "speed-min 40\nspeed-max 120\ninflections 0\ninstant-centre-radius 40\n"
+         "fixed-centrode-radius 40\nmoving-centrode-radius 40\ninflection-diameter 20\n"},
+        // |l1² + 8·l2²| < 6·|l1·l2|: the curvature changes sign twice.
+        {"-1", "1", "30", "10",
+         "speed-min 10\nspeed-max 50\ninflections 2\ninstant-centre-radius 15\n"
+         "fixed-centrode-radius 15\nmoving-centrode-radius 15\ninflection-diameter 7.5\n"},
+        // i = 1 translates the planet: no instant centre.
+        {"2", "2", "30", "20",
+         "speed-min 30\nspeed-max 30\ninflections 0\ninstant-centre-radius none\n"
+         "fixed-centrode-radius none\nmoving-centrode-radius none\ninflection-diameter none\n"},
+        // The deltoid stops at its cusps.
+        {"3", "1", "40", "20", "speed-min 0\nspeed-max 80\ninflections 0\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = FactsText(FactsOf(Accepted(c.v, c.w, c.l1, c.l2)));
+        EXPECT_NE(text.find(c.text), std::string::npos) << c.v << " " << c.l1 << "\n" << text;
+    }
 }
 
 }  // namespace

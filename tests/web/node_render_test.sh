@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The renderer built for node gives what the native one gives: the same
 # --trace text and exit status for the golden traces and a table of entry
-# sets, the same --facts, and PNG pictures with the same pixels.
+# sets, the same --facts and kinematics tables, and PNG pictures with the
+# same pixels.
 # usage: node_render_test.sh NATIVE_RENDER NODE_RENDER_JS GOLDEN_DIR SCRATCH
 set -uo pipefail
 native=$1 node_js=$2 golden=$3 scratch=$4
@@ -59,6 +60,26 @@ for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40"; do
     # shellcheck disable=SC2086
     if ! cmp -s <(node_render $args --facts) <("$native" $args --facts); then
         echo "FAIL: --facts $args differs"
+        failures=$((failures + 1))
+    fi
+done
+
+for args in "" "--v 3 --l1 40 --samples 999" "--v -5 --w 9 --l1 3.14159 --l2 -2.71828" \
+    "--v 2 --w 2" "--v 5 --w 7 --l1 1e300 --l2 1e-300" "--v -2147483647 --w 1 --l2 1e300"; do
+    rm -f "$scratch/node.csv" "$scratch/native.csv"
+    # shellcheck disable=SC2086
+    node_render $args --kinematics-csv "$scratch/node.csv" 2>/dev/null
+    node_status=$?
+    # shellcheck disable=SC2086
+    "$native" $args --kinematics-csv "$scratch/native.csv" 2>/dev/null
+    native_status=$?
+    different=0
+    [ "$node_status" != "$native_status" ] && different=1
+    if [ -e "$scratch/node.csv" ] || [ -e "$scratch/native.csv" ]; then
+        cmp -s "$scratch/node.csv" "$scratch/native.csv" 2>/dev/null || different=1
+    fi
+    if [ "$different" -ne 0 ]; then
+        echo "FAIL: --kinematics-csv $args: node gives status $node_status and a different table"
         failures=$((failures + 1))
     fi
 done

@@ -15,6 +15,9 @@
 #include "FileOutput.h"
 #include "FrameDrawing.h"
 #include "HeadlessRun.h"
+#include "KinematicsCsv.h"
+#include "KinematicsPlots.h"
+#include "KinematicsSvg.h"
 #include "MechanismSvg.h"
 #include "Overlay.h"
 #include "PathSvg.h"
@@ -251,6 +254,52 @@ int WriteOverlay(const RenderOptions& options) {
     PrintMessages(overlay.messages);
     if (overlay.drawn == 0) return NothingDrawn(options.entries);
     return Written(WriteFileAtomically(options.file, overlay.document));
+}
+
+int WriteKinematicsCsv(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    std::string table;
+    try {
+        table = options.samples > 0 ? KinematicsCsvOfSamples(applied.state, options.samples)
+                                    : KinematicsCsvOfRun(applied.state);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    return Written(WriteFileAtomically(options.file, table));
+}
+
+int WritePlotsSvg(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    KinematicsPlotsOptions plots;
+    plots.cursor = options.angleGiven;
+    plots.angle = options.angle;
+    Expected<std::string> document = Expected<std::string>::Failure("");
+    try {
+        document = options.output == RenderOptions::Output::PlotsPdf
+                       ? KinematicsPlotsPdf(applied.state, plots)
+                       : KinematicsPlotsSvg(applied.state, plots);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    if (!document) return Refused(document.Error());
+    return Written(WriteFileAtomically(options.file, *document));
+}
+
+int WriteKinematicsSvg(const RenderOptions& options) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    KinematicsSvgOptions figure;
+    figure.angle = options.angle;
+    Expected<std::string> document = Expected<std::string>::Failure("");
+    try {
+        document = KinematicsSvgDocument(applied.state, figure);
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
+    if (!document) return Refused(document.Error());
+    return Written(WriteFileAtomically(options.file, *document));
 }
 
 }  // namespace zirkota

@@ -24,4 +24,9 @@ int WriteAnimation(const RenderOptions& options);     // --frames, --gif
 int WriteWorksheet(const RenderOptions& options);     // --sheet
 int WriteOverlay(const RenderOptions& options);       // --overlay
 
+// The kinematics of the train.
+int WriteKinematicsCsv(const RenderOptions& options);  // --kinematics-csv
+int WritePlotsSvg(const RenderOptions& options);       // --plots-svg, --plots-pdf
+int WriteKinematicsSvg(const RenderOptions& options);  // --kinematics-svg
+
 }  // namespace zirkota

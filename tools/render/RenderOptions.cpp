@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "DrawingArea.h"
+#include "KinematicsCsv.h"
 
 namespace zirkota {
 
@@ -65,9 +66,17 @@ constexpr OutputOption kOutputs[] = {
     {"--frames", Output::Frames, true},    {"--gif", Output::Gif, true},
     {"--sheet", Output::Sheet, true},      {"--overlay", Output::Overlay, true},
 };
+// The kinematics of the train, and the option that only they take.
+constexpr OutputOption kKinematicsOutputs[] = {
+    {"--kinematics-csv", Output::KinematicsCsv, true},
+    {"--plots-svg", Output::PlotsSvg, true},
+    {"--kinematics-svg", Output::KinematicsSvg, true},
+    {"--plots-pdf", Output::PlotsPdf, true},
+};
+constexpr const char* kKinematicsValued[] = {"--samples"};
 constexpr const char* kChooseOne =
     "give one of --trace, --png, --svg, --facts, --path-svg, --mechanism-svg, --frames, "
-    "--gif, --sheet and --overlay";
+    "--gif, --sheet, --overlay, --kinematics-csv, --plots-svg, --plots-pdf and --kinematics-svg";
 
 // The options that take a value, besides the outputs that take a file.
 constexpr const char* kValued[] = {"--v",      "--w",    "--l1",      "--l2",
@@ -85,6 +94,8 @@ bool Among(const std::string& name, const char* const (&names)[N]) {
 
 const OutputOption* OutputNamed(const std::string& name) {
     for (const OutputOption& candidate : kOutputs)
+        if (name == candidate.name) return &candidate;
+    for (const OutputOption& candidate : kKinematicsOutputs)
         if (name == candidate.name) return &candidate;
     return nullptr;
 }
@@ -121,7 +132,7 @@ Expected<RenderOptions> Bad(const std::string& reason) {
 // Which options go with which outputs, checked once every option is read.
 struct Given {
     bool output = false, entries = false, frame = false, size = false, list = false;
-    bool angle = false, stroke = false, page = false, title = false;
+    bool angle = false, stroke = false, page = false, title = false, samples = false;
 };
 
 Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& given) {
@@ -135,7 +146,10 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
     if (given.size && !sized)
         return Bad("--size goes with --path-svg, --mechanism-svg and --overlay");
     if (options.caption && out != Output::PathSvg) return Bad("--caption goes with --path-svg");
-    if (given.angle && out != Output::MechanismSvg) return Bad("--angle goes with --mechanism-svg");
+    if (given.angle && out != Output::MechanismSvg && out != Output::PlotsSvg &&
+        out != Output::PlotsPdf && out != Output::KinematicsSvg)
+        return Bad(
+            "--angle goes with --mechanism-svg, --plots-svg, --plots-pdf and --kinematics-svg");
     if (given.stroke && !vector)
         return Bad("--stroke goes with --path-svg, --mechanism-svg, --sheet and --overlay");
     if (given.list != fromList)
@@ -144,7 +158,10 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& giv
         return Bad(
             "the list gives the entries of --sheet and --overlay, not --v, --w, --l1 and --l2");
     if (options.commonScale && out != Output::Sheet) return Bad("--common-scale goes with --sheet");
+    if (given.samples && out != Output::KinematicsCsv)
+        return Bad("--samples goes with --kinematics-csv");
     options.pdf = out == Output::Sheet && EndsWithInAnyCase(options.file, ".pdf");
+    options.angleGiven = given.angle;
     if ((given.page || given.title) && !options.pdf)
         return Bad("--page and --title go with a PDF sheet (--sheet FILE.pdf)");
     return options;
@@ -169,7 +186,8 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
         }
         const OutputOption* output = OutputNamed(name);
         const bool flag = Among(name, kFlags);
-        const bool valued = Among(name, kValued) || (output && output->takesFile);
+        const bool valued =
+            Among(name, kValued) || Among(name, kKinematicsValued) || (output && output->takesFile);
         if (!flag && !valued) {
             if (!name.empty() && name[0] == '-') return Bad("unknown option " + name);
             return Bad("unexpected argument '" + name + "'");
@@ -225,6 +243,13 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             if (!stroke) return Bad("--stroke takes a width in pixels from 0.05 to 50");
             options.stroke = *stroke;
             given.stroke = true;
+        } else if (name == "--samples") {
+            const std::optional<int> samples = ParseWhole(*value, 2, kMostKinematicsSamples);
+            if (!samples)
+                return Bad("--samples takes a whole number of rows from 2 to " +
+                           std::to_string(kMostKinematicsSamples));
+            options.samples = *samples;
+            given.samples = true;
         } else if (name == "--page") {
             if (*value != "A4" && *value != "Letter") return Bad("--page takes A4 or Letter");
             options.page = *value == "A4" ? PageSize::A4 : PageSize::Letter;

@@ -26,6 +26,10 @@ struct RenderOptions {
         Gif,
         Sheet,
         Overlay,
+        KinematicsCsv,
+        PlotsSvg,
+        KinematicsSvg,
+        PlotsPdf,
         Help,
         Version
     };
@@ -42,6 +46,8 @@ struct RenderOptions {
     PageSize page = PageSize::A4;   // Sheet as PDF
     std::string title;              // Sheet as PDF; the list's name when empty
     bool pdf = false;               // Sheet: the file name ends in ".pdf"
+    bool angleGiven = false;        // PlotsSvg: a cursor at the angle
+    int samples = 0;  // KinematicsCsv: rows over the closed path; 0 = the run's frames
 };
 
 inline constexpr const char* kRenderUsage =
@@ -52,6 +58,9 @@ inline constexpr const char* kRenderUsage =
     "       zirkota-render --sheet FILE.svg|FILE.pdf --entries LIST [--common-scale]\n"
     "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n"
     "       zirkota-render --overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n"
+    "       zirkota-render [ENTRIES] --kinematics-csv FILE [--samples N]\n"
+    "       zirkota-render [ENTRIES] (--plots-svg | --plots-pdf) FILE [--angle DEG]\n"
+    "       zirkota-render [ENTRIES] --kinematics-svg FILE [--angle DEG]\n"
     "       zirkota-render --help | -h | --version\n"
     "ENTRIES are --v TEXT, --w TEXT, --l1 TEXT and --l2 TEXT, taken as GO takes\n"
     "the window's entries (default 3, 1, 80, 20). Renders frame K (0 to 300) of a\n"
@@ -68,6 +77,14 @@ inline constexpr const char* kRenderUsage =
     "  --common-scale       every cell of the sheet on one scale\n"
     "  --overlay FILE       the curves in LIST on one scale and centre, with a legend\n"
     "  --stroke PX          the path's line width in the vector outputs (default 1)\n"
+    "  --kinematics-csv FILE  the tracer's position, velocity, acceleration, curvature\n"
+    "                       and instant centre at each frame of a run, or at N crank\n"
+    "                       angles evenly over the closed path (--samples N, 2 to 100000)\n"
+    "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
+    "                       cusps and inflections marked, a cursor at DEG if given;\n"
+    "                       --plots-pdf the same on an A5 PDF page\n"
+    "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
+    "                       instant centre, centrodes, inflection and osculating circles\n"
     "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"
     "error, 64 bad command line, 66 list not readable, 70 internal error,\n"
     "71 out of memory, 73 cannot write.\n";

@@ -34,6 +34,13 @@ int Run(const zirkota::RenderOptions& options) {
             return WriteWorksheet(options);
         case Output::Overlay:
             return WriteOverlay(options);
+        case Output::KinematicsCsv:
+            return WriteKinematicsCsv(options);
+        case Output::PlotsSvg:
+        case Output::PlotsPdf:
+            return WritePlotsSvg(options);
+        case Output::KinematicsSvg:
+            return WriteKinematicsSvg(options);
         case Output::Trace:
         case Output::Png:
         case Output::Svg:

@@ -1,0 +1,326 @@
+#include "KinematicsSvg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "CurveFit.h"
+#include "Kinematics.h"
+#include "PathSvg.h"
+#include "SvgText.h"
+#include "TrainMotion.h"
+#include "Trochoid.h"
+
+namespace zirkota {
+
+namespace {
+
+// The Okabe–Ito colours, which readers with any colour vision tell apart.
+constexpr const char* kPathColour = "#56B4E9";          // sky blue
+constexpr const char* kVelocityColour = "#0072B2";      // blue
+constexpr const char* kAccelerationColour = "#D55E00";  // vermilion
+constexpr const char* kCentrodeColour = "#009E73";      // bluish green
+constexpr const char* kInflectionColour = "#CC79A7";    // reddish purple
+constexpr const char* kCurvatureColour = "#E69F00";     // orange
+constexpr const char* kLinkColour = "#B00000";          // the crank and arm, as in the train figure
+constexpr const char* kWheelColour = "#9A9A9A";
+constexpr const char* kInk = "#000000";
+
+using Point = PlanePoint;
+
+// A fraction written as hundredths: the extended value nearest to it.
+Extended H(int hundredths) {
+    return static_cast<Extended>(hundredths) / 100;
+}
+
+// A number for the legend: four significant digits.
+std::string Value(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", value == 0 ? 0.0 : value);
+    return text;
+}
+
+struct Figure {
+    Placement placement;
+    Point At(Point p) const {
+        return {placement.originX + placement.scale * p.x,
+                placement.originY - placement.scale * p.y};
+    }
+    Extended Length(Extended model) const { return Abs(placement.scale * model); }
+};
+
+struct Stroke {
+    const char* colour;
+    Extended width;
+    const char* dash = nullptr;
+};
+
+std::string StrokeAttributes(const Stroke& s) {
+    std::string out =
+        " stroke=\"" + std::string(s.colour) + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
+    if (s.dash) out += " stroke-dasharray=\"" + std::string(s.dash) + "\"";
+    return out;
+}
+
+std::string Circle(Point centre, Extended radius, const Stroke& stroke) {
+    return "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
+           SvgNumber(radius) + "\" fill=\"none\"" + StrokeAttributes(stroke) +
+           " clip-path=\"url(#figure)\"/>\n";
+}
+
+std::string Dot(Point centre, Extended radius, const char* colour) {
+    return "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
+           SvgNumber(radius) + "\" fill=\"" + colour + "\"/>\n";
+}
+
+std::string Line(Point from, Point to, const Stroke& stroke) {
+    return "<line x1=\"" + SvgNumber(from.x) + "\" y1=\"" + SvgNumber(from.y) + "\" x2=\"" +
+           SvgNumber(to.x) + "\" y2=\"" + SvgNumber(to.y) + "\"" + StrokeAttributes(stroke) +
+           " stroke-linecap=\"round\" clip-path=\"url(#figure)\"/>\n";
+}
+
+// An arrow in picture pixels from `from` along (dx, dy), its head filled.
+std::string Arrow(Point from, Extended dx, Extended dy, const Stroke& stroke, Extended head) {
+    const Extended length = Sqrt(dx * dx + dy * dy);
+    if (length < head / 2) return "";  // too short to show a direction
+    const Extended ux = dx / length, uy = dy / length;
+    const Point tip{from.x + dx, from.y + dy};
+    const Point base{tip.x - ux * head, tip.y - uy * head};
+    std::string out = Line(from, base, stroke);
+    out += "<path d=\"M" + SvgNumber(tip.x) + " " + SvgNumber(tip.y) + " L" +
+           SvgNumber(base.x - uy * head * H(40)) + " " + SvgNumber(base.y + ux * head * H(40)) +
+           " L" + SvgNumber(base.x + uy * head * H(40)) + " " +
+           SvgNumber(base.y - ux * head * H(40)) + " Z\" fill=\"" + stroke.colour + "\"/>\n";
+    return out;
+}
+
+std::string Label(const std::string& text, Point at, Extended size, const char* anchor = "start",
+                  const char* style = "normal") {
+    return "<text x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-family=\"" +
+           kCaptionFonts + "\" font-size=\"" + SvgNumber(size) + "\" font-style=\"" + style +
+           "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
+}
+
+// A short label beside a point, with a white halo so that it reads over lines.
+std::string PointLabel(const std::string& text, Point at, Extended size) {
+    const Point where{at.x + size * H(45), at.y - size * H(45)};
+    return "<text x=\"" + SvgNumber(where.x) + "\" y=\"" + SvgNumber(where.y) +
+           "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(size) +
+           "\" font-weight=\"bold\" stroke=\"#FFFFFF\" stroke-width=\"" + SvgNumber(size / 4) +
+           "\" paint-order=\"stroke\">" + EscapeXml(text) + "</text>\n";
+}
+
+// A legend row: a sample of the line, then the text.
+std::string LegendRow(const std::string& text, const Stroke* sample, Extended x, Extended y,
+                      Extended size) {
+    std::string out;
+    if (sample) {
+        out += "<line x1=\"" + SvgNumber(x) + "\" y1=\"" + SvgNumber(y - size * H(35)) +
+               "\" x2=\"" + SvgNumber(x + size * H(240)) + "\" y2=\"" +
+               SvgNumber(y - size * H(35)) + "\"" + StrokeAttributes(*sample) + "/>\n";
+    }
+    return out + Label(text, {x + size * 3, y}, size);
+}
+
+Extended Norm(Extended x, Extended y) {
+    return Sqrt(x * x + y * y);
+}
+
+}  // namespace
+
+Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
+                                            const KinematicsSvgOptions& options) {
+    const Extended width = options.width, height = options.height;
+    const Extended font = std::clamp(width / 48, Extended{8}, Extended{22});
+    // The figure repeats after the crank turns that close the path.
+    const Extended phi = ReducedDegrees(options.angle, TrochoidOf(s).crankTurns) * kTwoPi / 360;
+    const PointKinematics k = KinematicsAt(s, phi);
+    const PathKinematics path = PathKinematicsOf(s);
+    const MovingTrain train(s, phi);
+    const bool idler = s.trainMode == kSunIdlerPlanet;
+    const Extended l1 = s.l1, l2 = s.l2, r1 = s.r1, r2 = s.r2;
+
+    // The figure holds the train, the path, the centrodes and the inflection
+    // circle; a centre of curvature far beyond them is left outside.
+    Extended reach = std::max({Abs(l1) + Abs(r2), Abs(l1) + Abs(l2), Abs(r1),
+                               idler ? Abs(train.idlerDistance) + Abs(r2) : Extended{0}});
+    if (k.poleX) {
+        // The inflection circle runs from P to P + d·u, on the crank's line.
+        const Extended end = Norm(*k.inflectionEndX, *k.inflectionEndY);
+        reach = std::max({reach, Extended{*path.fixedCentrodeRadius}, end});
+    }
+    // The legend's rows: four of speeds and scales, four of the centres and
+    // circles (two without an instant centre), one of the curvature, two of
+    // the Euler–Savary relation when it applies.
+    const std::optional<EulerSavaryTerms> terms = EulerSavaryAt(s, k);
+    const int legendRows = 4 + (k.poleX ? 4 : 2) + 1 + (terms ? 2 : 0);
+    const Extended legendHeight = font * H(145) * legendRows + font * 2;
+    const Extended margin = font * 2;
+    // The figure square, the legend right under it.
+    const Extended room = height - legendHeight - margin * H(340);
+    const Box box{margin, margin * H(240), width - 2 * margin, std::min(room, width - 2 * margin)};
+    if (box.width < font * 10 || box.height < font * 10)
+        return Expected<std::string>::Failure("the picture is too small for the construction");
+    // Room for an arrow at the tracer's farthest point.
+    const Figure figure{CommonPlacement(reach * H(120), box)};
+
+    const Point pivot = figure.At({0, 0});
+    const Point planet = figure.At(train.PlanetCentre());
+    const Point tracer = figure.At(train.Tracer());
+
+    std::string doc = SvgHeader(options.width, options.height);
+    doc += "<clipPath id=\"figure\"><rect x=\"" + SvgNumber(box.x) + "\" y=\"" + SvgNumber(box.y) +
+           "\" width=\"" + SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) +
+           "\"/></clipPath>\n";
+    const std::string caption = RatiosCaption(s) + "; crank angle " + CrankAngleText(options.angle);
+    doc += CentredText(caption, width / 2, margin * H(120),
+                       FittedFontSize(caption, width - 2 * margin, font * H(110)));
+
+    // The train: wheels thin and grey, crank and arm as in the train figure.
+    const Stroke wheel{kWheelColour, H(120)};
+    doc += Circle(pivot, figure.Length(r1), wheel);
+    doc += Circle(planet, figure.Length(r2), wheel);
+    if (idler) doc += Circle(figure.At(train.IdlerCentre()), figure.Length(r2), wheel);
+    Expected<std::string> curve =
+        PlacedPathElement(TrochoidOf(s), figure.placement, PathStyle{kPathColour, 2, ""});
+    if (!curve) return curve;
+    doc += *curve;
+
+    // The centrodes, the instant centre, the normal and the inflection circle.
+    const Stroke fixedCentrode{kCentrodeColour, 2};
+    const Stroke movingCentrode{kCentrodeColour, 2, "12 6"};
+    const Stroke inflectionCircle{kInflectionColour, 2, "10 4 2 4"};
+    const Stroke normal{kInk, H(120), "2 4"};
+    Point pole{};
+    if (k.poleX) {
+        pole = figure.At({*k.poleX, *k.poleY});
+        doc += Circle(pivot, figure.Length(*path.fixedCentrodeRadius), fixedCentrode);
+        doc += Circle(planet, figure.Length(*path.movingCentrodeRadius), movingCentrode);
+        const Point end = figure.At({*k.inflectionEndX, *k.inflectionEndY});
+        doc += Circle({(pole.x + end.x) / 2, (pole.y + end.y) / 2},
+                      figure.Length(*path.inflectionDiameter) / 2, inflectionCircle);
+        doc += Line(pole, tracer, normal);
+    }
+
+    // The osculating circle and its centre.
+    const Stroke osculating{kCurvatureColour, H(220), "3 3"};
+    const bool hasCentre = k.centreX.has_value();
+    Point centre{};
+    if (hasCentre) {
+        centre = figure.At({*k.centreX, *k.centreY});
+        const Extended radius = Norm(Extended{k.x} - *k.centreX, Extended{k.y} - *k.centreY);
+        doc += Circle(centre, figure.Length(radius), osculating);
+        doc += Line(tracer, centre, Stroke{kCurvatureColour, H(120)});
+    }
+
+    // Crank and arm over the construction, the joints as dots.
+    const Stroke link{kLinkColour, H(320)};
+    doc += Line(pivot, planet, link);
+    doc += Line(planet, tracer, link);
+    doc += Dot(pivot, font * H(30), kInk);
+    doc += Dot(planet, font * H(30), kLinkColour);
+    doc += Dot(tracer, font * H(30), kInk);
+
+    // Arrows: one scale for the velocities and one for the accelerations, so
+    // that the longer of each kind is a fifth of the figure's reach.
+    const Extended tracerSpeed = k.speed, planetSpeed = Norm(k.planetVx, k.planetVy);
+    const Extended tracerAcc = k.acceleration, planetAcc = Norm(k.planetAx, k.planetAy);
+    const Extended fastest = std::max(tracerSpeed, planetSpeed);
+    const Extended strongest = std::max(tracerAcc, planetAcc);
+    const Extended velocityScale = fastest > 0 ? reach / 5 / fastest : Extended{0};
+    const Extended accelerationScale = strongest > 0 ? reach / 5 / strongest : Extended{0};
+    const Stroke velocity{kVelocityColour, 3};
+    const Stroke acceleration{kAccelerationColour, 3, "9 4"};
+    const Extended head = font * H(80), px = figure.placement.scale;
+    doc += Arrow(tracer, px * velocityScale * k.vx, -px * velocityScale * k.vy, velocity, head);
+    doc += Arrow(planet, px * velocityScale * k.planetVx, -px * velocityScale * k.planetVy,
+                 velocity, head);
+    doc += Arrow(tracer, px * accelerationScale * k.ax, -px * accelerationScale * k.ay,
+                 acceleration, head);
+    doc += Arrow(planet, px * accelerationScale * k.planetAx, -px * accelerationScale * k.planetAy,
+                 acceleration, head);
+
+    // Few, short labels on the figure; the values go into the legend.
+    doc += PointLabel("O", pivot, font);
+    doc += PointLabel("C", planet, font);
+    doc += PointLabel("T", tracer, font);
+    if (k.poleX) {
+        doc += Dot(pole, font * H(30), kInk);
+        doc += PointLabel("P", pole, font);
+    }
+    const bool centreShown = hasCentre && centre.x >= box.x && centre.x <= box.x + box.width &&
+                             centre.y >= box.y && centre.y <= box.y + box.height;
+    if (centreShown) {
+        doc += Dot(centre, font * H(25), kCurvatureColour);
+        doc += PointLabel("T\u2080", centre, font);
+    }
+
+    // The legend.
+    const Extended x = margin, size = font * H(82), row = font * H(145);
+    Extended y = box.y + box.height + font * H(160);
+    doc += "<rect x=\"" + SvgNumber(margin / 2) + "\" y=\"" + SvgNumber(y - font * H(130)) +
+           "\" width=\"" + SvgNumber(width - margin) + "\" height=\"" +
+           SvgNumber(legendHeight - font * H(50)) +
+           "\" fill=\"none\" stroke=\"#808080\" stroke-width=\"1\"/>\n";
+    const auto add = [&](const std::string& text, const Stroke* sample) {
+        doc += LegendRow(text, sample, x, y, size);
+        y += row;
+    };
+    add("Tracer T: speed |T\u2032| = " + Value(k.speed) +
+            " per radian, acceleration |T\u2033| = " + Value(k.acceleration) + " per radian\u00B2",
+        nullptr);
+    add("Planet centre C: speed " + Value(static_cast<double>(planetSpeed)) + ", acceleration " +
+            Value(static_cast<double>(planetAcc)) + " (lengths in the entries' unit)",
+        nullptr);
+    add("Velocity arrows: 1 per radian drawn as " + Value(static_cast<double>(velocityScale)) +
+            " length units",
+        &velocity);
+    add("Acceleration arrows: 1 per radian\u00B2 drawn as " +
+            Value(static_cast<double>(accelerationScale)) + " length units",
+        &acceleration);
+    if (k.poleX) {
+        const std::string wheels = s.trainMode == kExternalPair ? " (the sun's pitch circle)"
+                                                                : " (a circle that no wheel has)";
+        add("Instant centre P, " + Value(*path.fixedCentrodeRadius) +
+                " from O; the normal PT is perpendicular to the velocity at T",
+            &normal);
+        add("Fixed centrode: radius " + Value(*path.fixedCentrodeRadius) + " about O" + wheels,
+            &fixedCentrode);
+        add("Moving centrode: radius " + Value(*path.movingCentrodeRadius) + " about C" +
+                (s.trainMode == kExternalPair ? " (the planet's pitch circle)"
+                                              : " (a circle that no wheel has)"),
+            &movingCentrode);
+        add("Inflection circle: diameter d = " + Value(*path.inflectionDiameter) +
+                " through P (negative: towards O)",
+            &inflectionCircle);
+    } else {
+        add("No instant centre: with i = 1 the planet only translates, every point on a circle",
+            nullptr);
+        add("of radius |l1| = " + Value(std::abs(s.l1)) + "; no centrodes, no inflection circle",
+            nullptr);
+    }
+    if (!k.curvature) {
+        add("T is at a cusp: it stops, and the path has no curvature there", nullptr);
+    } else if (!hasCentre) {
+        add("Curvature 0: the path is straight at T, its centre of curvature at infinity",
+            &osculating);
+    } else {
+        add("Osculating circle: curvature \u03BA = " + Value(*k.curvature) +
+                ", radius of curvature \u03C1 = " + Value(1 / std::abs(*k.curvature)) +
+                ", centre T\u2080" + (centreShown ? "" : " (beyond the figure)"),
+            &osculating);
+    }
+    if (terms) {
+        const double left = (1 / terms->pt - 1 / terms->pt0) * terms->sinPsi;
+        add("Euler\u2013Savary: (1/PT \u2212 1/PT\u2080)\u00B7sin \u03C8 = (1/" + Value(terms->pt) +
+                " \u2212 1/" + Value(terms->pt0) + ")\u00B7" + Value(terms->sinPsi) + " = " +
+                Value(left) + " = 1/d = " + Value(terms->inverseD),
+            nullptr);
+        add("(PT\u2080 signed along the ray from P through T; \u03C8 from the pole tangent to it)",
+            nullptr);
+    }
+    doc += "</svg>\n";
+    return doc;
+}
+
+}  // namespace zirkota

@@ -1,0 +1,111 @@
+// The construction figure read back from the SVG the renderer writes: the
+// velocity at the tracer perpendicular to the normal from the instant
+// centre, the values in the legend, what it says when a value is undefined,
+// and the refusals.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "RenderProcess.h"
+
+namespace zirkota {
+namespace {
+
+using namespace testing_render;
+
+const char* const kFigureTools = R"(
+import math, sys, xml.etree.ElementTree as ET
+ns = '{http://www.w3.org/2000/svg}'
+root = ET.parse(sys.argv[1]).getroot()
+texts = [t.text for t in root.iter(ns + 'text')]
+def legend(start):
+    rows = [t for t in texts if t and t.startswith(start)]
+    assert len(rows) == 1, (start, texts)
+    return rows[0]
+lines = [l for l in root.iter(ns + 'line')]
+def ends(l):
+    return (float(l.get('x1')), float(l.get('y1'))), (float(l.get('x2')), float(l.get('y2')))
+)";
+
+TEST(KinematicsSvgTest, DrawsTheConstructionWithItsValues) {
+    const auto dir = ScratchDir("kinematics-svg");
+    const auto file = dir / "construction.svg";
+    // Equal wheels in external mesh at 0 degrees: P 40 from O, d = 20,
+    // T 100 out with the speed 120 and the radius of curvature 90.
+    Outcome run = RunRender("--v -1 --kinematics-svg " + Quote(file));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + R"(
+assert legend('Tracer T:') == 'Tracer T: speed |T\u2032| = 120 per radian, acceleration |T\u2033| = 160 per radian\u00b2'
+assert legend('Instant centre P, 40 from O')
+assert legend('Fixed centrode: radius 40 about O (the sun') and legend('Moving centrode: radius 40 about C (the planet')
+assert legend('Inflection circle: diameter d = 20 through P')
+assert legend('Osculating circle:') == 'Osculating circle: curvature \u03ba = 0.01111, radius of curvature \u03c1 = 90, centre T\u2080'
+assert legend('Euler') == 'Euler\u2013Savary: (1/PT \u2212 1/PT\u2080)\u00b7sin \u03c8 = (1/60 \u2212 1/-30)\u00b71 = 0.05 = 1/d = 0.05', legend('Euler')
+for label in ['O', 'C', 'T', 'P', 'T\u2080']:
+    assert label in texts, (label, texts)
+)",
+                            file));
+    // At 50 degrees of the default train the velocity at T is perpendicular
+    // to the normal PT, drawn from P to T.
+    run = RunRender("--kinematics-svg " + Quote(file) + " --angle 50");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + R"(
+normal = [l for l in lines if l.get('stroke-dasharray') == '2 4' and l.get('clip-path')]
+assert len(normal) == 1, len(normal)
+p, t = ends(normal[0])
+velocity = [l for l in lines if l.get('stroke') == '#0072B2' and math.dist(ends(l)[0], t) < 1e-3]
+assert len(velocity) == 1, len(velocity)
+a, b = ends(velocity[0])
+n, v = (t[0] - p[0], t[1] - p[1]), (b[0] - a[0], b[1] - a[1])
+assert abs(n[0] * v[0] + n[1] * v[1]) <= 1e-3 * math.hypot(*n) * math.hypot(*v), (n, v)
+assert legend('Fixed centrode: radius 120 about O (a circle that no wheel has)')
+)",
+                            file));
+    // i = 1 has no instant centre; the deltoid at 0 degrees is at a cusp.
+    run = RunRender("--v 2 --w 2 --kinematics-svg " + Quote(file));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + R"(
+assert legend('No instant centre: with i = 1 the planet only translates')
+assert not [t for t in texts if t and t.startswith('Euler')]
+)",
+                            file));
+    run = RunRender("--v 3 --l1 40 --kinematics-svg " + Quote(file));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + R"(
+assert legend('T is at a cusp')
+assert legend('Tracer T: speed |T\u2032| = 0 per radian')
+)",
+                            file));
+}
+
+TEST(KinematicsSvgTest, RefusesAsTheOtherOutputsDo) {
+    const auto dir = ScratchDir("kinematics-svg-refusals");
+    const std::string file = Quote((dir / "k.svg").string());
+    const struct {
+        const char* args;
+        int status;
+    } cases[] = {
+        {"--angle abc", 64},
+        {"--angle -inf", 64},
+        {"--angle 1e5000", 64},
+        {"--angle -1e4933", 64},
+        {"--samples 5", 64},
+        {"--frame 2", 64},
+        {"--v 0", 1},
+        {"--l1 1e400", 2},
+        {"--l1 -20 --l2 20", 2},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunRender("--kinematics-svg " + file + " " + c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << ": " << run.err;
+        EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.args;
+    }
+    const Outcome unwritable =
+        RunRender("--kinematics-svg " + Quote((dir / "missing" / "k.svg").string()));
+    EXPECT_EQ(unwritable.status, 73) << unwritable.err;
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+}  // namespace
+}  // namespace zirkota
