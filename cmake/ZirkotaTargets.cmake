@@ -34,3 +34,21 @@ function(zirkota_library name)
   endif()
   zirkota_warnings(${target})
 endfunction()
+
+# A program of the project (a tool, a benchmark, a fuzz target, a test's
+# helper): the executable NAME built with the warnings above.
+#
+#   zirkota_executable(NAME SOURCES file.cpp... [LINK target...])
+#
+# LINK names the layers and libraries it links.
+function(zirkota_executable name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
+  if(NOT arg_SOURCES OR arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zirkota_executable(${name}): SOURCES and LINK lists only")
+  endif()
+  add_executable(${name} ${arg_SOURCES})
+  if(arg_LINK)
+    target_link_libraries(${name} PRIVATE ${arg_LINK})
+  endif()
+  zirkota_warnings(${name})
+endfunction()

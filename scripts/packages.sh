@@ -1,6 +1,9 @@
+# shellcheck shell=bash
 # Sourced by the start and test scripts: makes sure the Debian packages they
 # need are installed. As root it installs what is missing with apt-get;
 # otherwise it prints the exact apt-get line to run and stops.
+# The package lists below are read by the scripts that source this file:
+# shellcheck disable=SC2034
 
 ensure_packages() {
     local missing=()
@@ -43,6 +46,7 @@ WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
 # poppler's pdfinfo and pdftotext to read the PDF worksheets back; clang
 # with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
 # Qt's Wayland plugin for the window as a Wayland client; the page's build,
-# and Debian's chromium driven from Python to test the page as a user sees it.
-TEST_PACKAGES=(clang-format libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
+# and Debian's chromium driven from Python to test the page as a user sees it;
+# and the scripts' linter, shellcheck.
+TEST_PACKAGES=(clang-format shellcheck libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
     "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)

@@ -3,18 +3,41 @@
 # runs every test; then the same tests without the window under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the core's tests built for
 # ARM64 under qemu, and a short regression run of each libFuzzer target.
+#
+#   scripts/test.sh           everything, as CI runs it
+#   scripts/test.sh --quick   the layout check and the native build's tests,
+#                             without the ten whole runs in the window and the
+#                             page's tests (labels "long" and "page")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
+quick=
+case "${1:-}" in
+    "") ;;
+    --quick) quick=1 ;;
+    *)
+        echo "usage: scripts/test.sh [--quick]" >&2
+        exit 64
+        ;;
+esac
+
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 scripts/check-format.sh
-# The page's WebAssembly build (build/web), which the page's tests load.
-scripts/web.sh --build-only
+if [ -z "$quick" ]; then
+    # The page's WebAssembly build (build/web), which the page's tests load.
+    scripts/web.sh --build-only
+fi
 echo "==> Configuring (build/test)"
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 echo "==> Building"
 cmake --build build/test -j"$(nproc)"
+if [ -n "$quick" ]; then
+    echo "==> Running the tests, without those labelled long or page"
+    ctest --test-dir build/test --output-on-failure -j"$(nproc)" -LE 'long|page'
+    echo "==> The quick tests passed"
+    exit 0
+fi
 echo "==> Running the tests"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 

@@ -76,7 +76,7 @@ bool IsSignalling(SoftExtended x) {
 
 // The NaN an operation with a NaN operand gives, by the x87's rules: a quiet
 // NaN wins over a signalling one; between two of a kind the larger
-// significand wins, and the first operand on a tie.
+// significand wins, and the positive one on a tie.
 SoftExtended PropagateNaN(SoftExtended a, SoftExtended b) {
     if (!IsNan(a)) return Quiet(b);
     if (!IsNan(b)) return Quiet(a);
@@ -202,10 +202,6 @@ bool IsInf(SoftExtended x) {
 
 bool IsFinite(SoftExtended x) {
     return ExponentOf(x) != kExtendedMaxExponent;
-}
-
-bool SignBit(SoftExtended x) {
-    return Negative(x);
 }
 
 SoftExtended Abs(SoftExtended x) {
@@ -344,15 +340,6 @@ SoftExtended Sqrt(SoftExtended x) {
     // The root is never exactly half way: above it when remainder > root.
     const U128 doubled = (U128{root} << 1) | (remainder > root ? 1 : 0);
     return RoundAndPack(false, (f.scale - shift) / 2 - 1, doubled, remainder != 0);
-}
-
-SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n) {
-    if (IsNan(x)) return Quiet(x);
-    if (IsInf(x) || IsZero(x)) return x;
-    constexpr int kFarBeyondRange = 40000;
-    n = n > kFarBeyondRange ? kFarBeyondRange : n < -kFarBeyondRange ? -kFarBeyondRange : n;
-    const Finite f = Unpack(x);
-    return RoundAndPack(f.negative, f.scale + n, f.significand, false);
 }
 
 }  // namespace zirkota

@@ -113,7 +113,6 @@ SoftExtended Abs(SoftExtended x);
 bool IsNan(SoftExtended x);
 bool IsInf(SoftExtended x);
 bool IsFinite(SoftExtended x);
-bool SignBit(SoftExtended x);
 // The nearest integral value, a half going to the even neighbour.
 SoftExtended RoundToEven(SoftExtended x);
 // The smallest integral value not below x.
@@ -122,8 +121,6 @@ SoftExtended Ceil(SoftExtended x);
 // the x87's integer indefinite.
 std::int64_t TruncateToInt64(SoftExtended x);
 SoftExtended Sqrt(SoftExtended x);
-// x times 2^n, rounded only where the result is subnormal.
-SoftExtended ScaleByPowerOfTwo(SoftExtended x, int n);
 inline ExtendedBits BitsOf(SoftExtended x) {
     return x.Bits();
 }

@@ -48,9 +48,6 @@ inline bool IsInf(long double x) {
 inline bool IsFinite(long double x) {
     return std::isfinite(x);
 }
-inline bool SignBit(long double x) {
-    return std::signbit(x);
-}
 // The default rounding mode is to nearest, ties to even.
 inline long double RoundToEven(long double x) {
     return std::nearbyint(x);
@@ -64,9 +61,6 @@ inline std::int64_t TruncateToInt64(long double x) {
 }
 inline long double Sqrt(long double x) {
     return std::sqrt(x);
-}
-inline long double ScaleByPowerOfTwo(long double x, int n) {
-    return std::ldexp(x, n);
 }
 inline long double Cos(long double x) {
     return ExtendedFromBits<long double>(CosineBits(BitsOf(x)));

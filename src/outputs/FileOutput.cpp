@@ -1,43 +1,74 @@
 #include "FileOutput.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "FileOutputTestHook.h"
 #include "PngWriter.h"
 
 namespace zirkota {
 
 namespace {
 
-// The temporary file now being written, for the signal handler: a fixed
-// buffer, since a handler may not allocate. Empty when there is none.
-char pendingTemporary[4096];
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
+// The temporary files now being written, for the signal handler. Several
+// threads write at once (the window writes a picture while its GIF is written
+// on a thread of its own), so each write claims a slot of its own. A handler
+// may neither allocate nor lock: the names live in fixed buffers, and each
+// slot's state is a lock-free atomic that hands the buffer between its
+// writer and the handler.
+enum SlotState : int {
+    kFree,     // no temporary; a writer may claim it
+    kBusy,     // a writer is creating its temporary and naming it here
+    kPending,  // `name` is a temporary file that exists or just existed
+    kTaken,    // the handler has it; the process is ending
+};
+struct PendingSlot {
+    std::atomic<int> state{kFree};
+    char name[4096];
+};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+PendingSlot pendingSlots[16];
+// Set by the first handler, so no write starts a temporary it would miss.
+std::atomic<bool> ending{false};
+
 void RemovePendingAndDie(int signal) {
-    if (pendingTemporary[0] != '\0') unlink(pendingTemporary);
+    ending.store(true);
+    for (PendingSlot& slot : pendingSlots) {
+        int state = slot.state.load();
+        // A writer holds these signals back while its slot is kBusy, so it
+        // runs on another thread and leaves kBusy shortly.
+        while (state == kBusy) state = slot.state.load();
+        if (state == kPending && slot.state.compare_exchange_strong(state, kTaken))
+            unlink(slot.name);
+    }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
-// Holds the cleaned signals back while the temporary's name changes, so a
-// signal never sees a file that exists but is not yet registered.
+// Holds the cleaned signals back on this thread while it creates and names
+// its temporary, so the handler never runs in the middle of it here.
 class SignalsHeld {
   public:
     SignalsHeld() {
         sigset_t held;
         sigemptyset(&held);
         for (int signal : kCleanedSignals) sigaddset(&held, signal);
-        sigprocmask(SIG_BLOCK, &held, &previous_);
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
     }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
     SignalsHeld(const SignalsHeld&) = delete;
     SignalsHeld& operator=(const SignalsHeld&) = delete;
 
@@ -45,11 +76,80 @@ class SignalsHeld {
     sigset_t previous_;
 };
 
+// A temporary file beside a destination, created and registered for the
+// handler as one step; its slot is freed when this ends, once the file has
+// been renamed or removed.
+class PendingTemporary {
+  public:
+    // `pattern` ends in "XXXXXX", as for mkstemp.
+    explicit PendingTemporary(const std::string& pattern) {
+        if (pattern.size() >= sizeof(PendingSlot::name)) {
+            failure_ = "name too long";
+            return;
+        }
+        SignalsHeld held;
+        for (PendingSlot& candidate : pendingSlots) {
+            int free = kFree;
+            if (candidate.state.compare_exchange_strong(free, kBusy)) {
+                slot_ = &candidate;
+                break;
+            }
+        }
+        if (!slot_) {
+            failure_ = "too many files being written at once";
+            return;
+        }
+        // A handler sets `ending` before it looks at the slots: either it sees
+        // this claim and waits for it, or this sees `ending` and makes no file.
+        if (ending.load()) {
+            Unclaim(std::strerror(EINTR));
+            return;
+        }
+        std::memcpy(slot_->name, pattern.c_str(), pattern.size() + 1);
+        fd_ = mkstemp(slot_->name);
+        if (fd_ < 0) {
+            Unclaim(std::strerror(errno));
+            return;
+        }
+        name_ = slot_->name;
+        slot_->state.store(kPending);
+    }
+    ~PendingTemporary() {
+        // A slot the handler has taken stays taken: the process is ending.
+        int pending = kPending;
+        if (slot_) slot_->state.compare_exchange_strong(pending, kFree);
+    }
+    PendingTemporary(const PendingTemporary&) = delete;
+    PendingTemporary& operator=(const PendingTemporary&) = delete;
+
+    int Descriptor() const { return fd_; }  // -1 when it could not be made
+    const std::string& Failure() const { return failure_; }
+    const std::string& Name() const { return name_; }
+
+  private:
+    void Unclaim(const char* reason) {
+        failure_ = reason;
+        slot_->state.store(kFree);
+        slot_ = nullptr;
+    }
+
+    PendingSlot* slot_ = nullptr;
+    int fd_ = -1;
+    std::string failure_;
+    std::string name_;
+};
+
+std::atomic<BeforeRenameHook> beforeRename{nullptr};
+
 Status CannotWrite(const std::string& path, const std::string& reason) {
     return Status::Failure("cannot write " + path + ": " + reason);
 }
 
 }  // namespace
+
+void SetBeforeRenameHook(BeforeRenameHook hook) {
+    beforeRename.store(hook);
+}
 
 void RemoveTemporaryFileOnSignals() {
     for (int signal : kCleanedSignals) {
@@ -67,41 +167,30 @@ namespace {
 
 // Writes `contents` to a temporary file beside `path` and renames it into
 // place: the rename stays within one file system and replaces the old file
-// in one step.
+// in one step. The temporary is removed before `pending` frees its slot.
 Status ReplaceFile(const std::string& path, const std::string& shownName,
                    const std::string& contents) {
-    std::string temporary = path + ".tmp.XXXXXX";
-    if (temporary.size() >= sizeof pendingTemporary) return CannotWrite(shownName, "name too long");
-    int fd = -1;
-    {
-        SignalsHeld held;
-        fd = mkstemp(temporary.data());
-        if (fd >= 0) std::memcpy(pendingTemporary, temporary.c_str(), temporary.size() + 1);
-    }
-    if (fd < 0) return CannotWrite(shownName, std::strerror(errno));
-    auto forget = [&] {
-        SignalsHeld held;
-        pendingTemporary[0] = '\0';
-    };
+    const PendingTemporary pending(path + ".tmp.XXXXXX");
+    const int fd = pending.Descriptor();
+    if (fd < 0) return CannotWrite(shownName, pending.Failure());
+    const std::string& temporary = pending.Name();
     fchmod(fd, 0644);
     std::FILE* file = fdopen(fd, "wb");
     if (!file) {
         const std::string reason = std::strerror(errno);
         close(fd);
         std::remove(temporary.c_str());
-        forget();
         return CannotWrite(shownName, reason);
     }
     const bool written = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+    if (const BeforeRenameHook hook = beforeRename.load()) hook(temporary.c_str());
     const bool flushed = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
     if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         std::remove(temporary.c_str());
-        forget();
         return CannotWrite(shownName, reason);
     }
-    forget();
     return {};
 }
 

@@ -24,10 +24,10 @@ Expected<std::string> ReadWholeFile(const std::string& path);
 // The canvas as an 8-bit RGB PNG file, written the same way.
 Status WritePng(const PixelCanvas& canvas, const std::string& path);
 
-// From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove the temporary file
-// being written before they end the process as they would have; a signal
-// already ignored stays ignored. A process
-// killed outright (SIGKILL) may still leave one "NAME.tmp.XXXXXX" behind.
+// From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove every temporary
+// file being written, by any thread, before they end the process as they
+// would have; a signal already ignored stays ignored. A process killed
+// outright (SIGKILL) may still leave "NAME.tmp.XXXXXX" files behind.
 void RemoveTemporaryFileOnSignals();
 
 // Sends a recorded call to another canvas.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ExtendedOperands.h"
+#include "ExtendedTestMath.h"
 #include "SoftExtended.h"
 #include "X87Extended.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedTestMath.h"
 #include "SoftExtended.h"
 #include "Trigonometry.h"
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "ExtendedTestMath.h"
+
 namespace zirkota {
 namespace {
 
