@@ -20,7 +20,7 @@ namespace zirkota {
 // as a cusp: its velocity's direction, and with it the curvature, is no
 // longer told apart from the rounding of the arithmetic. The same fraction
 // of the top acceleration marks a straight stretch (see centreX).
-inline const Extended kCuspSpeedFraction = ScaleByPowerOfTwo(Extended{1}, -24);
+inline const Extended kCuspSpeedFraction = static_cast<Extended>(0x1p-24);  // exact
 
 struct PointKinematics {
     double phi = 0;
