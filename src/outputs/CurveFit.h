@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ExtendedMath.h"
+#include "TrainMotion.h"
 #include "Trochoid.h"
 
 namespace zirkota {
@@ -17,6 +18,17 @@ struct Box {
 // length unit goes to (originX + scale·x, originY - scale·y).
 struct Placement {
     Extended scale = 1, originX = 0, originY = 0;
+};
+
+// A figure of the train drawn at a placement: model points and lengths to
+// the picture's pixels.
+struct PlacedFigure {
+    Placement placement;
+    PlanePoint At(PlanePoint p) const {
+        return {placement.originX + placement.scale * p.x,
+                placement.originY - placement.scale * p.y};
+    }
+    Extended Length(Extended model) const { return Abs(placement.scale * model); }
 };
 
 // The largest scale at which the closed path fits the box, centred in it.

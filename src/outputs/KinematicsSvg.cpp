@@ -40,15 +40,6 @@ std::string Value(double value) {
     return text;
 }
 
-struct Figure {
-    Placement placement;
-    Point At(Point p) const {
-        return {placement.originX + placement.scale * p.x,
-                placement.originY - placement.scale * p.y};
-    }
-    Extended Length(Extended model) const { return Abs(placement.scale * model); }
-};
-
 struct Stroke {
     const char* colour;
     Extended width;
@@ -162,7 +153,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     if (box.width < font * 10 || box.height < font * 10)
         return Expected<std::string>::Failure("the picture is too small for the construction");
     // Room for an arrow at the tracer's farthest point.
-    const Figure figure{CommonPlacement(reach * H(120), box)};
+    const PlacedFigure figure{CommonPlacement(reach * H(120), box)};
 
     const Point pivot = figure.At({0, 0});
     const Point planet = figure.At(train.PlanetCentre());

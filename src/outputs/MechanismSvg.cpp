@@ -28,16 +28,6 @@ Extended Hundredths(int n) {
 
 using Point = PlanePoint;
 
-// Model coordinates (y up, pivot at the origin) to the picture's pixels.
-struct Picture {
-    Placement placement;
-    Point At(Point p) const {
-        return {placement.originX + placement.scale * p.x,
-                placement.originY - placement.scale * p.y};
-    }
-    Extended Length(Extended model) const { return Abs(placement.scale * model); }
-};
-
 std::string Circle(Point centre, Extended radius, const char* colour, Extended width,
                    bool filled = false) {
     return "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
@@ -90,7 +80,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended idlerDistance = l1 - 2 * r2;
     const Extended reach = std::max({Abs(l1) + Abs(r2), Abs(l1) + Abs(l2), Abs(r1),
                                      idler ? Abs(idlerDistance) + Abs(r2) : Extended{0}});
-    Picture picture{CommonPlacement(reach, box)};
+    const PlacedFigure picture{CommonPlacement(reach, box)};
 
     // The figure repeats after the crank turns that close the path, so any
     // angle is drawn as the same angle less whole such periods.
