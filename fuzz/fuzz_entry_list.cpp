@@ -5,8 +5,8 @@
 //  - every entry it keeps has four non-empty fields without blanks, none
 //    beginning with '#', on lines numbered upwards from 1;
 //  - every problem names its line as "L:LINE: ";
-//  - the entries written back as plain "v w l1 l2" lines parse to the same
-//    entries, with no problems;
+//  - the entries written back as plain "v w l1 l2" lines (after a comment)
+//    parse to the same entries, with no problems;
 //  - GO takes each line at most once: no more curves than entries, and each
 //    accepted curve has v != 0 and w > 0.
 #include <cstddef>
@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              problem.text.rfind("L:" + std::to_string(problem.line) + ": ", 0) ==
                                  0);
 
-    std::string plain;
+    // A comment first: a byte-order mark is skipped only at the very start of
+    // a list, and a field may begin with one further down.
+    std::string plain = "# written back\n";
     for (const zirkota::ListedEntries& entry : entries)
         plain += entry.v + " " + entry.w + " " + entry.l1 + " " + entry.l2 + "\n";
     std::vector<zirkota::LineMessage> again;
