@@ -5,21 +5,14 @@
 #include <limits>
 #include <ostream>
 
+#include "EnteredState.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {
 namespace {
 
-MechanismState Entered(int v, int w, double l1, double l2) {
-    MechanismState s;
-    s.framesPerRun = 300;
-    s.v = v;
-    s.w = w;
-    s.l1 = l1;
-    s.l2 = l2;
-    s.i = StoreDouble(static_cast<Extended>(v) / w);  // as GO forms the ratio
-    return s;
-}
+using test_support::EnteredState;
+const auto& Entered = EnteredState;
 
 struct GeometryCase {
     int v, w;

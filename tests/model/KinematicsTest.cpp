@@ -10,6 +10,7 @@
 #include <numeric>
 #include <random>
 
+#include "EnteredState.h"
 #include "Geometry.h"
 
 namespace zirkota {
@@ -18,13 +19,7 @@ namespace {
 using Complex = std::complex<long double>;
 
 MechanismState Entered(int v, int w, double l1, double l2) {
-    MechanismState s;
-    s.framesPerRun = 300;
-    s.v = v;
-    s.w = w;
-    s.l1 = l1;
-    s.l2 = l2;
-    s.i = StoreDouble(static_cast<Extended>(v) / w);  // as GO forms the ratio
+    MechanismState s = test_support::EnteredState(v, w, l1, l2);
     ComputeGeometry(s);
     return s;
 }
