@@ -6,12 +6,13 @@
 
 #include "Expected.h"
 #include "PixelCanvas.h"
+#include "SpeedBar.h"
 
 namespace zirkota {
 
-// The delay of every GIF frame in hundredths of a second: the 120 ms between
-// ticks at the speed bar's middle position.
-inline constexpr int kGifFrameDelay = 12;
+// The delay of every GIF frame in hundredths of a second: the time between
+// ticks with the speed bar where it stands at start.
+inline constexpr int kGifFrameDelay = static_cast<int>(FrameIntervalAt(kSpeedBar.start) / 10);
 
 // The GIF's palette: white, black, red and blue, as 0xRRGGBB.
 inline constexpr std::uint32_t kAnimationPalette[4] = {0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF};

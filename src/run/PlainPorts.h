@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RunPorts.h"
+#include "SpeedBar.h"
 
 namespace zirkota {
 
@@ -18,10 +19,10 @@ class FlagSwitch final : public Switch {
     bool enabled_;
 };
 
-// A speed bar standing at one position; 10, the middle, gives 120 ms a frame.
+// A speed bar standing at one position, by default where the window's starts.
 class FixedSpeed final : public SpeedControl {
   public:
-    explicit FixedSpeed(int position = 10) : position_(position) {}
+    explicit FixedSpeed(int position = kSpeedBar.start) : position_(position) {}
     int Position() const override { return position_; }
     void MoveTo(int position) { position_ = position; }
 

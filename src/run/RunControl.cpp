@@ -3,15 +3,9 @@
 #include "ApplyEntries.h"
 #include "ExtendedMath.h"
 #include "FrameDrawing.h"
+#include "SpeedBar.h"
 
 namespace zirkota {
-
-namespace {
-// Milliseconds between frames: 210 at the slowest position 0, 9 less for each
-// step up to 30 at position 20.
-constexpr int kSlowestInterval = 210;
-constexpr int kIntervalStep = 9;
-}  // namespace
 
 RunControl::RunControl(MechanismState& state, RunPorts ports) : state_(state), ports_(ports) {}
 
@@ -53,8 +47,7 @@ void RunControl::Button3Click() {
 void RunControl::Timer1Timer() {
     EraseFrame(state_, ports_.canvas);
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
-    const int interval = kSlowestInterval - kIntervalStep * ports_.speed.Position();
-    ports_.timer.SetInterval(static_cast<std::uint32_t>(interval));
+    ports_.timer.SetInterval(FrameIntervalAt(ports_.speed.Position()));
     try {
         DrawFrame(state_, ports_.canvas, path_);
         // Each step is added to the stored angle, so after a pause with new

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "EntryForm.h"
+#include "SpeedBar.h"
+
+namespace zirkota::form {
+
+// The one description of the program's form: every control with its place,
+// texts and tab order, the speed bar, the entries' defaults and the picture
+// menu. The window and the page render it; both command lines take their
+// entry options from it. Places are pixels from the top-left corner of the
+// control's parent (the client area, or the group box it sits in).
+
+inline constexpr std::string_view kWindowTitle = "ZIRKOTA";
+// Heads the error box: the program file's name with a capital first letter.
+inline constexpr std::string_view kProgramTitle = "Zirkota";
+
+// The client area the controls lie on.
+inline constexpr int kClientWidth = 873;
+inline constexpr int kClientHeight = 561;
+
+enum class Kind { Bevel, PaintBox, Label, GroupBox, Edit, Button, TrackBar };
+enum class Parent { Form, GroupBox1, GroupBox2 };
+enum class Fill { None, White, Cream, Lime, Yellow };
+
+// What a control is for, apart from its classic name.
+enum class Role {
+    Frame,
+    Picture,
+    SpeedCaption,
+    RatioGroup,
+    LambdaGroup,
+    VCaption,
+    WCaption,
+    ICaption,
+    LambdaCaption,
+    L1Caption,
+    L2Caption,
+    V,
+    W,
+    I,
+    L1,
+    L2,
+    Lambda,
+    Go,
+    Stop,
+    Refresh,
+    Speed
+};
+
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct Font {
+    int pixelHeight;  // 0: the form's own font
+    bool italic;
+};
+
+struct Control {
+    std::string_view name;  // the classic control name, also the page's element id
+    Role role;
+    Kind kind;
+    Parent parent;
+    Place place;  // a label's size is its caption's extent in its font
+    std::string_view text;  // caption, or an entry's text at start
+    Font font;
+    Fill fill;
+    bool enabled;      // at start
+    int tabOrder;      // 1 first; 0 for controls that take no focus
+    std::string_view accessibleName;  // what a screen reader calls an entry or a bar
+};
+
+// The form's own font: 13 pixels, upright.
+inline constexpr Font kFormFont{13, false};
+
+// The controls, in the order they are stacked (later ones lie over earlier ones).
+// clang-format off
+inline constexpr std::array<Control, 21> kControls{{
+    {"Bevel1", Role::Frame, Kind::Bevel, Parent::Form, {8, 8, 633, 553}, "", {}, Fill::None, true, 0, ""},
+    {"PaintBox1", Role::Picture, Kind::PaintBox, Parent::Form, {8, 8, 633, 553}, "", {}, Fill::White, true, 0, ""},
+    {"Label7", Role::SpeedCaption, Kind::Label, Parent::Form, {704, 424, 102, 19}, "     S P E E D    ", {16, false}, Fill::Yellow, true, 0, ""},
+    {"GroupBox1", Role::RatioGroup, Kind::GroupBox, Parent::Form, {648, 3, 225, 174}, " THE ANGULAR VELOCITY RATIO i   ", {12, false}, Fill::Cream, true, 0, ""},
+    {"Label1", Role::VCaption, Kind::Label, Parent::GroupBox1, {16, 24, 83, 26}, "      v      ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Label2", Role::WCaption, Kind::Label, Parent::GroupBox1, {120, 24, 89, 26}, "      w      ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Label3", Role::ICaption, Kind::Label, Parent::GroupBox1, {64, 104, 98, 26}, "    i=v/w   ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Edit1", Role::V, Kind::Edit, Parent::GroupBox1, {40, 56, 33, 30}, "3", {19, false}, Fill::White, true, 4, "v"},
+    {"Edit2", Role::W, Kind::Edit, Parent::GroupBox1, {152, 56, 33, 30}, "1", {19, false}, Fill::White, true, 5, "w"},
+    {"Edit3", Role::I, Kind::Edit, Parent::GroupBox1, {80, 136, 65, 30}, "", {19, false}, Fill::White, false, 6, "i"},
+    {"Button1", Role::Go, Kind::Button, Parent::Form, {696, 376, 121, 41}, "GO", {21, true}, Fill::None, true, 1, ""},
+    {"Button2", Role::Stop, Kind::Button, Parent::Form, {696, 480, 121, 33}, "STOP", {21, true}, Fill::None, false, 2, ""},
+    {"Button3", Role::Refresh, Kind::Button, Parent::Form, {696, 528, 121, 33}, "REFRESH", {21, true}, Fill::None, false, 3, ""},
+    {"GroupBox2", Role::LambdaGroup, Kind::GroupBox, Parent::Form, {648, 192, 225, 177}, "               THE RATIO LAMBDA               ", {12, false}, Fill::Cream, true, 0, ""},
+    {"Label4", Role::LambdaCaption, Kind::Label, Parent::GroupBox2, {24, 104, 177, 26}, "    lambda=l1/l2   ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Label5", Role::L1Caption, Kind::Label, Parent::GroupBox2, {16, 24, 73, 26}, "     l1    ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Label6", Role::L2Caption, Kind::Label, Parent::GroupBox2, {136, 24, 73, 26}, "     l2    ", {24, false}, Fill::Lime, true, 0, ""},
+    {"Edit4", Role::L1, Kind::Edit, Parent::GroupBox2, {32, 56, 41, 30}, "80", {19, false}, Fill::White, true, 7, "l1"},
+    {"Edit5", Role::L2, Kind::Edit, Parent::GroupBox2, {152, 56, 41, 30}, "20", {19, false}, Fill::White, true, 8, "l2"},
+    {"Edit6", Role::Lambda, Kind::Edit, Parent::GroupBox2, {80, 136, 65, 30}, "", {19, false}, Fill::White, false, 9, "lambda"},
+    {"TrackBar1", Role::Speed, Kind::TrackBar, Parent::Form, {696, 440, 121, 25}, "", {}, Fill::None, true, 10, "Speed"},
+}};
+// clang-format on
+
+// The control with the given role; every role has exactly one.
+constexpr const Control& ControlFor(Role role) {
+    for (const Control& control : kControls)
+        if (control.role == role) return control;
+    throw "no control has this role";  // not a constant expression: a compile error
+}
+
+// The entry that holds each of the four texts GO reads, with the option that
+// sets it on both command lines ("--v TEXT").
+struct EntryOption {
+    EntryField field;
+    Role role;
+    std::string_view option;
+};
+inline constexpr std::array<EntryOption, 4> kEntryOptions{{
+    {EntryField::V, Role::V, "--v"},
+    {EntryField::W, Role::W, "--w"},
+    {EntryField::L1, Role::L1, "--l1"},
+    {EntryField::L2, Role::L2, "--l2"},
+}};
+
+constexpr std::string_view DefaultText(EntryField field) {
+    for (const EntryOption& entry : kEntryOptions)
+        if (entry.field == field) return ControlFor(entry.role).text;
+    throw "no entry holds this field";
+}
+
+// The commands of the picture menu, in their order; a separator goes before
+// each one that starts a group. `afterGo`: offered only once GO has accepted
+// entries (they work on the accepted curve).
+enum class Command { CopyPicture, SavePicture, SavePathSvg, SaveRunGif, CurveFacts };
+struct MenuCommand {
+    Command command;
+    std::string_view text;      // '&' marks the access key
+    std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
+    bool afterGo;
+    bool startsGroup;
+};
+inline constexpr std::array<MenuCommand, 5> kPictureMenu{{
+    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false},
+    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false},
+    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true},
+    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false},
+    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
+}};
+
+// The menu opens from the keyboard with these as well as with a right click.
+inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};
+
+}  // namespace zirkota::form
