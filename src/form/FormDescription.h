@@ -70,12 +70,12 @@ struct Control {
     Role role;
     Kind kind;
     Parent parent;
-    Place place;  // a label's size is its caption's extent in its font
+    Place place;            // a label's size is its caption's extent in its font
     std::string_view text;  // caption, or an entry's text at start
     Font font;
     Fill fill;
-    bool enabled;      // at start
-    int tabOrder;      // 1 first; 0 for controls that take no focus
+    bool enabled;                     // at start
+    int tabOrder;                     // 1 first; 0 for controls that take no focus
     std::string_view accessibleName;  // what a screen reader calls an entry or a bar
 };
 
