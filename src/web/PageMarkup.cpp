@@ -4,6 +4,7 @@
 
 #include "FormDescription.h"
 #include "SpeedBar.h"
+#include "SvgText.h"
 
 namespace zirkota::web {
 
@@ -13,27 +14,9 @@ using form::Control;
 using form::Kind;
 using form::Parent;
 
+// HTML's text and attribute values need what XML's do.
 std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return EscapeXml(std::string(text));
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {
