@@ -14,14 +14,17 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 echo "==> Configuring the WebAssembly build ($build)"
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-echo "==> Building the page's core and the renderer for node"
-cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-render
+echo "==> Building the page's core, its form and the renderer for node"
+cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-page zirkota-render
 
 echo "==> Putting the page together in $site"
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/index.html web/zirkota.css web/zirkota.js web/manifest.webmanifest "$site/"
+cp web/zirkota.css web/zirkota.js web/manifest.webmanifest "$site/"
+# The core, and the form written from its description (index.html and the
+# controls' places in zirkota-form.css).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
+cp "$build/page/index.html" "$build/page/zirkota-form.css" "$site/"
 # Liberation Serif has the metrics of Times New Roman; its licence lets the
 # page serve it.
 for face in Bold BoldItalic; do

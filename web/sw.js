@@ -9,6 +9,7 @@ const FILES = [
   "./",
   "index.html",
   "zirkota.css",
+  "zirkota-form.css",
   "zirkota.js",
   "zirkota-core.js",
   "zirkota-core.wasm",

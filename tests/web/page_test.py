@@ -2,22 +2,24 @@
 """The page as a user meets it: one session of Debian's headless Chromium
 against the built folder on a local server, driven by mouse and keyboard.
 
-usage: page_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER
+usage: page_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER FORM_JSON
 
-It checks the console, the controls' boxes, focus and tab order, the speed
-bar's keys, every warning and error path of GO, runs whose pictures must
+It checks the console, the controls' boxes, texts, fills and fonts, focus and
+tab order, the speed bar's keys (all of these against the form's description,
+FORM_JSON, which the page's build writes beside the page), every warning and error path of GO, runs whose pictures must
 equal the native renderer's pixel for pixel (after STOP and at the end of a
 whole run at the fastest speed), REFRESH, and a reload without the server.
 """
 import io
+import json
 import os
 import subprocess
 import sys
 import tempfile
 import time
 
-SITE, RENDER, SCRATCH = sys.argv[1:4]
-if not os.path.isfile(os.path.join(SITE, "index.html")):
+SITE, RENDER, SCRATCH, FORM = sys.argv[1:5]
+if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FORM):
     # Skipped, not failed: a plain native build has no page (the test command
     # builds it), and may lack the browser's Python packages too.
     print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
@@ -33,6 +35,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
 
 failures = []
+
+with open(FORM, encoding="utf-8") as description:
+    FORM_DESCRIPTION = json.load(description)
+CONTROLS = {control["name"]: control for control in FORM_DESCRIPTION["controls"]}
+SPEED = FORM_DESCRIPTION["speed"]
+GO = "Button1"
+
+
+def client_box(control):
+    """A control's place in the client area: its place plus those of the group boxes it lies in."""
+    left, top, width, height = control["place"]
+    while control["parent"] != "Form1":
+        control = CONTROLS[control["parent"]]
+        left, top = left + control["place"][0], top + control["place"][1]
+    return (left, top, width, height)
+
+
+def controls_of(*kinds):
+    return [control for control in CONTROLS.values() if control["kind"] in kinds]
 
 
 def check(condition, message):
@@ -99,24 +120,19 @@ check(wait_for(usable), "the page never became usable")
 check(js("return innerWidth >= 885 && innerHeight >= 570"), "the whole window fits the viewport")
 print("navigation to a usable window: %.0f ms" % js(
     "return performance.getEntriesByName('zirkota-usable')[0].startTime"), flush=True)
-check(js("return document.title") == "ZIRKOTA", "the page's title is ZIRKOTA")
-check(focused() == "Button1", "GO has the focus at start, not %s" % focused())
-for control, text in (("Edit1", "3"), ("Edit2", "1"), ("Edit4", "80"), ("Edit5", "20"), ("Edit3", ""), ("Edit6", "")):
-    check(element(control).get_attribute("value") == text, "%s starts with %r" % (control, text))
-for control, state in (("Button1", True), ("Button2", False), ("Button3", False), ("Edit3", False), ("Edit6", False)):
-    check(enabled(control) == state, "%s starts %s" % (control, "enabled" if state else "disabled"))
-check(js("return document.querySelector('#TrackBar1 input').value") == "10", "the speed starts at 10")
+check(js("return document.title") == FORM_DESCRIPTION["title"], "the page's title is %s" % FORM_DESCRIPTION["title"])
+check(focused() == GO, "GO has the focus at start, not %s" % focused())
+for control in controls_of("Edit"):
+    check(element(control["name"]).get_attribute("value") == control["text"],
+          "%s starts with %r" % (control["name"], control["text"]))
+for control in controls_of("Edit", "Button"):
+    check(enabled(control["name"]) == control["enabled"],
+          "%s starts %s" % (control["name"], "enabled" if control["enabled"] else "disabled"))
+check(js("return document.querySelector('#TrackBar1 input').value") == str(SPEED["start"]),
+      "the speed starts at %d" % SPEED["start"])
 
 # --- The controls' boxes, in client coordinates, within a pixel. ---
-BOXES = {
-    "Bevel1": (8, 8, 633, 553), "PaintBox1": (8, 8, 633, 553), "Label7": (704, 424, 102, 19),
-    "GroupBox1": (648, 3, 225, 174), "Label1": (664, 27, 83, 26), "Label2": (768, 27, 89, 26),
-    "Label3": (712, 107, 98, 26), "Edit1": (688, 59, 33, 30), "Edit2": (800, 59, 33, 30),
-    "Edit3": (728, 139, 65, 30), "Button1": (696, 376, 121, 41), "Button2": (696, 480, 121, 33),
-    "Button3": (696, 528, 121, 33), "GroupBox2": (648, 192, 225, 177), "Label4": (672, 296, 177, 26),
-    "Label5": (664, 216, 73, 26), "Label6": (784, 216, 73, 26), "Edit4": (680, 248, 41, 30),
-    "Edit5": (800, 248, 41, 30), "Edit6": (728, 328, 65, 30), "TrackBar1": (696, 440, 121, 25),
-}
+BOXES = {name: client_box(control) for name, control in CONTROLS.items()}
 boxes = js("""
     const origin = document.getElementById('Form1').getBoundingClientRect();
     const out = {};
@@ -128,42 +144,70 @@ boxes = js("""
     return out;""", list(BOXES))
 check(boxes["Form1"] == [0, 0, 885, 570], "the client area is 885 x 570 at the page's corner: %s" % boxes["Form1"])
 for control, expected in BOXES.items():
-    # Group boxes' children are placed in the group box; its offset is added above.
     got = boxes[control]
     check(all(abs(g - e) <= 1 for g, e in zip(got, expected)), "%s at %s, not %s" % (control, expected, got))
-for control, colour in (("Label7", "rgb(255, 255, 0)"), ("Label1", "rgb(0, 255, 0)"), ("GroupBox1", "rgb(255, 251, 240)")):
-    check(js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor", control) == colour,
-          "%s is filled with %s" % (control, colour))
+FILLS = {"Yellow": "rgb(255, 255, 0)", "Lime": "rgb(0, 255, 0)", "Cream": "rgb(255, 251, 240)"}
+for control in controls_of("Label", "GroupBox"):
+    colour = FILLS[control["fill"]]
+    check(js("return getComputedStyle(document.getElementById(arguments[0])).backgroundColor", control["name"]) == colour,
+          "%s is filled with %s" % (control["name"], colour))
+# Captions, as the description writes them (a group box's in its caption line).
+texts = js("""const out = {};
+    for (const id of arguments[0]) {
+        const e = document.getElementById(id);
+        out[id] = (e.querySelector(':scope > .caption') || e).textContent;
+    }
+    return out;""", [control["name"] for control in controls_of("Label", "GroupBox", "Button")])
+for name, text in texts.items():
+    check(text == CONTROLS[name]["text"], "%s reads %r, not %r" % (name, CONTROLS[name]["text"], text))
+for control in controls_of("Label", "GroupBox", "Edit", "Button"):
+    font = js("const s = getComputedStyle(document.getElementById(arguments[0])); return [s.fontSize, s.fontStyle]",
+              control["name"])
+    expected = ["%dpx" % control["fontPixels"], "italic" if control["italic"] else "normal"]
+    check(font == expected, "%s has the font %s, not %s" % (control["name"], expected, font))
+for control in controls_of("Edit", "TrackBar"):
+    label = js("const e = document.getElementById(arguments[0]); return (e.matches('input') ? e : e.querySelector('input'))"
+               ".getAttribute('aria-label')", control["name"])
+    check(label == control["accessibleName"], "%s is called %r, not %r" % (control["name"], control["accessibleName"], label))
 check(js("return document.fonts.check('bold 24px \"Zirkota Serif\"') && document.fonts.check('italic bold 21px \"Zirkota Serif\"')"),
       "Liberation Serif is loaded from the folder")
 
 # --- Tab order from GO, and back; an entry reached by Tab has all its text selected. ---
+# The tab stops at start, in the description's order, once round from GO.
+stops = [control["name"] for control in sorted(CONTROLS.values(), key=lambda control: control["tabOrder"])
+         if control["tabOrder"] > 0 and control["enabled"]]
+expected_order = stops[stops.index(GO) + 1:] + stops[:stops.index(GO) + 1]
 keys = ActionChains(driver)
 order = []
-for _ in range(6):
+for _ in expected_order:
     keys.send_keys(Keys.TAB).perform()
     order.append(focused())
-    if order[-1] == "Edit1":
+    if CONTROLS[order[-1]]["kind"] == "Edit":
         check(js("const e = document.activeElement; return e.selectionStart === 0 && e.selectionEnd === e.value.length"),
-              "Tab selects the whole text of an entry")
-check(order == ["Edit1", "Edit2", "Edit4", "Edit5", "TrackBar1", "Button1"], "tab order %s" % order)
+              "Tab selects the whole text of %s" % order[-1])
+check(order == expected_order, "tab order %s, not %s" % (order, expected_order))
 ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
-check(focused() == "TrackBar1", "Shift+Tab from GO goes to the speed bar, not %s" % focused())
+check(focused() == expected_order[-2], "Shift+Tab from GO goes to %s, not %s" % (expected_order[-2], focused()))
 
 # --- The speed bar: keys by 1 and 2, Home and End; a click moves the thumb. ---
 def speed():
     return int(js("return document.querySelector('#TrackBar1 input').value"))
 
 
-for key, expected in ((Keys.ARROW_RIGHT, 11), (Keys.ARROW_UP, 10), (Keys.PAGE_DOWN, 12), (Keys.PAGE_UP, 10),
-                      (Keys.ARROW_LEFT, 9), (Keys.ARROW_DOWN, 10), (Keys.HOME, 0), (Keys.END, 20)):
+# Left and up go towards the slowest end; each key moves from where the last one left the bar.
+LOWEST, HIGHEST, SINGLE, PAGE = SPEED["minimum"], SPEED["maximum"], SPEED["singleStep"], SPEED["pageStep"]
+expected = SPEED["start"]
+for key, move in ((Keys.ARROW_RIGHT, SINGLE), (Keys.ARROW_UP, -SINGLE), (Keys.PAGE_DOWN, PAGE), (Keys.PAGE_UP, -PAGE),
+                  (Keys.ARROW_LEFT, -SINGLE), (Keys.ARROW_DOWN, SINGLE), (Keys.HOME, LOWEST - HIGHEST),
+                  (Keys.END, HIGHEST - LOWEST)):
+    expected = min(HIGHEST, max(LOWEST, expected + move))
     ActionChains(driver).send_keys(key).perform()
     check(speed() == expected, "speed %d after %r, expected %d" % (speed(), key, expected))
 bar = driver.find_element(By.CSS_SELECTOR, "#TrackBar1 input")
 ActionChains(driver).move_to_element_with_offset(bar, -55, 0).click().perform()
-check(speed() <= 1, "a click at the left end of the bar slows down to 0, not %d" % speed())
+check(speed() <= LOWEST + SINGLE, "a click at the left end of the bar slows down to %d, not %d" % (LOWEST, speed()))
 ActionChains(driver).send_keys(Keys.END).perform()
-check(speed() == 20, "End goes to the fastest speed")
+check(speed() == HIGHEST, "End goes to the fastest speed")
 
 
 # --- GO's warnings and errors: the boxes, their texts and order. ---

@@ -1,0 +1,110 @@
+#include "FormJson.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "FormDescription.h"
+#include "SpeedBar.h"
+
+namespace zirkota::web {
+
+namespace {
+
+using form::Control;
+
+std::string Quoted(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;  // UTF-8 passes as it is
+        }
+    }
+    return out + "\"";
+}
+
+std::string_view KindName(form::Kind kind) {
+    switch (kind) {
+        case form::Kind::Bevel:
+            return "Bevel";
+        case form::Kind::PaintBox:
+            return "PaintBox";
+        case form::Kind::Label:
+            return "Label";
+        case form::Kind::GroupBox:
+            return "GroupBox";
+        case form::Kind::Edit:
+            return "Edit";
+        case form::Kind::Button:
+            return "Button";
+        case form::Kind::TrackBar:
+            return "TrackBar";
+    }
+    return "";
+}
+
+std::string_view ParentName(form::Parent parent) {
+    switch (parent) {
+        case form::Parent::Form:
+            return "Form1";
+        case form::Parent::GroupBox1:
+            return "GroupBox1";
+        case form::Parent::GroupBox2:
+            return "GroupBox2";
+    }
+    return "";
+}
+
+std::string_view FillName(form::Fill fill) {
+    switch (fill) {
+        case form::Fill::None:
+            return "None";
+        case form::Fill::White:
+            return "White";
+        case form::Fill::Cream:
+            return "Cream";
+        case form::Fill::Lime:
+            return "Lime";
+        case form::Fill::Yellow:
+            return "Yellow";
+    }
+    return "";
+}
+
+std::string ControlJson(const Control& control) {
+    const form::Place& place = control.place;
+    return "{\"name\": " + Quoted(control.name) + ", \"kind\": " + Quoted(KindName(control.kind)) +
+           ", \"parent\": " + Quoted(ParentName(control.parent)) + ", \"place\": [" +
+           std::to_string(place.left) + ", " + std::to_string(place.top) + ", " +
+           std::to_string(place.width) + ", " + std::to_string(place.height) +
+           "], \"text\": " + Quoted(control.text) +
+           ", \"fontPixels\": " + std::to_string(control.font.pixelHeight) +
+           ", \"italic\": " + (control.font.italic ? "true" : "false") +
+           ", \"fill\": " + Quoted(FillName(control.fill)) +
+           ", \"enabled\": " + (control.enabled ? "true" : "false") +
+           ", \"tabOrder\": " + std::to_string(control.tabOrder) +
+           ", \"accessibleName\": " + Quoted(control.accessibleName) + "}";
+}
+
+}  // namespace
+
+std::string FormJson() {
+    std::string out = "{\n  \"title\": " + Quoted(form::kWindowTitle) + ",\n  \"controls\": [\n";
+    for (std::size_t k = 0; k < form::kControls.size(); ++k)
+        out += "    " + ControlJson(form::kControls[k]) +
+               (k + 1 < form::kControls.size() ? ",\n" : "\n");
+    out += "  ],\n  \"speed\": {\"minimum\": " + std::to_string(kSpeedBar.minimum) +
+           ", \"maximum\": " + std::to_string(kSpeedBar.maximum) +
+           ", \"start\": " + std::to_string(kSpeedBar.start) +
+           ", \"singleStep\": " + std::to_string(kSpeedBar.singleStep) +
+           ", \"pageStep\": " + std::to_string(kSpeedBar.pageStep) + "}\n}\n";
+    return out;
+}
+
+}  // namespace zirkota::web

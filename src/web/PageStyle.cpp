@@ -1,0 +1,64 @@
+#include "PageStyle.h"
+
+#include <string_view>
+
+#include "FormDescription.h"
+
+namespace zirkota::web {
+
+namespace {
+
+using form::Control;
+using form::Fill;
+using form::Kind;
+
+std::string Pixels(int value) {
+    return std::to_string(value) + "px";
+}
+
+// The colour variables of web/zirkota.css.
+std::string_view FillVariable(Fill fill) {
+    switch (fill) {
+        case Fill::White:
+            return "var(--white)";
+        case Fill::Cream:
+            return "var(--cream)";
+        case Fill::Lime:
+            return "var(--lime)";
+        case Fill::Yellow:
+            return "var(--yellow)";
+        case Fill::None:
+            break;
+    }
+    return "";
+}
+
+std::string Rule(const Control& control) {
+    const form::Place& place = control.place;
+    std::string rule = "#" + std::string(control.name) + " { left: " + Pixels(place.left) +
+                       "; top: " + Pixels(place.top) + "; width: " + Pixels(place.width) +
+                       "; height: " + Pixels(place.height) + ";";
+    if (control.font.pixelHeight > 0)
+        rule += " font-size: " + Pixels(control.font.pixelHeight) + ";";
+    if (control.font.italic) rule += " font-style: italic;";
+    // A caption's one line fills its label.
+    if (control.kind == Kind::Label) rule += " line-height: " + Pixels(place.height) + ";";
+    // Entries and buttons change their face with their state (web/zirkota.css);
+    // labels and group boxes keep their fill.
+    if ((control.kind == Kind::Label || control.kind == Kind::GroupBox) &&
+        control.fill != Fill::None)
+        rule += " background: " + std::string(FillVariable(control.fill)) + ";";
+    return rule + " }\n";
+}
+
+}  // namespace
+
+std::string FormStyle() {
+    std::string style =
+        "/* Written at build time from the form's description (src/form/FormDescription.h):\n"
+        "   each control's place in its parent, its font size and its fill. */\n";
+    for (const Control& control : form::kControls) style += Rule(control);
+    return style;
+}
+
+}  // namespace zirkota::web
