@@ -50,7 +50,7 @@
     timerId = 0;
     const started = performance.now();
     restartedInTick = false;
-    handle(() => core._zirkota_timer1_timer());
+    handle(() => core._zirkota_tick());
     // The next tick comes one interval after this one was delivered, unless
     // the tick itself set a new interval and so started the countdown anew.
     if (timerRunning && !restartedInTick) {
@@ -90,9 +90,9 @@
   }
 
   // --- Events of the controls. ---
-  buttons[1].addEventListener("click", () => handle(() => core._zirkota_button1_click()));
-  buttons[2].addEventListener("click", () => handle(() => core._zirkota_button2_click()));
-  buttons[3].addEventListener("click", () => handle(() => core._zirkota_button3_click()));
+  buttons[1].addEventListener("click", () => handle(() => core._zirkota_go()));
+  buttons[2].addEventListener("click", () => handle(() => core._zirkota_stop()));
+  buttons[3].addEventListener("click", () => handle(() => core._zirkota_refresh()));
 
   // The track bar's keys: arrows by one, Page Up and Page Down by two, Home
   // and End to the ends; left and up towards 0.
@@ -151,7 +151,7 @@
     const height = core._zirkota_picture_height();
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._zirkota_picture(), width * height * 4);
     image = new ImageData(pixels, width, height);
-    handle(() => core._zirkota_form_activate());
+    handle(() => core._zirkota_activate());
     form.inert = false;
     buttons[1].focus();
     performance.mark("zirkota-usable");

@@ -45,7 +45,6 @@ class TimingApplication : public QApplication {
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        const zirkota::TForm1* form = zirkota::Form1;
         if (form == nullptr || event->type() != QEvent::Timer)
             return QApplication::notify(receiver, event);
         const std::int32_t framesBefore = form->Mechanism().frameCount;
@@ -62,6 +61,7 @@ class TimingApplication : public QApplication {
     }
 
     RunFigures figures;
+    const zirkota::TForm1* form = nullptr;  // the window whose ticks are timed, while it lives
 };
 
 double Quantile(std::vector<double> values, double q) {
@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     TimingApplication application(argc, argv);
     zirkota::InstallClassicLook(application);
     zirkota::TForm1 form;
+    application.form = &form;
     form.show();
 
     int run = 0;
@@ -120,5 +121,7 @@ int main(int argc, char* argv[]) {
         form.Button1Click();
     });
     QTimer::singleShot(500, &poll, qOverload<>(&QTimer::start));
-    return application.exec();
+    const int status = application.exec();
+    application.form = nullptr;
+    return status;
 }

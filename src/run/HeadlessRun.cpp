@@ -6,14 +6,14 @@ HeadlessRun::HeadlessRun(EntryForm& entries, Canvas& canvas)
     : run_(state_, RunPorts{go_, stop_, refresh_, timer_, speed_, window_, entries, canvas}) {}
 
 bool HeadlessRun::Go() {
-    run_.FormActivate();
-    run_.Button1Click();
+    run_.Activate();
+    run_.Go();
     return timer_.Enabled();
 }
 
 bool HeadlessRun::Tick() {
     if (!timer_.Enabled()) return false;
-    run_.Timer1Timer();
+    run_.Tick();
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace zirkota {
 
 RunControl::RunControl(MechanismState& state, RunPorts ports) : state_(state), ports_(ports) {}
 
-void RunControl::FormActivate() {
+void RunControl::Activate() {
     // The window's first activation only: coming back to an active window
     // (another application, a closed warning box) must not rewind a paused run.
     if (activated_) return;
@@ -20,7 +20,7 @@ void RunControl::FormActivate() {
     state_.framesPerRun = kFramesPerRun;
 }
 
-void RunControl::Button1Click() {
+void RunControl::Go() {
     // phi and frameCount stay: after STOP this resumes the paused run with the
     // geometry of the entries as they stand now.
     if (!ApplyEntries(state_, ports_.entries)) return;
@@ -30,21 +30,21 @@ void RunControl::Button1Click() {
     ports_.timer.SetEnabled(true);
 }
 
-void RunControl::Button2Click() {
+void RunControl::Stop() {
     ports_.timer.SetEnabled(false);
     ports_.go.SetEnabled(true);
     ports_.stop.SetEnabled(false);
     ports_.refresh.SetEnabled(true);
 }
 
-void RunControl::Button3Click() {
+void RunControl::Refresh() {
     ports_.window.RepaintWindow();
     ports_.refresh.SetEnabled(false);
     state_.phi = 0;
     state_.frameCount = 0;
 }
 
-void RunControl::Timer1Timer() {
+void RunControl::Tick() {
     EraseFrame(state_, ports_.canvas);
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
     ports_.timer.SetInterval(FrameIntervalAt(ports_.speed.Position()));
@@ -57,7 +57,7 @@ void RunControl::Timer1Timer() {
         // Entries whose path overflows a double fail again at every tick, and
         // each failure opens its own error box while the timer goes on: the
         // run pauses instead, as STOP would, with angle and count kept.
-        Button2Click();
+        Stop();
         throw;
     }
     state_.frameCount += 1;

@@ -17,11 +17,11 @@ class RunControl {
   public:
     RunControl(MechanismState& state, RunPorts ports);
 
-    void FormActivate();  // the first call sets the pivot and run length; later calls do nothing
-    void Button1Click();  // GO
-    void Button2Click();  // STOP
-    void Button3Click();  // REFRESH
-    void Timer1Timer();   // one frame
+    void Activate();  // the first call sets the pivot and run length; later calls do nothing
+    void Go();        // GO
+    void Stop();      // STOP
+    void Refresh();   // REFRESH
+    void Tick();      // one frame
 
     // Derived from the enabled flags, phi and frameCount. A STOP before the
     // first tick of a fresh run leaves phi and frameCount at 0; that pause

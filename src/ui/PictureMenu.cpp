@@ -16,12 +16,15 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <string_view>
 
+#include "AcceptedEntries.h"
 #include "CurveFacts.h"
 #include "CurveFactsBox.h"
 #include "ErrorText.h"
 #include "FileOutput.h"
 #include "FolderRefusal.h"
+#include "FormDescription.h"
 #include "GifJob.h"
 #include "HeadlessRun.h"
 #include "PathSvg.h"
@@ -61,8 +64,25 @@ void FitTitle(QWidget& window) {
     window.setMinimumWidth(std::max(window.minimumWidth(), title + 160));
 }
 
-std::string Latin1(const QString& text) {
-    return text.toLatin1().toStdString();
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What each command of the menu does.
+void (PictureMenu::*Handler(form::Command command))() {
+    switch (command) {
+        case form::Command::CopyPicture:
+            return &PictureMenu::CopyPicture;
+        case form::Command::SavePicture:
+            return &PictureMenu::SavePicture;
+        case form::Command::SavePathSvg:
+            return &PictureMenu::SavePathSvg;
+        case form::Command::SaveRunGif:
+            return &PictureMenu::SaveRunGif;
+        case form::Command::CurveFacts:
+            break;
+    }
+    return &PictureMenu::ShowCurveFacts;
 }
 
 // The state an accepted GO leaves for these entries; empty with the reason in
@@ -86,29 +106,25 @@ PictureMenu::PictureMenu(TForm1& form)
     : QObject(&form), form_(form), menu_(new QMenu(&form)), gifPoll_(new QTimer(this)) {
     menu_->setObjectName(QStringLiteral("PictureMenu"));
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
-    connect(AddAction(form, *menu_, QStringLiteral("&Copy picture"),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)),
-            &QAction::triggered, this, &PictureMenu::CopyPicture);
-    connect(AddAction(form, *menu_, QStringLiteral("Save &picture\u2026"),
-                      QKeySequence(Qt::CTRL | Qt::Key_S)),
-            &QAction::triggered, this, &PictureMenu::SavePicture);
-    menu_->addSeparator();
-    pathSvg_ = AddAction(form, *menu_, QStringLiteral("Save path as &SVG\u2026"),
-                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    runGif_ = AddAction(form, *menu_, QStringLiteral("Save run as &GIF\u2026"),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-    curveFacts_ = AddAction(form, *menu_, QStringLiteral("Curve &facts\u2026"),
-                            QKeySequence(Qt::CTRL | Qt::Key_I));
-    connect(pathSvg_, &QAction::triggered, this, &PictureMenu::SavePathSvg);
-    connect(runGif_, &QAction::triggered, this, &PictureMenu::SaveRunGif);
-    connect(curveFacts_, &QAction::triggered, this, &PictureMenu::ShowCurveFacts);
-    for (QAction* action : {pathSvg_, runGif_, curveFacts_}) action->setEnabled(false);
+    for (const form::MenuCommand& command : form::kPictureMenu) {
+        if (command.startsGroup) menu_->addSeparator();
+        QAction* action = AddAction(form, *menu_, Text(command.text),
+                                    QKeySequence::fromString(Text(command.shortcut)));
+        connect(action, &QAction::triggered, this, Handler(command.command));
+        if (command.command == form::Command::SaveRunGif) runGif_ = action;
+        if (command.afterGo) {
+            action->setEnabled(false);
+            afterGo_.push_back(action);
+        }
+    }
 
     form.PaintBox1->installEventFilter(this);
-    connect(new QShortcut(QKeySequence(Qt::Key_Menu), &form), &QShortcut::activated, this,
-            [this] { OpenFromKeyboard(true); });
-    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &form), &QShortcut::activated,
-            this, [this] { OpenFromKeyboard(false); });
+    for (const std::string_view key : form::kPictureMenuKeys) {
+        const QKeySequence keys = QKeySequence::fromString(Text(key));
+        const bool menuKey = keys == QKeySequence(Qt::Key_Menu);
+        connect(new QShortcut(keys, &form), &QShortcut::activated, this,
+                [this, menuKey] { OpenFromKeyboard(menuKey); });
+    }
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
 }
@@ -140,11 +156,10 @@ void PictureMenu::OpenAt(const QPoint& globalPosition) {
     menu_->popup(globalPosition);
 }
 
+// GO has accepted entries: the commands on the accepted curve are offered,
+// the GIF once the one being written is done.
 void PictureMenu::Accept() {
-    accepted_ = AcceptedEntries{Latin1(form_.Edit1->text()), Latin1(form_.Edit2->text()),
-                                Latin1(form_.Edit4->text()), Latin1(form_.Edit5->text())};
-    pathSvg_->setEnabled(true);
-    curveFacts_->setEnabled(true);
+    for (QAction* action : afterGo_) action->setEnabled(true);
     runGif_->setEnabled(gif_ == nullptr);
 }
 
@@ -169,9 +184,10 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::SavePathSvg() {
-    if (!accepted_) return;
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!accepted) return;
     std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
     if (!state) return ReportFailure(failure);
     const std::optional<SaveTarget> target =
         AskSavePath(&form_, QStringLiteral("Save path as SVG"), CurveName(*state, "-path.svg"),
@@ -183,15 +199,16 @@ void PictureMenu::SavePathSvg() {
 }
 
 void PictureMenu::SaveRunGif() {
-    if (!accepted_ || gif_) return;
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!accepted || gif_) return;
     std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
     if (!state) return ReportFailure(failure);
     const std::optional<SaveTarget> target =
         AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(*state, ".gif"),
                     {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
     if (!target) return;
-    gif_ = std::make_unique<GifJob>(*accepted_, target->path);
+    gif_ = std::make_unique<GifJob>(*accepted, target->path);
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
                                     QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
@@ -210,7 +227,7 @@ void PictureMenu::SaveRunGif() {
 }
 
 QString PictureMenu::PictureName() const {
-    if (!accepted_) return QStringLiteral("zirkota.png");
+    if (!form_.Accepted()) return QStringLiteral("zirkota.png");
     const std::int32_t number = form_.LastFrame().Number();
     const std::string frame = number >= 0 ? "-frame" + std::to_string(number) : std::string();
     return CurveName(form_.Mechanism(), frame + ".png");
@@ -229,14 +246,15 @@ void PictureMenu::EndGif() {
     const bool cancelled = gif_->Cancelled();
     gif_.reset();
     if (progress_) progress_->deleteLater();
-    runGif_->setEnabled(accepted_.has_value());
+    runGif_->setEnabled(form_.Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
-    if (!accepted_) return;
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!accepted) return;
     std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted_, failure);
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
     if (!state) return ReportFailure(failure);
     (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }

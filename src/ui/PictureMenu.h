@@ -4,9 +4,8 @@
 #include <QPointer>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
-#include "AcceptedEntries.h"
 #include "Expected.h"
 
 class QAction;
@@ -56,10 +55,8 @@ class PictureMenu final : public QObject {
 
     TForm1& form_;
     QMenu* menu_;
-    QAction* pathSvg_;
-    QAction* runGif_;
-    QAction* curveFacts_;
-    std::optional<AcceptedEntries> accepted_;
+    QAction* runGif_ = nullptr;
+    std::vector<QAction*> afterGo_;  // the commands that wait for an accepted GO
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;

@@ -5,21 +5,20 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <exception>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ClassicLook.h"
-#include "ErrorText.h"
 #include "InWindowBoxes.h"
 #include "PictureMenu.h"
 
 namespace zirkota {
 
-TForm1* Form1 = nullptr;
-
-// What the run control needs of the window beyond its controls: the entry
-// texts, the ratio displays, the warning box and the whole-window repaint.
-class TForm1::Ports final : public EntryForm, public WindowSurface {
+// What the run control and the shell need of the window beyond its controls:
+// the entry texts, the ratio displays, the warning and error boxes and the
+// whole-window repaint.
+class TForm1::Ports final : public EntryForm, public WindowSurface, public form::FormPort {
   public:
     explicit Ports(TForm1& form) : form_(form) {}
 
@@ -52,6 +51,10 @@ class TForm1::Ports final : public EntryForm, public WindowSurface {
             QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
+        form_.presenter_->ShowError(QString::fromStdString(title), QString::fromStdString(text));
+    }
+
     // The picture goes, then the whole window is painted afresh before this
     // returns: white background, the bevel frame, the white picture, every
     // control. Qt's repaint of a window paints only what its opaque children
@@ -76,44 +79,84 @@ void SetColor(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
     widget->setPalette(colors);
 }
 
-template <class Control>
-Control* Place(Control* control, int left, int top, int width, int height) {
-    control->setGeometry(left, top, width, height);
-    return control;
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-TLabel* MakeLabel(QWidget* parent, int left, int top, const QString& caption, const QColor& color,
-                  int fontHeight) {
-    auto* label = new TLabel(parent, caption, color, WindowFont(fontHeight, true));
-    label->move(left, top);
-    label->adjustSize();
-    return label;
+QColor FillColor(form::Fill fill) {
+    switch (fill) {
+        case form::Fill::Cream:
+            return clCream;
+        case form::Fill::Lime:
+            return clLime;
+        case form::Fill::Yellow:
+            return clYellow;
+        case form::Fill::None:
+        case form::Fill::White:
+            break;
+    }
+    return clWhite;
 }
 
-TEdit* MakeEdit(QWidget* parent, int left, int top, int width, const QString& text, bool enabled) {
-    auto* edit = Place(new TEdit(parent, text), left, top, width, 30);
-    edit->setFont(WindowFont(19, true));
-    edit->setEnabled(enabled);
-    return edit;
+// A control's own font is the bold face of the form's; only the buttons'
+// captions are italic as well.
+QFont ControlFont(const form::Font& font) {
+    return WindowFont(font.pixelHeight, true, font.italic);
 }
 
-TButton* MakeButton(QWidget* parent, int top, int height, const QString& caption, bool enabled) {
-    auto* button = Place(new TButton(parent, caption), 696, top, 121, height);
-    button->setFont(WindowFont(21, true, true));
-    button->setEnabled(enabled);
-    return button;
+// One control as the description gives it, on `parent`.
+QWidget* MakeControl(const form::Control& control, QWidget* parent) {
+    QWidget* made = nullptr;
+    const QString text = Text(control.text);
+    switch (control.kind) {
+        case form::Kind::Bevel:
+            made = new TBevel(parent);
+            break;
+        case form::Kind::PaintBox:
+            made = new TPaintBox(parent);
+            break;
+        case form::Kind::Label:
+            made = new TLabel(parent, text, FillColor(control.fill), ControlFont(control.font));
+            break;
+        case form::Kind::GroupBox:
+            made = new TGroupBox(parent, text, FillColor(control.fill));
+            break;
+        case form::Kind::Edit:
+            made = new TEdit(parent, text);
+            break;
+        case form::Kind::Button:
+            made = new TButton(parent, text);
+            break;
+        case form::Kind::TrackBar:
+            made = new TTrackBar(parent);
+            break;
+    }
+    const form::Place& place = control.place;
+    if (control.kind == form::Kind::Label) {
+        // A label is exactly as large as its caption in its font.
+        made->move(place.left, place.top);
+        made->adjustSize();
+    } else {
+        made->setGeometry(place.left, place.top, place.width, place.height);
+    }
+    if (control.font.pixelHeight > 0 && control.kind != form::Kind::Label)
+        made->setFont(ControlFont(control.font));
+    if (!control.enabled) made->setEnabled(false);
+    made->setObjectName(Text(control.name));
+    return made;
 }
 
-TGroupBox* MakeGroupBox(QWidget* parent, int top, int height, const QString& caption) {
-    auto* box = Place(new TGroupBox(parent, caption, clCream), 648, top, 225, height);
-    box->setFont(WindowFont(12, true));
-    return box;
+// Where a control lies in the description.
+std::size_t IndexOf(form::Role role) {
+    const auto at =
+        std::find_if(form::kControls.begin(), form::kControls.end(),
+                     [role](const form::Control& control) { return control.role == role; });
+    return static_cast<std::size_t>(at - form::kControls.begin());
 }
 
 }  // namespace
 
 TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
-    Form1 = this;
     if (presenter == nullptr) {
         if (InWindowBoxPresenter::Applies())
             ownPresenter_ = std::make_unique<InWindowBoxPresenter>(*this);
@@ -123,8 +166,8 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     presenter_ = presenter != nullptr ? presenter : ownPresenter_.get();
 
     // The window itself.
-    setWindowTitle(QStringLiteral("ZIRKOTA"));
-    setFont(WindowFont(13));
+    setWindowTitle(Text(form::kWindowTitle));
+    setFont(WindowFont(form::kFormFont.pixelHeight, false, form::kFormFont.italic));
     SetColor(this, QPalette::Window, clWhite);
     setAutoFillBackground(true);
     move(kLeft, kTop);
@@ -149,52 +192,15 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     client_->setAutoFillBackground(true);
     scroller_->setWidget(client_);
 
-    // The controls, in the order they are stacked.
-    QWidget* form = client_;
-    Bevel1 = Place(new TBevel(form), 8, 8, 633, 553);
-    PaintBox1 = Place(new TPaintBox(form), 8, 8, 633, 553);
-    Label7 = MakeLabel(form, 704, 424, QStringLiteral("     S P E E D    "), clYellow, 16);
-    GroupBox1 = MakeGroupBox(form, 3, 174, QStringLiteral(" THE ANGULAR VELOCITY RATIO i   "));
-    Label1 = MakeLabel(GroupBox1, 16, 24, QStringLiteral("      v      "), clLime, 24);
-    Label2 = MakeLabel(GroupBox1, 120, 24, QStringLiteral("      w      "), clLime, 24);
-    Label3 = MakeLabel(GroupBox1, 64, 104, QStringLiteral("    i=v/w   "), clLime, 24);
-    Edit1 = MakeEdit(GroupBox1, 40, 56, 33, QStringLiteral("3"), true);
-    Edit2 = MakeEdit(GroupBox1, 152, 56, 33, QStringLiteral("1"), true);
-    Edit3 = MakeEdit(GroupBox1, 80, 136, 65, QString(), false);
-    Button1 = MakeButton(form, 376, 41, QStringLiteral("GO"), true);
-    Button2 = MakeButton(form, 480, 33, QStringLiteral("STOP"), false);
-    Button3 = MakeButton(form, 528, 33, QStringLiteral("REFRESH"), false);
-    GroupBox2 = MakeGroupBox(form, 192, 177,
-                             QStringLiteral("               THE RATIO LAMBDA               "));
-    Label4 = MakeLabel(GroupBox2, 24, 104, QStringLiteral("    lambda=l1/l2   "), clLime, 24);
-    Label5 = MakeLabel(GroupBox2, 16, 24, QStringLiteral("     l1    "), clLime, 24);
-    Label6 = MakeLabel(GroupBox2, 136, 24, QStringLiteral("     l2    "), clLime, 24);
-    Edit4 = MakeEdit(GroupBox2, 32, 56, 41, QStringLiteral("80"), true);
-    Edit5 = MakeEdit(GroupBox2, 152, 56, 41, QStringLiteral("20"), true);
-    Edit6 = MakeEdit(GroupBox2, 80, 136, 65, QString(), false);
-    TrackBar1 = Place(new TTrackBar(form), 696, 440, 121, 25);
+    MakeControls();
     Timer1 = new TTimer(this);
-    const std::pair<QObject*, const char*> names[] = {
-        {Bevel1, "Bevel1"},       {PaintBox1, "PaintBox1"}, {Label7, "Label7"},
-        {GroupBox1, "GroupBox1"}, {Label1, "Label1"},       {Label2, "Label2"},
-        {Label3, "Label3"},       {Edit1, "Edit1"},         {Edit2, "Edit2"},
-        {Edit3, "Edit3"},         {Button1, "Button1"},     {Button2, "Button2"},
-        {Button3, "Button3"},     {GroupBox2, "GroupBox2"}, {Label4, "Label4"},
-        {Label5, "Label5"},       {Label6, "Label6"},       {Edit4, "Edit4"},
-        {Edit5, "Edit5"},         {Edit6, "Edit6"},         {TrackBar1, "TrackBar1"},
-        {Timer1, "Timer1"}};
-    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
-
-    // Tab order: the buttons, then each group's entries, then the track bar.
-    QWidget* const order[] = {Button1, Button2, Button3, Edit1, Edit2,
-                              Edit3,   Edit4,   Edit5,   Edit6, TrackBar1};
-    for (std::size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
-    Button1->setFocus(Qt::OtherFocusReason);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
 
     ports_ = std::make_unique<Ports>(*this);
     recorder_ = std::make_unique<FrameRecorder>(*PaintBox1);
-    run_ = std::make_unique<RunControl>(state_, RunPorts{*Button1, *Button2, *Button3, *Timer1,
-                                                         *TrackBar1, *ports_, *ports_, *recorder_});
+    shell_ = std::make_unique<form::FormShell>(
+        RunPorts{*Button1, *Button2, *Button3, *Timer1, *TrackBar1, *ports_, *ports_, *recorder_},
+        *ports_, ProgramTitle().toStdString());
     menu_ = new PictureMenu(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
@@ -204,40 +210,75 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
 }
 
-TForm1::~TForm1() {
-    if (Form1 == this) Form1 = nullptr;
+TForm1::~TForm1() = default;
+
+// The controls of the description, in its order, which is the order they are
+// stacked in; then their tab order. GO has the focus.
+void TForm1::MakeControls() {
+    for (std::size_t k = 0; k < form::kControls.size(); ++k) {
+        const form::Control& control = form::kControls[k];
+        QWidget* parent = client_;
+        if (control.parent == form::Parent::GroupBox1)
+            parent = controls_[IndexOf(form::Role::RatioGroup)];
+        else if (control.parent == form::Parent::GroupBox2)
+            parent = controls_[IndexOf(form::Role::LambdaGroup)];
+        controls_[k] = MakeControl(control, parent);
+    }
+    Take(Bevel1, form::Role::Frame);
+    Take(PaintBox1, form::Role::Picture);
+    Take(Label7, form::Role::SpeedCaption);
+    Take(GroupBox1, form::Role::RatioGroup);
+    Take(Label1, form::Role::VCaption);
+    Take(Label2, form::Role::WCaption);
+    Take(Label3, form::Role::ICaption);
+    Take(Edit1, form::Role::V);
+    Take(Edit2, form::Role::W);
+    Take(Edit3, form::Role::I);
+    Take(Button1, form::Role::Go);
+    Take(Button2, form::Role::Stop);
+    Take(Button3, form::Role::Refresh);
+    Take(GroupBox2, form::Role::LambdaGroup);
+    Take(Label4, form::Role::LambdaCaption);
+    Take(Label5, form::Role::L1Caption);
+    Take(Label6, form::Role::L2Caption);
+    Take(Edit4, form::Role::L1);
+    Take(Edit5, form::Role::L2);
+    Take(Edit6, form::Role::Lambda);
+    Take(TrackBar1, form::Role::Speed);
+
+    std::vector<std::pair<int, QWidget*>> order;
+    for (std::size_t k = 0; k < form::kControls.size(); ++k)
+        if (form::kControls[k].tabOrder > 0)
+            order.emplace_back(form::kControls[k].tabOrder, controls_[k]);
+    std::sort(order.begin(), order.end());
+    for (std::size_t k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1].second, order[k].second);
+    Button1->setFocus(Qt::OtherFocusReason);
+}
+
+template <class Control>
+void TForm1::Take(Control*& member, form::Role role) const {
+    member = static_cast<Control*>(controls_[IndexOf(role)]);
 }
 
 void TForm1::FormActivate() {
-    Dispatch(&RunControl::FormActivate);
+    shell_->Activate();
 }
 void TForm1::Button1Click() {
-    Dispatch(&RunControl::Button1Click);
-    if (run_->State() == RunState::Running) emit GoAccepted();
+    if (shell_->Go()) emit GoAccepted();
 }
 void TForm1::Button3Click() {
-    Dispatch(&RunControl::Button3Click);
+    shell_->Refresh();
 }
 void TForm1::Button2Click() {
-    Dispatch(&RunControl::Button2Click);
+    shell_->Stop();
 }
 
 void TForm1::Timer1Timer() {
-    recorder_->StartFrame(state_.frameCount);
-    Dispatch(&RunControl::Timer1Timer);
+    recorder_->StartFrame(shell_->Mechanism().frameCount);
+    shell_->Tick();
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
-}
-
-void TForm1::Dispatch(void (RunControl::*handler)()) {
-    try {
-        // Set up before anything else runs, also where the window never
-        // becomes active (no window manager); later calls do nothing.
-        run_->FormActivate();
-        ((*run_).*handler)();
-    } catch (const std::exception& error) {
-        presenter_->ShowError(ProgramTitle(), QString::fromStdString(ErrorBoxText(error.what())));
-    }
 }
 
 bool TForm1::event(QEvent* event) {

@@ -2,14 +2,17 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "Controls.h"
+#include "FormDescription.h"
+#include "FormShell.h"
 #include "FrameRecorder.h"
 #include "MechanismState.h"
 #include "MessageBoxes.h"
 #include "PaintBox.h"
-#include "RunControl.h"
 
 class QScrollArea;
 
@@ -19,15 +22,16 @@ class PictureMenu;
 
 // The program's one window: the drawing area with its frame on the left, the
 // two groups of entries, the three buttons and the speed track bar on the
-// right. The controls lie on a fixed client surface of 873 x 561 pixels inside
-// a scrolling view, so a smaller window shows scroll bars and a larger one more
-// white background. Behaviour lives in the run control; the five handlers
-// forward to it and show the error box when an error ends one of them.
+// right, made from the form's description (FormDescription.h). The controls
+// lie on a fixed client surface of 873 x 561 pixels inside a scrolling view,
+// so a smaller window shows scroll bars and a larger one more white
+// background. Behaviour lives in the form's shell; the five handlers forward
+// to it, and it asks for the error box when an error ends one of them.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kClientWidth = 873;
-    static constexpr int kClientHeight = 561;
+    static constexpr int kClientWidth = form::kClientWidth;
+    static constexpr int kClientHeight = form::kClientHeight;
     static constexpr int kLeft = 65;
     static constexpr int kTop = 105;
     static constexpr int kOuterWidth = 887;
@@ -68,8 +72,10 @@ class TForm1 : public QWidget {
     void Timer1Timer();
 
     QWidget* ClientArea() const { return client_; }
-    const MechanismState& Mechanism() const { return state_; }
-    RunState State() const { return run_->State(); }
+    const MechanismState& Mechanism() const { return shell_->Mechanism(); }
+    RunState State() const { return shell_->State(); }
+    // The entry texts of the last accepted GO, none before the first.
+    const std::optional<AcceptedEntries>& Accepted() const { return shell_->Accepted(); }
     // The canvas calls of the frame on screen, none once the picture is cleared.
     const FrameRecorder& LastFrame() const { return *recorder_; }
     MessagePresenter& Presenter() const { return *presenter_; }
@@ -87,22 +93,21 @@ class TForm1 : public QWidget {
   private:
     class Ports;
 
-    void Dispatch(void (RunControl::*handler)());
+    void MakeControls();
+    template <class Control>
+    void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
 
-    MechanismState state_;
     std::unique_ptr<MessagePresenter> ownPresenter_;
     MessagePresenter* presenter_;
     QScrollArea* scroller_;
     QWidget* client_;
     std::unique_ptr<Ports> ports_;
     std::unique_ptr<FrameRecorder> recorder_;
-    std::unique_ptr<RunControl> run_;
+    std::unique_ptr<form::FormShell> shell_;
+    std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order
     PictureMenu* menu_ = nullptr;
     bool activated_ = false;
 };
-
-// The window, set as soon as its construction begins.
-extern TForm1* Form1;
 
 }  // namespace zirkota

@@ -1,4 +1,4 @@
-// The entry points the page's script calls: the window's five handlers and
+// The entry points the page's script calls: the form's five handlers and
 // the picture buffer.
 #include <cstdint>
 
@@ -15,20 +15,20 @@ zirkota::PageWindow& Window() {
 
 extern "C" {
 
-void zirkota_form_activate() {
-    Window().FormActivate();
+void zirkota_activate() {
+    Window().Activate();
 }
-void zirkota_button1_click() {
-    Window().Button1Click();
+void zirkota_go() {
+    Window().Go();
 }
-void zirkota_button2_click() {
-    Window().Button2Click();
+void zirkota_stop() {
+    Window().Stop();
 }
-void zirkota_button3_click() {
-    Window().Button3Click();
+void zirkota_refresh() {
+    Window().Refresh();
 }
-void zirkota_timer1_timer() {
-    Window().Timer1Timer();
+void zirkota_tick() {
+    Window().Tick();
 }
 
 // The picture's screen pixels, picture_width x picture_height RGBA words.

@@ -1,10 +1,8 @@
 #include "PageWindow.h"
 
 #include <algorithm>
-#include <exception>
 #include <span>
 
-#include "ErrorText.h"
 #include "PageHooks.h"
 
 namespace zirkota {
@@ -22,35 +20,29 @@ std::uint32_t ScreenPixel(std::uint32_t pixel) {
 
 PageWindow::PageWindow()
     : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), 0),
-      run_(state_, RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}) {}
+      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}, *this) {}
 
-void PageWindow::FormActivate() {
-    Dispatch(&RunControl::FormActivate);
+void PageWindow::Activate() {
+    shell_.Activate();
 }
-void PageWindow::Button1Click() {
-    Dispatch(&RunControl::Button1Click);
+void PageWindow::Go() {
+    shell_.Go();
 }
-void PageWindow::Button2Click() {
-    Dispatch(&RunControl::Button2Click);
+void PageWindow::Stop() {
+    shell_.Stop();
 }
-void PageWindow::Button3Click() {
-    Dispatch(&RunControl::Button3Click);
+void PageWindow::Refresh() {
+    shell_.Refresh();
 }
 
-void PageWindow::Timer1Timer() {
-    Dispatch(&RunControl::Timer1Timer);
+void PageWindow::Tick() {
+    shell_.Tick();
     // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
 }
 
-void PageWindow::Dispatch(void (RunControl::*handler)()) {
-    try {
-        // The first activation comes before anything else; later calls do nothing.
-        run_.FormActivate();
-        (run_.*handler)();
-    } catch (const std::exception& error) {
-        zirkota_page_message(1, kProgramTitle, ErrorBoxText(error.what()).c_str());
-    }
+void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {
+    zirkota_page_message(1, title.c_str(), text.c_str());
 }
 
 void PageWindow::RepaintWindow() {

@@ -97,7 +97,7 @@ class ExtremeEntries : public testing::TestWithParam<ExtremeCase> {};
 std::optional<Kind> Go(Rig& rig, const EntryTexts& texts) {
     rig.entries.texts = texts;
     try {
-        rig.control.Button1Click();
+        rig.control.Go();
     } catch (const FloatingPointError& error) {
         return error.kind();
     }
@@ -137,7 +137,7 @@ TEST_P(ExtremeEntries, EndsInAPictureOrACleanError) {
         EXPECT_EQ(rig.canvas.framesBegun, 1);
         EXPECT_EQ(rig.canvas.pathsBegun, 0);
         // The user can start afresh with other entries.
-        rig.control.Button3Click();
+        rig.control.Refresh();
         ASSERT_FALSE(Go(rig, EntryTexts{"3", "1", "80", "20"}).has_value());
         EXPECT_TRUE(rig.timer.StepToNextTick());
         EXPECT_EQ(rig.canvas.pathsBegun, 1);
@@ -181,7 +181,7 @@ TEST(ExtremeEntriesResumed, ArmAngleBeyond2To63DrawsTheRestOfTheRun) {
     Rig rig;
     ASSERT_FALSE(Go(rig, EntryTexts{"1", "2147483647", "80", "20"}).has_value());
     for (int k = 0; k < 299; ++k) ASSERT_TRUE(rig.timer.StepToNextTick());
-    rig.control.Button2Click();
+    rig.control.Stop();
 
     ASSERT_FALSE(Go(rig, EntryTexts{"-2147483648", "1", "80", "20"}).has_value());
     const MechanismState resumed = rig.state;

@@ -18,19 +18,19 @@ const EntryTexts kOverflowingPath{"1", "2", "1e-6", "-1.04e300"};
 
 TEST(PathCacheAfterError, FrameAfterAnOverflowingPathShowsTheEarlierCurve) {
     Rig rig;
-    ASSERT_NO_THROW(rig.control.Button1Click());  // the default entries
+    ASSERT_NO_THROW(rig.control.Go());  // the default entries
     for (int k = 0; k < 75; ++k) ASSERT_TRUE(rig.timer.StepToNextTick());
-    rig.control.Button2Click();  // STOP at about 1.57 rad
+    rig.control.Stop();  // STOP at about 1.57 rad
 
     rig.entries.texts = kOverflowingPath;
-    ASSERT_NO_THROW(rig.control.Button1Click());
+    ASSERT_NO_THROW(rig.control.Go());
     EXPECT_THROW(rig.timer.StepToNextTick(), FloatingPointError);
     EXPECT_EQ(rig.canvas.pathsBegun, 75) << "the mechanism was drawn, the curve was not";
 
-    rig.control.Button2Click();
-    rig.control.Button3Click();  // REFRESH: a white area, the crank at 0
+    rig.control.Stop();
+    rig.control.Refresh();  // REFRESH: a white area, the crank at 0
     rig.entries.texts = EntryTexts{"3", "1", "80", "20"};
-    ASSERT_NO_THROW(rig.control.Button1Click());
+    ASSERT_NO_THROW(rig.control.Go());
     ASSERT_TRUE(rig.timer.StepToNextTick());
 
     const PixelCanvas expected = ReferenceFrame(rig.state, 0);

@@ -79,8 +79,8 @@ class FakeEntries final : public EntryForm {
 // The window as the handlers see it, activated, on a virtual clock.
 struct Rig {
     Rig() {
-        timer.SetOnTimer([this] { control.Timer1Timer(); });
-        control.FormActivate();
+        timer.SetOnTimer([this] { control.Tick(); });
+        control.Activate();
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;

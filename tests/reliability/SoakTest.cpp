@@ -156,7 +156,7 @@ class Soak {
         if (!Go()) return;
         if (!Ticks(Uniform(0, 100))) return;
         Stop();
-        rig_.control.Button3Click();
+        rig_.control.Refresh();
         ExpectIdle(RunState::Ready);
 
         // A whole fresh run.
@@ -200,7 +200,7 @@ class Soak {
         const bool wasRunning = rig_.timer.Enabled();
         EXPECT_FALSE(wasRunning) << SetName();
         try {
-            rig_.control.Button1Click();
+            rig_.control.Go();
         } catch (const FloatingPointError&) {
             ++counts.goErrors;
             EXPECT_FALSE(rig_.timer.Enabled()) << SetName();
@@ -235,13 +235,13 @@ class Soak {
     }
 
     void Stop() {
-        if (rig_.timer.Enabled()) rig_.control.Button2Click();
+        if (rig_.timer.Enabled()) rig_.control.Stop();
         ExpectInvariants();
     }
 
     // Back to Ready for the next set, as a user would after an error box.
     void EndAfterError() {
-        if (rig_.refresh.Enabled()) rig_.control.Button3Click();
+        if (rig_.refresh.Enabled()) rig_.control.Refresh();
         ExpectIdle(RunState::Ready);
     }
 

@@ -74,8 +74,8 @@ class FakeEntries final : public EntryForm {
 // The window as the handlers see it, activated, with the timer's clock at 0.
 struct Rig {
     Rig() {
-        timer.SetOnTimer([this] { control.Timer1Timer(); });
-        control.FormActivate();
+        timer.SetOnTimer([this] { control.Tick(); });
+        control.Activate();
     }
     Rig(const Rig&) = delete;
     Rig& operator=(const Rig&) = delete;
@@ -154,25 +154,25 @@ struct Transition {
 
 void Reach(Rig& r, const Transition& t) {
     if (t.framesBefore < 0) return;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(t.framesBefore);
-    if (t.stopped) r.control.Button2Click();
+    if (t.stopped) r.control.Stop();
 }
 
 void Apply(Rig& r, Event event) {
     switch (event) {
         case Event::GoAccepted:
-            r.control.Button1Click();
+            r.control.Go();
             break;
         case Event::GoRejected:
             r.entries.texts[EntryField::W] = "0";
-            r.control.Button1Click();
+            r.control.Go();
             break;
         case Event::Stop:
-            r.control.Button2Click();
+            r.control.Stop();
             break;
         case Event::Refresh:
-            r.control.Button3Click();
+            r.control.Refresh();
             break;
         case Event::Tick:
             ASSERT_TRUE(r.timer.StepToNextTick());
@@ -252,7 +252,7 @@ TEST(RunControl, TransitionTable) {
 
 TEST(RunControl, AFullRunDraws301FramesAtTheSummedAnglesAndKeepsTheLast) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     int ticks = 0;
     while (r.timer.StepToNextTick()) {
         ++ticks;
@@ -296,9 +296,9 @@ TEST(RunControl, StopKeepsTheAngleAndGoResumesWithTheEntriesAsTheyStand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stopAfter) + " frames, then w = " + c.w);
         Rig r;
-        r.control.Button1Click();
+        r.control.Go();
         r.Ticks(c.stopAfter);
-        r.control.Button2Click();
+        r.control.Stop();
         const std::vector<double> before = SummedAngles(0, kStepW1, c.stopAfter + 1);
         EXPECT_EQ(r.control.State(), RunState::Paused);
         EXPECT_EQ(r.state.phi, before.back());
@@ -307,7 +307,7 @@ TEST(RunControl, StopKeepsTheAngleAndGoResumesWithTheEntriesAsTheyStand) {
         EXPECT_EQ(r.Frames(), c.stopAfter);
 
         r.entries.texts[EntryField::W] = c.w;
-        r.control.Button1Click();
+        r.control.Go();
         while (r.timer.StepToNextTick()) ASSERT_LE(r.Frames(), 301);
 
         std::vector<double> expected(before.begin(), before.end() - 1);
@@ -321,9 +321,9 @@ TEST(RunControl, StopKeepsTheAngleAndGoResumesWithTheEntriesAsTheyStand) {
 
 TEST(RunControl, StopBeforeTheFirstTickDrawsNothingAndLooksFinished) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.timer.Advance(99);
-    r.control.Button2Click();
+    r.control.Stop();
     r.timer.Advance(10000);
     EXPECT_EQ(r.canvas.erased, 0);
     EXPECT_EQ(r.state.phi, 0.0);
@@ -341,7 +341,7 @@ TEST(RunControl, ASpeedChangeDuringARunAppliesAfterTheNextTick) {
     for (const auto& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.position));
         Rig r;
-        r.control.Button1Click();
+        r.control.Go();
         r.Ticks(2);
         r.speed.MoveTo(c.position);
         r.Ticks(3);
@@ -352,27 +352,27 @@ TEST(RunControl, ASpeedChangeDuringARunAppliesAfterTheNextTick) {
 
 TEST(RunControl, ASpeedChangeWhilePausedWaitsForTheFirstTickAfterGo) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(2);
     r.timer.AdvanceTo(300);
-    r.control.Button2Click();
+    r.control.Stop();
     r.speed.MoveTo(0);
     r.timer.AdvanceTo(1000);
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(2);
     EXPECT_EQ(r.timer.TickTimes(), (std::vector<Millis>{100, 220, 1120, 1330}));
 }
 
 TEST(RunControl, ARejectedGoKeepsAPausedRunAndActivationDoesNotRewindIt) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(7);
-    r.control.Button2Click();
+    r.control.Stop();
     const double kept = r.state.phi;
 
     r.entries.texts[EntryField::W] = "-2";
-    r.control.Button1Click();
-    r.control.FormActivate();  // the window is active again once the warning box closes
+    r.control.Go();
+    r.control.Activate();  // the window is active again once the warning box closes
     EXPECT_EQ(r.entries.warnings, std::vector<std::string>{kWMessage});
     EXPECT_EQ(r.state.phi, kept);
     EXPECT_EQ(r.state.frameCount, 7);
@@ -380,7 +380,7 @@ TEST(RunControl, ARejectedGoKeepsAPausedRunAndActivationDoesNotRewindIt) {
     ExpectIdleButtons(r, true);
 
     r.entries.texts[EntryField::W] = "1";
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(1);
     EXPECT_EQ(r.canvas.drawnPhi.back(), kept);
     EXPECT_EQ(r.state.frameCount, 8);
@@ -391,9 +391,9 @@ TEST(RunControl, AnArithmeticErrorInGoChangesNoRunState) {
         SCOPED_TRACE(framesBefore < 0 ? "ready" : "paused");
         Rig r;
         if (framesBefore >= 0) {
-            r.control.Button1Click();
+            r.control.Go();
             r.Ticks(framesBefore);
-            r.control.Button2Click();
+            r.control.Stop();
         }
         const double phi = r.state.phi;
         const RunState state = r.control.State();
@@ -403,7 +403,7 @@ TEST(RunControl, AnArithmeticErrorInGoChangesNoRunState) {
         r.entries.texts[EntryField::L1] = "-20";
         r.entries.texts[EntryField::L2] = "20";
         try {
-            r.control.Button1Click();
+            r.control.Go();
             ADD_FAILURE() << "GO went through";
         } catch (const FloatingPointError& error) {
             EXPECT_EQ(error.kind(), FloatingPointError::Kind::DivisionByZero);
@@ -420,15 +420,15 @@ TEST(RunControl, AnArithmeticErrorInGoChangesNoRunState) {
 // fails. The run pauses rather than failing again at every tick.
 TEST(RunControl, AFrameThatOverflowsPausesTheRun) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(3);
-    r.control.Button2Click();
+    r.control.Stop();
     const double phi = r.state.phi;
     r.entries.texts[EntryField::V] = "1";
     r.entries.texts[EntryField::W] = "2";
     r.entries.texts[EntryField::L1] = "1e-6";
     r.entries.texts[EntryField::L2] = "-1.04e300";
-    r.control.Button1Click();
+    r.control.Go();
     ASSERT_EQ(r.control.State(), RunState::Running);
     try {
         r.timer.StepToNextTick();
@@ -446,13 +446,13 @@ TEST(RunControl, AFrameThatOverflowsPausesTheRun) {
 
 TEST(RunControl, NoTimerOnGoLeavesTheButtonsRunningUntilStop) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(5);
-    r.control.Button2Click();
+    r.control.Stop();
     const double kept = r.state.phi;
 
     r.timer.SetFailStart(true);
-    EXPECT_THROW(r.control.Button1Click(), TimerUnavailableError);
+    EXPECT_THROW(r.control.Go(), TimerUnavailableError);
     EXPECT_FALSE(r.go.Enabled());
     EXPECT_TRUE(r.stop.Enabled());
     EXPECT_FALSE(r.refresh.Enabled());
@@ -460,10 +460,10 @@ TEST(RunControl, NoTimerOnGoLeavesTheButtonsRunningUntilStop) {
     r.timer.Advance(10000);
     EXPECT_EQ(r.Frames(), 5);
 
-    r.control.Button2Click();
+    r.control.Stop();
     EXPECT_EQ(r.control.State(), RunState::Paused);
     r.timer.SetFailStart(false);
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(1);
     EXPECT_EQ(r.canvas.drawnPhi.back(), kept);
     EXPECT_EQ(r.state.frameCount, 6);
@@ -471,7 +471,7 @@ TEST(RunControl, NoTimerOnGoLeavesTheButtonsRunningUntilStop) {
 
 TEST(RunControl, NoTimerForANewIntervalSkipsTheRestOfTheTick) {
     Rig r;
-    r.control.Button1Click();
+    r.control.Go();
     r.Ticks(3);
     const double kept = r.state.phi;
     r.speed.MoveTo(20);
@@ -487,10 +487,10 @@ TEST(RunControl, NoTimerForANewIntervalSkipsTheRestOfTheTick) {
     r.timer.Advance(10000);
     EXPECT_EQ(r.canvas.erased, 4);
 
-    r.control.Button2Click();
+    r.control.Stop();
     EXPECT_EQ(r.control.State(), RunState::Paused);
     r.timer.SetFailStart(false);
-    r.control.Button1Click();
+    r.control.Go();
     const Millis go = r.timer.Now();
     r.Ticks(1);
     EXPECT_EQ(r.timer.TickTimes().back(), go + 30);  // the interval that tick had set

@@ -343,7 +343,6 @@ class TForm1Test : public QObject {
     }
 
     void freshStartWindow() {
-        QCOMPARE(Form1, form_.get());
         QCOMPARE(form_->windowTitle(), QStringLiteral("ZIRKOTA"));
         QCOMPARE(form_->pos(), QPoint(TForm1::kLeft, TForm1::kTop));
         QVERIFY(form_->width() >= TForm1::kClientWidth && form_->height() >= TForm1::kClientHeight);

@@ -1,0 +1,52 @@
+#include "FormShell.h"
+
+#include <exception>
+#include <utility>
+
+#include "ErrorText.h"
+
+namespace zirkota::form {
+
+FormShell::FormShell(RunPorts ports, FormPort& port, std::string programTitle)
+    : run_(state_, ports),
+      entries_(ports.entries),
+      port_(port),
+      programTitle_(std::move(programTitle)) {}
+
+void FormShell::Activate() {
+    Dispatch(&RunControl::Activate);
+}
+
+bool FormShell::Go() {
+    Dispatch(&RunControl::Go);
+    if (run_.State() != RunState::Running) return false;
+    accepted_ =
+        AcceptedEntries{entries_.EntryText(EntryField::V), entries_.EntryText(EntryField::W),
+                        entries_.EntryText(EntryField::L1), entries_.EntryText(EntryField::L2)};
+    return true;
+}
+
+void FormShell::Stop() {
+    Dispatch(&RunControl::Stop);
+}
+
+void FormShell::Refresh() {
+    Dispatch(&RunControl::Refresh);
+}
+
+void FormShell::Tick() {
+    Dispatch(&RunControl::Tick);
+}
+
+void FormShell::Dispatch(void (RunControl::*handler)()) {
+    try {
+        // Set up before anything else runs, also where the window never
+        // becomes active (no window manager); later calls do nothing.
+        run_.Activate();
+        (run_.*handler)();
+    } catch (const std::exception& error) {
+        port_.ShowErrorBox(programTitle_, ErrorBoxText(error.what()));
+    }
+}
+
+}  // namespace zirkota::form

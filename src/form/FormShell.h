@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "AcceptedEntries.h"
+#include "FormDescription.h"
+#include "MechanismState.h"
+#include "RunControl.h"
+#include "RunPorts.h"
+
+namespace zirkota::form {
+
+// What the shell asks of its front-end beyond run control's ports.
+class FormPort {
+  public:
+    virtual ~FormPort() = default;
+    // The error box: `title` as its caption, `text` as its message.
+    virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+};
+
+// The form's behaviour apart from any toolkit, shared by the window and the
+// page: it owns the state and run control, runs each handler after the first
+// activation, turns an error that ends a handler into the error box, and keeps
+// the entry texts of the last accepted GO. A front-end provides the ports and
+// forwards its events here.
+class FormShell {
+  public:
+    // `ports` are the front-end's controls; `programTitle` heads the error box.
+    FormShell(RunPorts ports, FormPort& port,
+              std::string programTitle = std::string(kProgramTitle));
+    FormShell(const FormShell&) = delete;
+    FormShell& operator=(const FormShell&) = delete;
+
+    void Activate();
+    // True when GO accepted the entries and the run goes on.
+    bool Go();
+    void Stop();
+    void Refresh();
+    void Tick();
+
+    const MechanismState& Mechanism() const { return state_; }
+    RunState State() const { return run_.State(); }
+    // The entry texts as the last accepted GO read them; none before the first.
+    const std::optional<AcceptedEntries>& Accepted() const { return accepted_; }
+
+  private:
+    void Dispatch(void (RunControl::*handler)());
+
+    MechanismState state_;
+    RunControl run_;
+    const EntryForm& entries_;
+    FormPort& port_;
+    std::string programTitle_;
+    std::optional<AcceptedEntries> accepted_;
+};
+
+}  // namespace zirkota::form

@@ -1,0 +1,108 @@
+#include "FormShell.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DrawingArea.h"
+#include "ManualTimer.h"
+#include "PlainPorts.h"
+#include "TextEntries.h"
+
+namespace zirkota::form {
+namespace {
+
+// The error boxes the shell asks for, as "title: text".
+class BoxList final : public FormPort {
+  public:
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
+        boxes.push_back(title + ": " + text);
+    }
+    std::vector<std::string> boxes;
+};
+
+// A front-end without a screen: plain ports, entry texts that can be changed.
+struct Front {
+    explicit Front(std::string title = std::string(kProgramTitle))
+        : shell(RunPorts{go, stop, refresh, timer, speed, window, entries, canvas}, port,
+                std::move(title)) {}
+    void Type(std::string v, std::string w, std::string l1, std::string l2) {
+        entries = TextEntries(std::move(v), std::move(w), std::move(l1), std::move(l2),
+                              [this](const std::string& text) { warnings.push_back(text); });
+    }
+
+    FlagSwitch go{true}, stop{false}, refresh{false};
+    ManualTimer timer;
+    FixedSpeed speed;
+    NoWindow window;
+    std::vector<std::string> warnings;
+    TextEntries entries{"3", "1", "80", "20",
+                        [this](const std::string& text) { warnings.push_back(text); }};
+    NullCanvas canvas;
+    BoxList port;
+    FormShell shell;
+};
+
+struct GoCase {
+    const char* v;
+    const char* w;
+    const char* l1;
+    const char* l2;
+    bool accepted;
+    std::vector<std::string> boxes;
+};
+
+TEST(FormShell, GoActivatesFirstThenKeepsTheAcceptedTextsOrShowsTheErrorBox) {
+    const GoCase cases[] = {
+        {"3", "1", "80", "20", true, {}},
+        {"$1F", "0x3", "60.5", "21.25", true, {}},
+        {"3", "0", "80", "20", false, {}},  // a warning, no error box
+        {"3", "1", "-20", "20", false, {"Zirkota: Floating point division by zero."}},
+    };
+    for (const GoCase& c : cases) {
+        SCOPED_TRACE(std::string(c.v) + " " + c.w + " " + c.l1 + " " + c.l2);
+        Front front;
+        front.Type(c.v, c.w, c.l1, c.l2);
+        EXPECT_EQ(front.shell.Go(), c.accepted);
+        // The first activation ran before GO, with no call of its own.
+        EXPECT_EQ(front.shell.Mechanism().centerX, kPivotX);
+        EXPECT_EQ(front.shell.Mechanism().framesPerRun, kFramesPerRun);
+        EXPECT_EQ(front.port.boxes, c.boxes);
+        EXPECT_EQ(front.shell.State(), c.accepted ? RunState::Running : RunState::Ready);
+        ASSERT_EQ(front.shell.Accepted().has_value(), c.accepted);
+        if (c.accepted) {
+            const AcceptedEntries& accepted = *front.shell.Accepted();
+            EXPECT_EQ(accepted.v + " " + accepted.w + " " + accepted.l1 + " " + accepted.l2,
+                      std::string(c.v) + " " + c.w + " " + c.l1 + " " + c.l2);
+        }
+    }
+}
+
+// A refused GO or one that ends in an error leaves the texts of the last
+// accepted one; the error box is headed by the title the front-end gives.
+TEST(FormShell, RefusedGoKeepsTheLastAcceptedTexts) {
+    Front front("Uitest");
+    ASSERT_TRUE(front.shell.Go());
+    front.shell.Tick();
+    front.shell.Stop();
+    front.Type("7", "0", "10", "10");
+    EXPECT_FALSE(front.shell.Go());
+    front.Type("3", "1", "-20", "20");
+    EXPECT_FALSE(front.shell.Go());
+    EXPECT_EQ(front.port.boxes,
+              std::vector<std::string>{"Uitest: Floating point division by zero."});
+    ASSERT_TRUE(front.shell.Accepted().has_value());
+    EXPECT_EQ(front.shell.Accepted()->w, "1");
+    EXPECT_EQ(front.shell.Accepted()->l1, "80");
+
+    front.Type("-5", "2", "60", "30");
+    ASSERT_TRUE(front.shell.Go());
+    EXPECT_EQ(front.shell.Accepted()->v, "-5");
+    EXPECT_EQ(front.shell.Mechanism().frameCount, 1);  // resumed, not rewound
+}
+
+}  // namespace
+}  // namespace zirkota::form
