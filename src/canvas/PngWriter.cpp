@@ -5,7 +5,7 @@
 
 namespace zirkota {
 
-std::string EncodePng(const PixelCanvas& canvas) {
+Expected<std::string> EncodePng(const PixelCanvas& canvas) {
     const int width = canvas.Width();
     const int height = canvas.Height();
     std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
@@ -25,14 +25,15 @@ std::string EncodePng(const PixelCanvas& canvas) {
     // The first call measures, the second writes.
     png_alloc_size_t size = 0;
     std::string bytes;
+    bool written = false;
     if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr) != 0) {
         bytes.resize(size);
-        if (png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) == 0)
-            bytes.clear();
-        else
-            bytes.resize(size);
+        written =
+            png_image_write_to_memory(&image, bytes.data(), &size, 0, rgb.data(), 0, nullptr) != 0;
+        bytes.resize(size);
     }
     png_image_free(&image);
+    if (!written) return Expected<std::string>::Failure("out of memory");
     return bytes;
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "Expected.h"
 #include "PixelCanvas.h"
 
 namespace zirkota {
 
-// The canvas as the bytes of an 8-bit RGB PNG file; empty when libpng fails
-// (which only lack of memory makes it do). Files are written by the outputs.
-std::string EncodePng(const PixelCanvas& canvas);
+// The canvas as the bytes of an 8-bit RGB PNG file, or "out of memory", the
+// one reason libpng fails. Files are written by the outputs.
+Expected<std::string> EncodePng(const PixelCanvas& canvas);
 
 // Reads a PNG back as 0xRRGGBB pixels, for checks and comparisons.
 struct RgbImage {

@@ -64,7 +64,7 @@ std::string StoredZlib(const std::string& raw) {
 
 }  // namespace
 
-std::string EncodePng(const PixelCanvas& canvas) {
+Expected<std::string> EncodePng(const PixelCanvas& canvas) {
     const auto width = static_cast<std::size_t>(canvas.Width());
     const auto height = static_cast<std::size_t>(canvas.Height());
     std::string raw;

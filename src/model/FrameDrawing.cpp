@@ -148,20 +148,32 @@ void DrawFrame(MechanismState& state, Canvas& canvas, PathCache& cache) {
     state.pathAngle = path.pathAngle;
 }
 
-PathCache::Key PathCache::KeyOf(const MechanismState& s) {
-    return Key{DoubleBits(s.i), DoubleBits(s.l1), DoubleBits(s.l2), DoubleBits(s.scale), s.w,
-               s.centerX,       s.centerY};
+PathCache::Inputs PathCache::Inputs::Of(const MechanismState& s) {
+    return Inputs{DoubleBits(s.i), DoubleBits(s.l1), DoubleBits(s.l2), DoubleBits(s.scale), s.w,
+                  s.centerX,       s.centerY};
+}
+
+MechanismState PathCache::Inputs::State() const {
+    MechanismState s;
+    s.i = DoubleFromBits(i);
+    s.l1 = DoubleFromBits(l1);
+    s.l2 = DoubleFromBits(l2);
+    s.scale = DoubleFromBits(scale);
+    s.w = w;
+    s.centerX = centerX;
+    s.centerY = centerY;
+    return s;
 }
 
 const PathCache::Path& PathCache::For(const MechanismState& state) {
-    const Key key = KeyOf(state);
-    if (valid_ && key == key_) return path_;
+    const Inputs inputs = Inputs::Of(state);
+    if (valid_ && inputs == inputs_) return path_;
     valid_ = false;  // a trace that ends in an error leaves no curve to hand out
-    // Trace on a copy so that the caller's scratch fields change only as the
-    // frame's own drawing changes them.
-    MechanismState scratch = state;
-    const Pixels px{state.centerX, state.centerY};
-    path_.start = {PathStartX(scratch, px), state.centerY};
+    // Trace on a state of the inputs alone, so that the caller's scratch
+    // fields change only as the frame's own drawing changes them.
+    MechanismState scratch = inputs.State();
+    const Pixels px{scratch.centerX, scratch.centerY};
+    path_.start = {PathStartX(scratch, px), scratch.centerY};
     int k = 0;
     TracePath(scratch, px, [this, &k](std::int32_t x, std::int32_t y) {
         path_.points[static_cast<std::size_t>(k++)] = {x, y};
@@ -169,7 +181,7 @@ const PathCache::Path& PathCache::For(const MechanismState& state) {
     path_.tracerX = scratch.tracerX;
     path_.tracerY = scratch.tracerY;
     path_.pathAngle = scratch.pathAngle;
-    key_ = key;
+    inputs_ = inputs;
     valid_ = true;
     return path_;
 }

@@ -35,15 +35,20 @@ class PathCache {
     const Path& For(const MechanismState& state);
 
   private:
-    // The path's inputs, compared bit for bit.
-    struct Key {
+    // The fields of the state that tracing the path reads, the doubles as
+    // their bits. The curve is traced from these alone, on a state that holds
+    // nothing else, and the cache compares all of them: a field that tracing
+    // reads but that is missing here traces a wrong curve, which the tests
+    // see, never a stale one.
+    struct Inputs {
         std::uint64_t i, l1, l2, scale;
         std::int32_t w, centerX, centerY;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Inputs&) const = default;
+        static Inputs Of(const MechanismState& state);
+        MechanismState State() const;  // these fields, every other one zero
     };
-    static Key KeyOf(const MechanismState& state);
     bool valid_ = false;
-    Key key_{};
+    Inputs inputs_{};
     Path path_{};
 };
 

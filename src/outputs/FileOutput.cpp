@@ -300,10 +300,9 @@ Expected<std::string> ReadWholeFile(const std::string& path) {
 }
 
 Status WritePng(const PixelCanvas& canvas, const std::string& path) {
-    const std::string bytes = EncodePng(canvas);
-    if (bytes.empty())
-        return Status::Failure("cannot make the PNG for " + path + ": out of memory");
-    return WriteFileAtomically(path, bytes);
+    const Expected<std::string> bytes = EncodePng(canvas);
+    if (!bytes) return Status::Failure("cannot make the PNG for " + path + ": " + bytes.Error());
+    return WriteFileAtomically(path, *bytes);
 }
 
 void Replay(const CanvasCall& call, Canvas& canvas) {

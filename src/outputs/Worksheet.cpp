@@ -163,10 +163,12 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
     if (!drawn.empty()) {
         if (options.pdf) {
             Expected<std::string> pdf = WorksheetPdf(drawn, options);
-            if (pdf)
+            if (pdf) {
                 sheet.document = std::move(*pdf);
-            else
+            } else {
+                sheet.status = Status::Failure(pdf.Error());
                 messages.push_back({0, pdf.Error()});
+            }
         } else {
             sheet.document = SvgSheet(drawn, paths);
         }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Expected.h"
 #include "ExtendedMath.h"
 #include "MechanismState.h"
 
@@ -58,11 +59,13 @@ struct WorksheetOptions {
 };
 
 // The outcome of a worksheet: the file (empty when no curve could be drawn),
-// how many curves it shows, and one message per skipped line or warning, in
-// the order of the lines.
+// how many curves it shows, whether the document could be made (a PDF may
+// fail; its reason is also among the messages, in its place), and one
+// message per skipped line or warning, in the order of the lines.
 struct Worksheet {
     std::string document;
     int drawn = 0;
+    Status status;
     std::vector<std::string> messages;
 };
 

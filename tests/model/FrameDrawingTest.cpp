@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -207,6 +208,75 @@ TEST(PathCacheTest, MatchesThePlainComputationOverWholeRuns) {
             ASSERT_EQ(std::memcmp(&plain, &cached, sizeof plain), 0) << e.v << " frame " << frame;
             plain.phi = cached.phi = StoreDouble(plain.phi + 7 * Extended{plain.phiStep});
         }
+    }
+}
+
+// Changing any one field of the state, while the cache holds the curve of the
+// state before, gives the frame a fresh computation gives: whatever tracing
+// reads, the cache notices. One row per field of the state.
+TEST(PathCacheTest, RetracesWhenAFieldThatTracingReadsChanges) {
+    using S = MechanismState;
+    // Fails to compile when the state gains or loses a field, which then
+    // needs its row below.
+    [[maybe_unused]] auto [v, w, centerX, centerY, trainMode, framesPerRun, frameCount, i, lambda,
+                           l1, l2, phi, planetX, planetY, tracerX, tracerY, r1, r2, idlerX, idlerY,
+                           scale, phiStep, pathAngle] = S{};
+    struct WholeField {
+        const char* name;
+        std::int32_t S::*field;
+    };
+    struct RealField {
+        const char* name;
+        double S::*field;
+    };
+    const WholeField wholeFields[] = {{"v", &S::v},
+                                      {"w", &S::w},
+                                      {"centerX", &S::centerX},
+                                      {"centerY", &S::centerY},
+                                      {"framesPerRun", &S::framesPerRun},
+                                      {"frameCount", &S::frameCount}};
+    const RealField realFields[] = {{"i", &S::i},
+                                    {"lambda", &S::lambda},
+                                    {"l1", &S::l1},
+                                    {"l2", &S::l2},
+                                    {"phi", &S::phi},
+                                    {"planetX", &S::planetX},
+                                    {"planetY", &S::planetY},
+                                    {"tracerX", &S::tracerX},
+                                    {"tracerY", &S::tracerY},
+                                    {"r1", &S::r1},
+                                    {"r2", &S::r2},
+                                    {"idlerX", &S::idlerX},
+                                    {"idlerY", &S::idlerY},
+                                    {"scale", &S::scale},
+                                    {"phiStep", &S::phiStep},
+                                    {"pathAngle", &S::pathAngle}};
+    static_assert(std::size(wholeFields) + 1 + std::size(realFields) == 23);
+
+    std::vector<std::pair<std::string, std::function<void(S&)>>> changes;
+    for (const WholeField& f : wholeFields)
+        changes.emplace_back(f.name, [field = f.field](S& s) { s.*field += 3; });
+    for (const RealField& f : realFields)
+        changes.emplace_back(f.name, [field = f.field](S& s) { s.*field = s.*field * 1.5 + 0.25; });
+    changes.emplace_back("trainMode", [](S& s) {
+        s.trainMode = s.trainMode == kSunIdlerPlanet ? kExternalPair : kSunIdlerPlanet;
+    });
+
+    const S accepted = AcceptedState(3, 2, 80, 20);
+    for (const auto& [name, change] : changes) {
+        PathCache cache;
+        S before = accepted;
+        RecordingCanvas ignored;
+        DrawFrame(before, ignored, cache);  // the cache now holds the curve before
+
+        S cached = accepted;
+        change(cached);
+        S fresh = cached;
+        RecordingCanvas cachedCanvas, freshCanvas;
+        DrawFrame(cached, cachedCanvas, cache);
+        DrawFrame(fresh, freshCanvas);
+        EXPECT_TRUE(cachedCanvas.Calls() == freshCanvas.Calls()) << "changed " << name;
+        EXPECT_EQ(std::memcmp(&cached, &fresh, sizeof cached), 0) << "changed " << name;
     }
 }
 

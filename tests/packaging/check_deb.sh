@@ -13,7 +13,7 @@ mkdir -p "$work/out" "$work/root"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
 debs=("$work"/out/zirkota_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one zirkota_*.deb in $work/out"
+{ [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ]; } || fail "expected one zirkota_*.deb in $work/out"
 deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = zirkota ] || fail "package name"

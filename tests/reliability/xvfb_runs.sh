@@ -12,6 +12,7 @@ if [[ $# -lt 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER [SEED]" >&2
     exit 2
 fi
+# shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1

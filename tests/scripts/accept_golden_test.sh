@@ -29,7 +29,7 @@ echo "$listing"
 [ "$(cat "$golden/changed.trace")" = "$(printf 'one\nTWO\nthree\nfour')" ] || fail "changed.trace not accepted"
 [ "$(cat "$golden/new.trace")" = fresh ] || fail "new.trace not created"
 [ "$(cat "$golden/kept.trace")" = kept ] || fail "kept.trace touched"
-[ ! -e "$golden/changed.trace.actual" ] && [ ! -e "$golden/new.trace.actual" ] ||
+{ [ ! -e "$golden/changed.trace.actual" ] && [ ! -e "$golden/new.trace.actual" ]; } ||
     fail ".actual files left behind"
 [ -f "$work/case/not-golden.actual" ] || fail "a file outside a golden folder was taken"
 grep -qx "accepted $golden/changed.trace (-1 +2 lines)" <<<"$listing" || fail "listing: $listing"

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # Sourced by the tests that run the program as a native Wayland client under
 # weston. It makes weston's runtime folder `runtime` (removed on exit, with
 # weston and the program `pid` if still running) and gives `fail`,
 # `start_weston`, `screenshot`, `count_colour` and `end_program`.
+# shellcheck source=tests/support/await_exit.sh
 . "$(dirname "${BASH_SOURCE[0]}")/await_exit.sh"
 
 runtime=$(mktemp -d)
@@ -66,7 +68,8 @@ start_weston() {
             2>"$runtime/xvfb.log" &
         xvfb_pid=$!
         wait_for 10 test -s "$runtime/display" || fail "the X server did not start within 10 s"
-        export DISPLAY=":$(cat "$runtime/display")"
+        DISPLAY=":$(cat "$runtime/display")"
+        export DISPLAY
     fi
     write_weston_config
     # The screenshooter needs pixels (pixman) and weston's debug protocols.
@@ -79,6 +82,7 @@ start_weston() {
         # Clicks go to X's screen: weston's output must cover it from its corner.
         xwininfo -root -tree | grep -q ' 1024x768+0+0 ' ||
             fail "weston's window does not cover the X screen from 0,0"
+        # shellcheck disable=SC2086  # aside is two words, x and y
         xdotool mousemove $aside
     fi
     wait_for 30 desktop_shown ||

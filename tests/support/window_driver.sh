@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the real window under Xvfb, as the first
 # thing they do with their own arguments:
 #   . window_driver.sh "$0" "$@"
@@ -65,6 +66,7 @@ fail() {
 }
 
 # The window's controls in client coordinates (their centres).
+# shellcheck disable=SC2034  # used by the scripts that source this
 readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544
 
 # True when a window titled TITLE (a pattern) is on the screen; sets shown to
@@ -90,7 +92,9 @@ start_window() {
     info=$(xwininfo -id "$window")
     left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
     top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    # shellcheck disable=SC2034  # used by the scripts that source this
     WIDTH=$(awk '/^ *Width:/ { print $2 }' <<<"$info")
+    # shellcheck disable=SC2034
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 

@@ -63,10 +63,10 @@ CASES
 # (none named, or one nobody serves): one line, 69, no core dump.
 while read -r display args; do
     read -ra words <<<"$args"
-    if [[ "$display" == - ]]; then display=(-u DISPLAY); else display=("$display"); fi
+    if [[ "$display" == - ]]; then display_env=(-u DISPLAY); else display_env=("$display"); fi
     status=0
     (cd "$work" && ulimit -c unlimited && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        "${display[@]}" "$program" "${words[@]}" >"$work/out" 2>"$work/err") || status=$?
+        "${display_env[@]}" "$program" "${words[@]}" >"$work/out" 2>"$work/err") || status=$?
     [[ $status == 69 ]] || fail "$args without a display: exit $status, not 69: $(cat "$work/err")"
     [[ ! -s "$work/out" ]] || fail "$args without a display: printed $(cat "$work/out")"
     (($(wc -l <"$work/err") == 1)) || fail "$args without a display: not one line: $(cat "$work/err")"

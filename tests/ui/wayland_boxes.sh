@@ -15,6 +15,7 @@
 #
 # usage: wayland_boxes.sh PATH/TO/zirkota
 set -euo pipefail
+# shellcheck source=tests/support/weston_session.sh
 . "$(dirname "$0")/../support/weston_session.sh"
 
 program=$1
@@ -39,6 +40,7 @@ area_box() {
 start_program() {
     QT_QPA_PLATFORM=wayland "$program" "$@" --go >"$runtime/out.txt" 2>"$runtime/err.txt" &
     pid=$!
+    # shellcheck disable=SC2086  # aside is two words, x and y
     xdotool mousemove $aside
 }
 
@@ -133,6 +135,7 @@ click_window() {
     at=$(xdotool getmouselocation --shell | awk -F= '/^[XY]=/ { printf "%s ", $2 }')
     [[ "$at" == "$x $y " ]] ||
         fail "the pointer stands at ${at% } instead of $x $y in ZIRKOTA's window: a click would go elsewhere"
+    # shellcheck disable=SC2086  # aside is two words, x and y
     xdotool click "$button" mousemove $aside
 }
 

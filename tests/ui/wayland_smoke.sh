@@ -8,6 +8,7 @@
 #
 # usage: wayland_smoke.sh PATH/TO/zirkota PATH/TO/zirkota-render
 set -euo pipefail
+# shellcheck source=tests/support/weston_session.sh
 . "$(dirname "$0")/../support/weston_session.sh"
 
 program=$1

@@ -16,6 +16,7 @@ if [[ $# -ne 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
     exit 2
 fi
+# shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1

@@ -15,6 +15,7 @@ if [[ $# -ne 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
     exit 2
 fi
+# shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1
@@ -58,15 +59,16 @@ while read -r factor area_at offset_x offset_y; do
         END { if (NR) printf "%d %d\n", start, last - start + 1 }')
     (($(wc -l <<<"$runs") == 21)) || fail "at $factor the track bar shows $(wc -l <<<"$runs") ticks, not 21"
     widths=$(awk '{ print $2 }' <<<"$runs" | sort -u)
-    [[ "$widths" == "1" ]] || fail "at $factor the ticks are $(echo $widths) screen pixels wide"
+    [[ "$widths" == "1" ]] || fail "at $factor the ticks are ${widths//$'\n'/ } screen pixels wide"
     gaps=$(awk 'NR > 1 { print $1 - previous } { previous = $1 }' <<<"$runs" | sort -u)
-    (($(wc -l <<<"$gaps") == 1)) || fail "at $factor the ticks stand $(echo $gaps) screen pixels apart"
+    (($(wc -l <<<"$gaps") == 1)) || fail "at $factor the ticks stand ${gaps//$'\n'/ } screen pixels apart"
     # The handle (at the last position: --speed 20) has its point on the last
     # tick: the tick's column is one of the columns of the handle's lowest row.
     last_tick=$(tail -n 1 <<<"$runs" | awk '{ print $1 }')
     bar_area=$(awk -v s="$factor" -v l="$left" -v t="$top" 'BEGIN {
         printf "%d %d %d %d", l + 696 * s, t + 440 * s, int(121 * s + 0.5), int(25 * s + 0.5) }')
-    point=$(/usr/bin/python3 - "$work/screen.png" $bar_area <<'PY'
+    read -ra bar <<<"$bar_area"
+    point=$(/usr/bin/python3 - "$work/screen.png" "${bar[@]}" <<'PY'
 import sys
 from PIL import Image
 screen = Image.open(sys.argv[1]).convert("RGB")

@@ -17,6 +17,7 @@ if [[ $# -ne 3 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR" >&2
     exit 2
 fi
+# shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
 program=$1

@@ -11,7 +11,9 @@ if [[ $# -ne 2 ]]; then
     echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
     exit 2
 fi
+# shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
+# shellcheck source=tests/support/await_exit.sh
 . "$(dirname "$0")/../support/await_exit.sh"
 
 program=$1

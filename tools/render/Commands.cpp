@@ -242,7 +242,7 @@ int WriteWorksheet(const RenderOptions& options) {
     const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
     PrintMessages(sheet.messages);
     if (sheet.drawn == 0) return NothingDrawn(options.entries);
-    if (sheet.document.empty()) return kInternal;  // the PDF failed; its message is out
+    if (!sheet.status) return kInternal;  // the PDF failed; its message is out
     return Written(WriteFileAtomically(options.file, sheet.document));
 }
 

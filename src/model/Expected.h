@@ -6,8 +6,9 @@
 
 namespace zirkota {
 
-// What every fallible step of the outputs returns: a value, or the one-line
-// reason it could not be had. A Status is the same without a value.
+// What a fallible step returns, from the PNG encoder up to the outputs and the
+// renderer: a value, or the one-line reason it could not be had. A Status is
+// the same without a value.
 template <class T>
 class Expected {
   public:
