@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -117,8 +118,6 @@ int NothingDrawn(const std::string& list) {
     Say("no curve in " + list + " could be drawn");
     return kRefused;
 }
-
-}  // namespace
 
 // Runs GO and the ticks before frame K through run control, as the window
 // would, then draws frame K itself so that the state shows that frame's angle
@@ -300,6 +299,72 @@ int WriteKinematicsSvg(const RenderOptions& options) {
     }
     if (!document) return Refused(document.Error());
     return Written(WriteFileAtomically(options.file, *document));
+}
+
+using Output = RenderOptions::Output;
+
+// clang-format off
+constexpr RenderOutput kOutputs[] = {
+    {"--trace", Output::Trace, false, kFrame, "", RenderFrame},
+    {"--png", Output::Png, true, kFrame, "", RenderFrame},
+    {"--svg", Output::Svg, true, kFrame, "", RenderFrame},
+    {"--facts", Output::Facts, false, 0,
+     "  --facts              the closed path's facts, one \"name value\" line each\n",
+     PrintFacts},
+    {"--path-svg", Output::PathSvg, true, kSize | kCaption | kStroke,
+     "  --path-svg FILE      the closed path alone as a vector curve, fitted to WxH\n"
+     "                       (default 800x800); --caption adds the entries and ratios\n",
+     WritePathSvg},
+    {"--mechanism-svg", Output::MechanismSvg, true, kSize | kAngle | kStroke,
+     "  --mechanism-svg FILE the train at crank angle DEG (default 0), labelled\n",
+     WriteMechanismSvg},
+    {"--frames", Output::Frames, true, 0,
+     "  --frames DIR         the 301 frames of a run as DIR/frame-000.png ... frame-300.png\n",
+     WriteAnimation},
+    {"--gif", Output::Gif, true, 0,
+     "  --gif FILE           the 301 frames of a run as an animated GIF, 120 ms a frame\n",
+     WriteAnimation},
+    {"--sheet", Output::Sheet, true, kList | kStroke | kCommonScale | kPage | kTitle,
+     "  --sheet FILE         a worksheet of the curves in LIST, one \"v w l1 l2\" line\n"
+     "                       each; SVG, or PDF pages when FILE ends in .pdf\n",
+     WriteWorksheet},
+    {"--overlay", Output::Overlay, true, kList | kSize | kStroke,
+     "  --overlay FILE       the curves in LIST on one scale and centre, with a legend\n",
+     WriteOverlay},
+    {"--kinematics-csv", Output::KinematicsCsv, true, kSamples,
+     "  --kinematics-csv FILE  the tracer's position, velocity, acceleration, curvature\n"
+     "                       and instant centre at each frame of a run, or at N crank\n"
+     "                       angles evenly over the closed path (--samples N, 2 to 100000)\n",
+     WriteKinematicsCsv},
+    {"--plots-svg", Output::PlotsSvg, true, kAngle,
+     "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
+     "                       cusps and inflections marked, a cursor at DEG if given;\n"
+     "                       --plots-pdf the same on an A5 PDF page\n",
+     WritePlotsSvg},
+    {"--plots-pdf", Output::PlotsPdf, true, kAngle, "", WritePlotsSvg},
+    {"--kinematics-svg", Output::KinematicsSvg, true, kAngle,
+     "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
+     "                       instant centre, centrodes, inflection and osculating circles\n",
+     WriteKinematicsSvg},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const RenderOutput> RenderOutputs() {
+    return kOutputs;
+}
+
+const RenderOutput* OutputNamed(std::string_view option) {
+    for (const RenderOutput& row : kOutputs)
+        if (row.option == option) return &row;
+    return nullptr;
+}
+
+const RenderOutput& RowOf(Output output) {
+    for (const RenderOutput& row : kOutputs)
+        if (row.output == output) return row;
+    throw std::invalid_argument("no output row for this output");
 }
 
 }  // namespace zirkota
