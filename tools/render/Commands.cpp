@@ -114,9 +114,20 @@ void PrintMessages(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-int NothingDrawn(const std::string& list) {
-    Say("no curve in " + list + " could be drawn");
-    return kRefused;
+// Writes the document `draw` makes of the accepted entries. Each failure
+// ends the command with its status: the entries refused or the drawing
+// refused (1), a floating-point error (2), the file not written (73).
+template <class Draw>
+int WriteDrawing(const RenderOptions& options, Draw draw) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    try {
+        const Expected<std::string> document = draw(applied.state);
+        if (!document) return Refused(document.Error());
+        return Written(WriteFileAtomically(options.file, *document));
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
 }
 
 // Runs GO and the ticks before frame K through run control, as the window
@@ -240,9 +251,9 @@ int WriteWorksheet(const RenderOptions& options) {
                              : options.title;
     const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
     PrintMessages(sheet.messages);
-    if (sheet.drawn == 0) return NothingDrawn(options.entries);
-    if (sheet.document.empty()) return kInternal;  // the PDF failed; its message is out
-    return Written(WriteFileAtomically(options.file, sheet.document));
+    if (!sheet.document)  // the PDF's failure is among the messages
+        return sheet.drawn == 0 ? Refused(sheet.document.Error()) : kInternal;
+    return Written(WriteFileAtomically(options.file, *sheet.document));
 }
 
 int WriteOverlay(const RenderOptions& options) {
@@ -251,54 +262,32 @@ int WriteOverlay(const RenderOptions& options) {
     const Overlay overlay = MakeOverlay(
         *list, options.entries, OverlayOptions{options.width, options.height, options.stroke});
     PrintMessages(overlay.messages);
-    if (overlay.drawn == 0) return NothingDrawn(options.entries);
-    return Written(WriteFileAtomically(options.file, overlay.document));
+    if (!overlay.document) return Refused(overlay.document.Error());
+    return Written(WriteFileAtomically(options.file, *overlay.document));
 }
 
 int WriteKinematicsCsv(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
-    std::string table;
-    try {
-        table = options.samples > 0 ? KinematicsCsvOfSamples(applied.state, options.samples)
-                                    : KinematicsCsvOfRun(applied.state);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    return Written(WriteFileAtomically(options.file, table));
+    return WriteDrawing(options, [&](const MechanismState& state) -> Expected<std::string> {
+        return options.samples > 0 ? KinematicsCsvOfSamples(state, options.samples)
+                                   : KinematicsCsvOfRun(state);
+    });
 }
 
 int WritePlotsSvg(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
     KinematicsPlotsOptions plots;
     plots.cursor = options.angleGiven;
     plots.angle = options.angle;
-    Expected<std::string> document = Expected<std::string>::Failure("");
-    try {
-        document = options.output == RenderOptions::Output::PlotsPdf
-                       ? KinematicsPlotsPdf(applied.state, plots)
-                       : KinematicsPlotsSvg(applied.state, plots);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    if (!document) return Refused(document.Error());
-    return Written(WriteFileAtomically(options.file, *document));
+    return WriteDrawing(options, [&](const MechanismState& state) {
+        return options.output == RenderOptions::Output::PlotsPdf ? KinematicsPlotsPdf(state, plots)
+                                                                 : KinematicsPlotsSvg(state, plots);
+    });
 }
 
 int WriteKinematicsSvg(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
     KinematicsSvgOptions figure;
     figure.angle = options.angle;
-    Expected<std::string> document = Expected<std::string>::Failure("");
-    try {
-        document = KinematicsSvgDocument(applied.state, figure);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    if (!document) return Refused(document.Error());
-    return Written(WriteFileAtomically(options.file, *document));
+    return WriteDrawing(
+        options, [&](const MechanismState& state) { return KinematicsSvgDocument(state, figure); });
 }
 
 using Output = RenderOptions::Output;
