@@ -112,7 +112,7 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
 }
 
 // Each row of the outputs' table is an option the parser takes, with the
-// modifiers the row allows and no others, and its lines in the usage text.
+// modifiers the row allows and no others, and its parts of the usage text.
 TEST(ParseRenderOptionsTest, TakesEachOutputAsItsRowSays) {
     const std::vector<std::pair<Modifier, std::vector<std::string>>> modifiers = {
         {kFrame, {"--frame", "3"}},      {kSize, {"--size", "640x480"}},
@@ -129,6 +129,7 @@ TEST(ParseRenderOptionsTest, TakesEachOutputAsItsRowSays) {
         EXPECT_EQ(options->output, row.output);
         EXPECT_EQ(&RowOf(row.output), &row);
         EXPECT_EQ(options->file, row.takesFile ? "out.file" : "");
+        EXPECT_NE(RenderUsage().find(row.synopsis), std::string::npos) << row.option;
         EXPECT_NE(RenderUsage().find(row.usage), std::string::npos) << row.option;
         for (const auto& [modifier, words] : modifiers) {
             std::vector<std::string> modified = args;

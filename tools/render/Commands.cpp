@@ -294,44 +294,54 @@ using Output = RenderOptions::Output;
 
 // clang-format off
 constexpr RenderOutput kOutputs[] = {
-    {"--trace", Output::Trace, false, kFrame, "", RenderFrame},
-    {"--png", Output::Png, true, kFrame, "", RenderFrame},
-    {"--svg", Output::Svg, true, kFrame, "", RenderFrame},
+    {"--trace", Output::Trace, false, kFrame,
+     "[ENTRIES] [--frame K] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
+    {"--png", Output::Png, true, kFrame, "", "", RenderFrame},
+    {"--svg", Output::Svg, true, kFrame, "", "", RenderFrame},
     {"--facts", Output::Facts, false, 0,
+     "[ENTRIES] (--facts | --frames DIR | --gif FILE\n"
+     "                      | --path-svg FILE [--size WxH] [--caption] [--stroke PX]\n"
+     "                      | --mechanism-svg FILE [--angle DEG] [--size WxH] [--stroke PX])\n",
      "  --facts              the closed path's facts, one \"name value\" line each\n",
      PrintFacts},
-    {"--path-svg", Output::PathSvg, true, kSize | kCaption | kStroke,
+    {"--path-svg", Output::PathSvg, true, kSize | kCaption | kStroke, "",
      "  --path-svg FILE      the closed path alone as a vector curve, fitted to WxH\n"
      "                       (default 800x800); --caption adds the entries and ratios\n",
      WritePathSvg},
-    {"--mechanism-svg", Output::MechanismSvg, true, kSize | kAngle | kStroke,
+    {"--mechanism-svg", Output::MechanismSvg, true, kSize | kAngle | kStroke, "",
      "  --mechanism-svg FILE the train at crank angle DEG (default 0), labelled\n",
      WriteMechanismSvg},
-    {"--frames", Output::Frames, true, 0,
+    {"--frames", Output::Frames, true, 0, "",
      "  --frames DIR         the 301 frames of a run as DIR/frame-000.png ... frame-300.png\n",
      WriteAnimation},
-    {"--gif", Output::Gif, true, 0,
+    {"--gif", Output::Gif, true, 0, "",
      "  --gif FILE           the 301 frames of a run as an animated GIF, 120 ms a frame\n",
      WriteAnimation},
     {"--sheet", Output::Sheet, true, kList | kStroke | kCommonScale | kPage | kTitle,
+     "--sheet FILE.svg|FILE.pdf --entries LIST [--common-scale]\n"
+     "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n",
      "  --sheet FILE         a worksheet of the curves in LIST, one \"v w l1 l2\" line\n"
      "                       each; SVG, or PDF pages when FILE ends in .pdf\n",
      WriteWorksheet},
     {"--overlay", Output::Overlay, true, kList | kSize | kStroke,
+     "--overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n",
      "  --overlay FILE       the curves in LIST on one scale and centre, with a legend\n",
      WriteOverlay},
     {"--kinematics-csv", Output::KinematicsCsv, true, kSamples,
+     "[ENTRIES] --kinematics-csv FILE [--samples N]\n",
      "  --kinematics-csv FILE  the tracer's position, velocity, acceleration, curvature\n"
      "                       and instant centre at each frame of a run, or at N crank\n"
      "                       angles evenly over the closed path (--samples N, 2 to 100000)\n",
      WriteKinematicsCsv},
     {"--plots-svg", Output::PlotsSvg, true, kAngle,
+     "[ENTRIES] (--plots-svg | --plots-pdf) FILE [--angle DEG]\n",
      "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
      "                       cusps and inflections marked, a cursor at DEG if given;\n"
      "                       --plots-pdf the same on an A5 PDF page\n",
      WritePlotsSvg},
-    {"--plots-pdf", Output::PlotsPdf, true, kAngle, "", WritePlotsSvg},
+    {"--plots-pdf", Output::PlotsPdf, true, kAngle, "", "", WritePlotsSvg},
     {"--kinematics-svg", Output::KinematicsSvg, true, kAngle,
+     "[ENTRIES] --kinematics-svg FILE [--angle DEG]\n",
      "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
      "                       instant centre, centrodes, inflection and osculating circles\n",
      WriteKinematicsSvg},

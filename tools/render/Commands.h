@@ -23,7 +23,7 @@ enum Modifier : unsigned {
 };
 
 // One output of the renderer: its option, whether a file (or folder) follows
-// it, the modifiers it allows, its lines of the usage text, and the command
+// it, the modifiers it allows, its parts of the usage text, and the command
 // that makes it and returns the exit status. The parser, the combination
 // checks, the usage text and the dispatch all read this table, so a new
 // output is a row and its command.
@@ -32,7 +32,11 @@ struct RenderOutput {
     RenderOptions::Output output;
     bool takesFile;
     unsigned modifiers;
-    std::string_view usage;  // "" when the synopsis says all
+    // Its form in the synopsis, after the program's name ("" when an
+    // earlier row's form names it too), and its lines below, "" when the
+    // synopsis says all.
+    std::string_view synopsis;
+    std::string_view usage;
     int (*command)(const RenderOptions& options);
 };
 

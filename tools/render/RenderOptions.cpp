@@ -244,19 +244,8 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const RenderOutp
     return options;
 }
 
-// The usage text around the outputs' lines.
-constexpr std::string_view kSynopsis =
-    "usage: zirkota-render [ENTRIES] [--frame K] (--trace | --png FILE | --svg FILE)\n"
-    "       zirkota-render [ENTRIES] (--facts | --frames DIR | --gif FILE\n"
-    "                      | --path-svg FILE [--size WxH] [--caption] [--stroke PX]\n"
-    "                      | --mechanism-svg FILE [--angle DEG] [--size WxH] [--stroke PX])\n"
-    "       zirkota-render --sheet FILE.svg|FILE.pdf --entries LIST [--common-scale]\n"
-    "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n"
-    "       zirkota-render --overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n"
-    "       zirkota-render [ENTRIES] --kinematics-csv FILE [--samples N]\n"
-    "       zirkota-render [ENTRIES] (--plots-svg | --plots-pdf) FILE [--angle DEG]\n"
-    "       zirkota-render [ENTRIES] --kinematics-svg FILE [--angle DEG]\n"
-    "       zirkota-render --help | -h | --version\n";
+// The usage text around the outputs' parts.
+constexpr std::string_view kHelpSynopsis = "--help | -h | --version\n";
 constexpr std::string_view kExitStatuses =
     "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"
     "error, 64 bad command line, 66 list not readable, 70 internal error,\n"
@@ -286,7 +275,12 @@ const RenderOutput* LastTaking(Modifier modifier) {
 }
 
 std::string MakeUsage() {
-    std::string usage = std::string(kSynopsis) + EntriesParagraph();
+    std::string usage;
+    for (const RenderOutput& output : RenderOutputs())
+        if (!output.synopsis.empty())
+            usage += (usage.empty() ? "usage: zirkota-render " : "       zirkota-render ") +
+                     std::string(output.synopsis);
+    usage += "       zirkota-render " + std::string(kHelpSynopsis) + EntriesParagraph();
     for (const RenderOutput& output : RenderOutputs()) {
         usage += output.usage;
         for (const ModifierOption& modifier : kModifiers)

@@ -53,9 +53,9 @@ struct RenderOptions {
     int samples = 0;  // KinematicsCsv: rows over the closed path; 0 = the run's frames
 };
 
-// The usage text: the synopsis, then a line or more for each output (from
-// RenderOutputs(), each modifier's own after the last output that takes it),
-// then the exit statuses.
+// The usage text: the synopsis, then a line or more for each output (both
+// from RenderOutputs(), each modifier's own line after the last output that
+// takes it), then the exit statuses.
 const std::string& RenderUsage();
 
 // The name and version `--version` prints.
