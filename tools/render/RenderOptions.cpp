@@ -329,7 +329,7 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
                 options.file = value;
                 if (options.file.empty()) return Bad(name + " needs a file name");
             }
-        } else {
+        } else {  // the rest of the known options are the modifiers
             const auto modifier = std::find_if(
                 std::begin(kModifiers), std::end(kModifiers),
                 [&](const ModifierOption& candidate) { return candidate.name == name; });
