@@ -15,17 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
 #include "FuzzCheck.h"
 #include "RenderOptions.h"
 
 namespace {
 
 using Output = zirkota::RenderOptions::Output;
-
-bool TakesFile(Output output) {
-    return output != Output::Trace && output != Output::Facts && output != Output::Help &&
-           output != Output::Version;
-}
 
 bool Asked(const std::vector<std::string>& args, Output output) {
     for (const std::string& arg : args)
@@ -59,11 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ZIRKOTA_FUZZ_REQUIRE(o.width >= 64 && o.width <= 16384);
         ZIRKOTA_FUZZ_REQUIRE(o.height >= 64 && o.height <= 16384);
         ZIRKOTA_FUZZ_REQUIRE(o.stroke >= zirkota::kThinnestStroke && o.stroke <= 50);
-        ZIRKOTA_FUZZ_REQUIRE(!TakesFile(o.output) || !o.file.empty());
-        if (o.output == Output::Help || o.output == Output::Version)
+        if (o.output == Output::Help || o.output == Output::Version) {
             ZIRKOTA_FUZZ_REQUIRE(Asked(args, o.output));
-        if (o.output == Output::Sheet || o.output == Output::Overlay)
-            ZIRKOTA_FUZZ_REQUIRE(o.v == "3" && o.w == "1" && o.l1 == "80" && o.l2 == "20");
+        } else {
+            const zirkota::RenderOutput& row = zirkota::RowOf(o.output);
+            ZIRKOTA_FUZZ_REQUIRE(!row.takesFile || !o.file.empty());
+            if (row.modifiers & zirkota::kList)
+                ZIRKOTA_FUZZ_REQUIRE(o.v == "3" && o.w == "1" && o.l1 == "80" && o.l2 == "20");
+        }
     }
 
     std::vector<std::string> help = args;

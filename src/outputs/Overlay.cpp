@@ -92,7 +92,10 @@ Overlay MakeOverlay(const std::string& listText, const std::string& listName,
     }
     overlay.drawn = k;
     overlay.messages = InLineOrder(std::move(listed.messages));
-    if (k == 0) return overlay;
+    if (k == 0) {
+        overlay.document = Expected<std::string>::Failure(NothingDrawn(listName));
+        return overlay;
+    }
     overlay.document = SvgHeader(options.width, options.height) + paths + legendText + "</svg>\n";
     return overlay;
 }

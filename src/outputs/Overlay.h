@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Expected.h"
 #include "ExtendedMath.h"
 
 namespace zirkota {
@@ -16,7 +17,8 @@ struct OverlayOptions {
 // Several closed paths in one picture, on one scale with the pivot of each at
 // the same centre, each in its own colour, with a legend of their entries.
 struct Overlay {
-    std::string document;  // empty when no curve could be drawn
+    // The file, or why there is none ("no curve in LIST could be drawn").
+    Expected<std::string> document = Expected<std::string>::Failure("no curve could be drawn");
     int drawn = 0;
     std::vector<std::string> messages;  // as for a worksheet, by line
 };

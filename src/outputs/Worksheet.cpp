@@ -112,6 +112,10 @@ std::vector<std::string> InLineOrder(std::vector<LineMessage> messages) {
     return texts;
 }
 
+std::string NothingDrawn(const std::string& listName) {
+    return "no curve in " + listName + " could be drawn";
+}
+
 Extended LargestReach(const std::vector<ListedCurve>& curves) {
     Extended largest = 0;
     for (const ListedCurve& curve : curves)
@@ -160,18 +164,13 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
 
     Worksheet sheet;
     sheet.drawn = static_cast<int>(drawn.size());
-    if (!drawn.empty()) {
-        if (options.pdf) {
-            Expected<std::string> pdf = WorksheetPdf(drawn, options);
-            if (pdf) {
-                sheet.document = std::move(*pdf);
-            } else {
-                sheet.status = Status::Failure(pdf.Error());
-                messages.push_back({0, pdf.Error()});
-            }
-        } else {
-            sheet.document = SvgSheet(drawn, paths);
-        }
+    if (drawn.empty()) {
+        sheet.document = Expected<std::string>::Failure(NothingDrawn(listName));
+    } else if (options.pdf) {
+        sheet.document = WorksheetPdf(drawn, options);
+        if (!sheet.document) messages.push_back({0, sheet.document.Error()});
+    } else {
+        sheet.document = SvgSheet(drawn, paths);
     }
     sheet.messages = InLineOrder(std::move(messages));
     return sheet;

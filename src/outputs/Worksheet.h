@@ -45,6 +45,9 @@ ListedCurves CurvesOfList(const std::string& listText, const std::string& listNa
 // The messages in the order of their lines, as the user reads them.
 std::vector<std::string> InLineOrder(std::vector<LineMessage> messages);
 
+// Why a worksheet or overlay of the list has no file.
+std::string NothingDrawn(const std::string& listName);
+
 // The largest |l1| + |l2| among the curves.
 Extended LargestReach(const std::vector<ListedCurve>& curves);
 
@@ -58,14 +61,13 @@ struct WorksheetOptions {
     std::string title;  // the PDF's title line
 };
 
-// The outcome of a worksheet: the file (empty when no curve could be drawn),
-// how many curves it shows, whether the document could be made (a PDF may
-// fail; its reason is also among the messages, in its place), and one
-// message per skipped line or warning, in the order of the lines.
+// The outcome of a worksheet: the file, or why there is none ("no curve in
+// LIST could be drawn", or the PDF's failure, which is also the first of the
+// messages); how many curves it shows; and one message per skipped line or
+// warning, in the order of the lines.
 struct Worksheet {
-    std::string document;
+    Expected<std::string> document = Expected<std::string>::Failure("no curve could be drawn");
     int drawn = 0;
-    Status status;
     std::vector<std::string> messages;
 };
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "EntryOptions.h"
+
 namespace zirkota {
 
 namespace {
@@ -32,66 +34,52 @@ const ToolkitOption* FindToolkitOption(std::string_view argument) {
     return nullptr;
 }
 
-// A whole number in decimal, leading zeros allowed ("020" is 20), from 0 to
-// `largest`.
-std::optional<int> ParseWholeNumber(const std::string& text, int largest) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > largest) return std::nullopt;
+// The window's own options: the entries' and these.
+std::vector<form::OptionName> WindowOptionNames() {
+    std::vector<form::OptionName> names = form::EntryOptionNames();
+    names.insert(names.end(), {{"--speed", true},
+                               {"--go", false},
+                               {"--help", false},
+                               {"-h", false},
+                               {"--version", false}});
+    return names;
+}
+
+std::optional<std::string>& TextOf(WindowOptions& options, EntryField field) {
+    switch (field) {
+        case EntryField::V:
+            return options.v;
+        case EntryField::W:
+            return options.w;
+        case EntryField::L1:
+            return options.l1;
+        case EntryField::L2:
+            break;
     }
-    return value;
+    return options.l2;
 }
 
 }  // namespace
 
-std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv,
-                                                std::string& error) {
+Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv) {
+    using Refused = Expected<WindowOptions>;
+    static const std::vector<form::OptionName> known = WindowOptionNames();
     WindowOptions options;
     if (!argv.empty()) options.toolkitArgs.push_back(argv.front());
-    for (std::size_t k = 1; k < argv.size(); ++k) {
+    for (std::size_t k = 1; k < argv.size();) {
         if (const ToolkitOption* toolkit = FindToolkitOption(argv[k])) {
             options.toolkitArgs.push_back(argv[k]);
             if (toolkit->takesValue) {
-                if (k + 1 >= argv.size()) {
-                    error = "option " + argv[k] + " needs a value";
-                    return std::nullopt;
-                }
+                if (k + 1 >= argv.size()) return Refused::Failure(form::NeedsValue(argv[k]));
                 options.toolkitArgs.push_back(argv[++k]);
             }
+            ++k;
             continue;
         }
-        std::string name = argv[k];
-        std::optional<std::string> value;
-        if (const std::size_t eq = name.find('=');
-            name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        if (name == "-h") name = "--help";
-        const bool flag = name == "--go" || name == "--help" || name == "--version";
-        const bool known = flag || name == "--v" || name == "--w" || name == "--l1" ||
-                           name == "--l2" || name == "--speed";
-        if (!known) {
-            error = "unknown option " + name;
-            return std::nullopt;
-        }
-        if (flag && value) {
-            error = name + " takes no value";
-            return std::nullopt;
-        }
-        // The next argument is taken whole, so an entry text may begin with
-        // '-' or be empty.
-        if (!flag && !value) {
-            if (k + 1 >= argv.size()) {
-                error = "option " + name + " needs a value";
-                return std::nullopt;
-            }
-            value = argv[++k];
-        }
-        if (name == "--help") {
+        const Expected<form::GivenOption> option = form::ReadOption(argv, k, known);
+        if (!option) return Refused::Failure(option.Error());
+        const std::string& name = option->name;
+        if (name == "--help" || name == "-h") {
             options.action = WindowOptions::Action::Help;
         } else if (name == "--version") {
             if (options.action == WindowOptions::Action::Open)
@@ -99,16 +87,11 @@ std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& 
         } else if (name == "--go") {
             options.go = true;
         } else if (name == "--speed") {
-            options.speed = ParseWholeNumber(*value, 20);
-            if (!options.speed) {
-                error = "--speed takes a whole number from 0 to 20";
-                return std::nullopt;
-            }
-        } else {
-            (name == "--v"    ? options.v
-             : name == "--w"  ? options.w
-             : name == "--l1" ? options.l1
-                              : options.l2) = *value;
+            const Expected<int> speed = form::ParseSpeed(*option->value);
+            if (!speed) return Refused::Failure(speed.Error());
+            options.speed = *speed;
+        } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
+            TextOf(options, *field) = *option->value;
         }
     }
     return options;

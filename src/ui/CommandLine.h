@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Expected.h"
+
 namespace zirkota {
 
 // The command line of the window program, read before the toolkit starts so
@@ -20,9 +22,6 @@ struct WindowOptions {
     std::vector<std::string> toolkitArgs;
 };
 
-inline constexpr int kExitUsage = 64;
-inline constexpr int kExitUnavailable = 69;  // no display to open the window on
-
 inline constexpr const char* kWindowUsage =
     "usage: zirkota [--v TEXT] [--w TEXT] [--l1 TEXT] [--l2 TEXT] [--speed N] [--go]\n"
     "       zirkota -h | --help | --version\n"
@@ -32,9 +31,8 @@ inline constexpr const char* kWindowUsage =
     "toolkit's own options (-platform NAME, -display NAME, ...) pass through.\n"
     "Without a display it exits with 69; zirkota-render draws without one.\n";
 
-// Parses argv (argv[0] the program name); empty with a one-line message in
-// `error` when the command line is bad.
-std::optional<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv,
-                                                std::string& error);
+// Parses argv (argv[0] the program name); a bad command line is refused with
+// a one-line message.
+Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv);
 
 }  // namespace zirkota

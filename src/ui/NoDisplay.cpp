@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "CommandLine.h"
+#include "ExitStatus.h"
 
 namespace zirkota {
 
@@ -32,7 +32,7 @@ std::vector<HeldMessage> held;
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
         std::fputs(kNoDisplayMessage, stderr);
-        _exit(kExitUnavailable);
+        _exit(kUnavailable);
     }
     held.push_back({type, context.file, context.line, context.function, context.category, text});
 }

@@ -8,7 +8,7 @@ namespace zirkota {
 // several lines and aborts, leaving exit status 134 and a core dump. While the
 // application object is made this holds the toolkit's messages back: a fatal
 // one ends the program with one line that says what to run instead and exit
-// status 69 (kExitUnavailable). Release, once the display is open, lets the
+// status 69 (kUnavailable). Release, once the display is open, lets the
 // held messages out as they would have gone.
 class NoDisplayReport {
   public:

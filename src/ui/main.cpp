@@ -8,6 +8,7 @@
 #include "ClassicLook.h"
 #include "CloseOnSignal.h"
 #include "CommandLine.h"
+#include "ExitStatus.h"
 #include "ImageTransfer.h"
 #include "NoDisplay.h"
 #include "PressGoOnceShown.h"
@@ -32,11 +33,10 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::string error;
-    const auto options = zirkota::ParseWindowOptions({argv, argv + argc}, error);
+    const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
-        std::fprintf(stderr, "zirkota: %s\n%s", error.c_str(), zirkota::kWindowUsage);
-        return zirkota::kExitUsage;
+        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(), zirkota::kWindowUsage);
+        return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {
         std::fputs(zirkota::kWindowUsage, stdout);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Commands.h"
+
 namespace zirkota {
 namespace {
 
@@ -107,6 +109,37 @@ TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {
         EXPECT_FALSE(options) << args.front();
         EXPECT_FALSE(options.Error().empty());
     }
+}
+
+// Each row of the outputs' table is an option the parser takes, with the
+// modifiers the row allows and no others, and its parts of the usage text.
+TEST(ParseRenderOptionsTest, TakesEachOutputAsItsRowSays) {
+    const std::vector<std::pair<Modifier, std::vector<std::string>>> modifiers = {
+        {kFrame, {"--frame", "3"}},      {kSize, {"--size", "640x480"}},
+        {kCaption, {"--caption"}},       {kAngle, {"--angle", "30"}},
+        {kStroke, {"--stroke", "2"}},    {kCommonScale, {"--common-scale"}},
+        {kSamples, {"--samples", "50"}},
+    };
+    for (const RenderOutput& row : RenderOutputs()) {
+        std::vector<std::string> args = {std::string(row.option)};
+        if (row.takesFile) args.push_back("out.file");
+        if (row.modifiers & kList) args.insert(args.end(), {"--entries", "list.txt"});
+        const auto options = ParseRenderOptions(args);
+        ASSERT_TRUE(options) << row.option << ": " << options.Error();
+        EXPECT_EQ(options->output, row.output);
+        EXPECT_EQ(&RowOf(row.output), &row);
+        EXPECT_EQ(options->file, row.takesFile ? "out.file" : "");
+        EXPECT_NE(RenderUsage().find(row.synopsis), std::string::npos) << row.option;
+        EXPECT_NE(RenderUsage().find(row.usage), std::string::npos) << row.option;
+        for (const auto& [modifier, words] : modifiers) {
+            std::vector<std::string> modified = args;
+            modified.insert(modified.end(), words.begin(), words.end());
+            EXPECT_EQ(static_cast<bool>(ParseRenderOptions(modified)),
+                      (row.modifiers & modifier) != 0)
+                << row.option << " " << words.front();
+        }
+    }
+    EXPECT_EQ(OutputNamed("--help"), nullptr);
 }
 
 // A refusal stays one line even when it echoes an argument with a line break.

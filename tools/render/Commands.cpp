@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -113,12 +114,21 @@ void PrintMessages(const std::vector<std::string>& messages) {
     for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
 }
 
-int NothingDrawn(const std::string& list) {
-    Say("no curve in " + list + " could be drawn");
-    return kRefused;
+// Writes the document `draw` makes of the accepted entries. Each failure
+// ends the command with its status: the entries refused or the drawing
+// refused (1), a floating-point error (2), the file not written (73).
+template <class Draw>
+int WriteDrawing(const RenderOptions& options, Draw draw) {
+    const Applied applied = Apply(options);
+    if (applied.status != kDone) return applied.status;
+    try {
+        const Expected<std::string> document = draw(applied.state);
+        if (!document) return Refused(document.Error());
+        return Written(WriteFileAtomically(options.file, *document));
+    } catch (const FloatingPointError& error) {
+        return ReportError(error);
+    }
 }
-
-}  // namespace
 
 // Runs GO and the ticks before frame K through run control, as the window
 // would, then draws frame K itself so that the state shows that frame's angle
@@ -241,9 +251,9 @@ int WriteWorksheet(const RenderOptions& options) {
                              : options.title;
     const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
     PrintMessages(sheet.messages);
-    if (sheet.drawn == 0) return NothingDrawn(options.entries);
-    if (!sheet.status) return kInternal;  // the PDF failed; its message is out
-    return Written(WriteFileAtomically(options.file, sheet.document));
+    if (!sheet.document)  // the PDF's failure is among the messages
+        return sheet.drawn == 0 ? Refused(sheet.document.Error()) : kInternal;
+    return Written(WriteFileAtomically(options.file, *sheet.document));
 }
 
 int WriteOverlay(const RenderOptions& options) {
@@ -252,54 +262,108 @@ int WriteOverlay(const RenderOptions& options) {
     const Overlay overlay = MakeOverlay(
         *list, options.entries, OverlayOptions{options.width, options.height, options.stroke});
     PrintMessages(overlay.messages);
-    if (overlay.drawn == 0) return NothingDrawn(options.entries);
-    return Written(WriteFileAtomically(options.file, overlay.document));
+    if (!overlay.document) return Refused(overlay.document.Error());
+    return Written(WriteFileAtomically(options.file, *overlay.document));
 }
 
 int WriteKinematicsCsv(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
-    std::string table;
-    try {
-        table = options.samples > 0 ? KinematicsCsvOfSamples(applied.state, options.samples)
-                                    : KinematicsCsvOfRun(applied.state);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    return Written(WriteFileAtomically(options.file, table));
+    return WriteDrawing(options, [&](const MechanismState& state) -> Expected<std::string> {
+        return options.samples > 0 ? KinematicsCsvOfSamples(state, options.samples)
+                                   : KinematicsCsvOfRun(state);
+    });
 }
 
 int WritePlotsSvg(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
     KinematicsPlotsOptions plots;
     plots.cursor = options.angleGiven;
     plots.angle = options.angle;
-    Expected<std::string> document = Expected<std::string>::Failure("");
-    try {
-        document = options.output == RenderOptions::Output::PlotsPdf
-                       ? KinematicsPlotsPdf(applied.state, plots)
-                       : KinematicsPlotsSvg(applied.state, plots);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    if (!document) return Refused(document.Error());
-    return Written(WriteFileAtomically(options.file, *document));
+    return WriteDrawing(options, [&](const MechanismState& state) {
+        return options.output == RenderOptions::Output::PlotsPdf ? KinematicsPlotsPdf(state, plots)
+                                                                 : KinematicsPlotsSvg(state, plots);
+    });
 }
 
 int WriteKinematicsSvg(const RenderOptions& options) {
-    const Applied applied = Apply(options);
-    if (applied.status != kDone) return applied.status;
     KinematicsSvgOptions figure;
     figure.angle = options.angle;
-    Expected<std::string> document = Expected<std::string>::Failure("");
-    try {
-        document = KinematicsSvgDocument(applied.state, figure);
-    } catch (const FloatingPointError& error) {
-        return ReportError(error);
-    }
-    if (!document) return Refused(document.Error());
-    return Written(WriteFileAtomically(options.file, *document));
+    return WriteDrawing(
+        options, [&](const MechanismState& state) { return KinematicsSvgDocument(state, figure); });
+}
+
+using Output = RenderOptions::Output;
+
+// clang-format off
+constexpr RenderOutput kOutputs[] = {
+    {"--trace", Output::Trace, false, kFrame,
+     "[ENTRIES] [--frame K] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
+    {"--png", Output::Png, true, kFrame, "", "", RenderFrame},
+    {"--svg", Output::Svg, true, kFrame, "", "", RenderFrame},
+    {"--facts", Output::Facts, false, 0,
+     "[ENTRIES] (--facts | --frames DIR | --gif FILE\n"
+     "                      | --path-svg FILE [--size WxH] [--caption] [--stroke PX]\n"
+     "                      | --mechanism-svg FILE [--angle DEG] [--size WxH] [--stroke PX])\n",
+     "  --facts              the closed path's facts, one \"name value\" line each\n",
+     PrintFacts},
+    {"--path-svg", Output::PathSvg, true, kSize | kCaption | kStroke, "",
+     "  --path-svg FILE      the closed path alone as a vector curve, fitted to WxH\n"
+     "                       (default 800x800); --caption adds the entries and ratios\n",
+     WritePathSvg},
+    {"--mechanism-svg", Output::MechanismSvg, true, kSize | kAngle | kStroke, "",
+     "  --mechanism-svg FILE the train at crank angle DEG (default 0), labelled\n",
+     WriteMechanismSvg},
+    {"--frames", Output::Frames, true, 0, "",
+     "  --frames DIR         the 301 frames of a run as DIR/frame-000.png ... frame-300.png\n",
+     WriteAnimation},
+    {"--gif", Output::Gif, true, 0, "",
+     "  --gif FILE           the 301 frames of a run as an animated GIF, 120 ms a frame\n",
+     WriteAnimation},
+    {"--sheet", Output::Sheet, true, kList | kStroke | kCommonScale | kPage | kTitle,
+     "--sheet FILE.svg|FILE.pdf --entries LIST [--common-scale]\n"
+     "                      [--stroke PX] [--page A4|Letter] [--title TEXT]\n",
+     "  --sheet FILE         a worksheet of the curves in LIST, one \"v w l1 l2\" line\n"
+     "                       each; SVG, or PDF pages when FILE ends in .pdf\n",
+     WriteWorksheet},
+    {"--overlay", Output::Overlay, true, kList | kSize | kStroke,
+     "--overlay FILE.svg --entries LIST [--size WxH] [--stroke PX]\n",
+     "  --overlay FILE       the curves in LIST on one scale and centre, with a legend\n",
+     WriteOverlay},
+    {"--kinematics-csv", Output::KinematicsCsv, true, kSamples,
+     "[ENTRIES] --kinematics-csv FILE [--samples N]\n",
+     "  --kinematics-csv FILE  the tracer's position, velocity, acceleration, curvature\n"
+     "                       and instant centre at each frame of a run, or at N crank\n"
+     "                       angles evenly over the closed path (--samples N, 2 to 100000)\n",
+     WriteKinematicsCsv},
+    {"--plots-svg", Output::PlotsSvg, true, kAngle,
+     "[ENTRIES] (--plots-svg | --plots-pdf) FILE [--angle DEG]\n",
+     "  --plots-svg FILE     speed, acceleration and curvature against the crank angle,\n"
+     "                       cusps and inflections marked, a cursor at DEG if given;\n"
+     "                       --plots-pdf the same on an A5 PDF page\n",
+     WritePlotsSvg},
+    {"--plots-pdf", Output::PlotsPdf, true, kAngle, "", "", WritePlotsSvg},
+    {"--kinematics-svg", Output::KinematicsSvg, true, kAngle,
+     "[ENTRIES] --kinematics-svg FILE [--angle DEG]\n",
+     "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
+     "                       instant centre, centrodes, inflection and osculating circles\n",
+     WriteKinematicsSvg},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const RenderOutput> RenderOutputs() {
+    return kOutputs;
+}
+
+const RenderOutput* OutputNamed(std::string_view option) {
+    for (const RenderOutput& row : kOutputs)
+        if (row.option == option) return &row;
+    return nullptr;
+}
+
+const RenderOutput& RowOf(Output output) {
+    for (const RenderOutput& row : kOutputs)
+        if (row.output == output) return row;
+    throw std::invalid_argument("no output row for this output");
 }
 
 }  // namespace zirkota

@@ -1,11 +1,17 @@
 #include "RenderOptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
+#include <span>
+#include <string_view>
 
+#include "Commands.h"
 #include "DrawingArea.h"
+#include "EntryOptions.h"
 #include "KinematicsCsv.h"
 
 namespace zirkota {
@@ -14,16 +20,10 @@ namespace {
 
 using Output = RenderOptions::Output;
 
-// Plain decimal digits only, from `low` to `high`.
+// Plain decimal digits only, at most six, from `low` to `high`.
 std::optional<int> ParseWhole(const std::string& text, int low, int high) {
-    if (text.empty() || text.size() > 6) return std::nullopt;
-    int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value < low || value > high) return std::nullopt;
-    return value;
+    if (text.size() > 6) return std::nullopt;
+    return form::ParseWholeNumber(text, low, high);
 }
 
 // An optional '-', digits, and optionally '.' and more digits, within
@@ -54,50 +54,58 @@ std::optional<Extended> ParseDecimal(const std::string& text, Extended low, Exte
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
 
-struct OutputOption {
-    const char* name;
-    Output output;
-    bool takesFile;
-};
-constexpr OutputOption kOutputs[] = {
-    {"--trace", Output::Trace, false},     {"--png", Output::Png, true},
-    {"--svg", Output::Svg, true},          {"--facts", Output::Facts, false},
-    {"--path-svg", Output::PathSvg, true}, {"--mechanism-svg", Output::MechanismSvg, true},
-    {"--frames", Output::Frames, true},    {"--gif", Output::Gif, true},
-    {"--sheet", Output::Sheet, true},      {"--overlay", Output::Overlay, true},
-};
-// The kinematics of the train, and the option that only they take.
-constexpr OutputOption kKinematicsOutputs[] = {
-    {"--kinematics-csv", Output::KinematicsCsv, true},
-    {"--plots-svg", Output::PlotsSvg, true},
-    {"--kinematics-svg", Output::KinematicsSvg, true},
-    {"--plots-pdf", Output::PlotsPdf, true},
-};
-constexpr const char* kKinematicsValued[] = {"--samples"};
-constexpr const char* kChooseOne =
-    "give one of --trace, --png, --svg, --facts, --path-svg, --mechanism-svg, --frames, "
-    "--gif, --sheet, --overlay, --kinematics-csv, --plots-svg, --plots-pdf and --kinematics-svg";
+constexpr std::string_view kPdfOnly = "--page and --title go with a PDF sheet (--sheet FILE.pdf)";
 
-// The options that take a value, besides the outputs that take a file.
-constexpr const char* kValued[] = {"--v",      "--w",    "--l1",      "--l2",
-                                   "--frame",  "--size", "--entries", "--angle",
-                                   "--stroke", "--page", "--title"};
-constexpr const char* kFlags[] = {"--trace", "--facts", "--caption", "--common-scale",
-                                  "--help",  "-h",      "--version"};
+// The options that modify an output: whether a value follows, the refusal
+// when no output that takes them is given ("": "NAME goes with OUTPUTS"),
+// and their own lines of the usage text, which follow the last output that
+// takes them. Their order is the order of the combination checks.
+struct ModifierOption {
+    std::string_view name;
+    Modifier flag;
+    bool takesValue;
+    std::string_view refusal;
+    std::string_view usage;
+};
+constexpr ModifierOption kModifiers[] = {
+    {"--frame", kFrame, true, "", ""},
+    {"--size", kSize, true, "", ""},
+    {"--caption", kCaption, false, "", ""},
+    {"--angle", kAngle, true, "", ""},
+    {"--stroke", kStroke, true, "",
+     "  --stroke PX          the path's line width in the vector outputs (default 1)\n"},
+    {"--entries", kList, true, "", ""},
+    {"--common-scale", kCommonScale, false, "",
+     "  --common-scale       every cell of the sheet on one scale\n"},
+    {"--samples", kSamples, true, "", ""},
+    {"--page", kPage, true, kPdfOnly, ""},
+    {"--title", kTitle, true, kPdfOnly, ""},
+};
 
-template <std::size_t N>
-bool Among(const std::string& name, const char* const (&names)[N]) {
-    for (const char* candidate : names)
-        if (name == candidate) return true;
-    return false;
+// Every option the renderer knows, for the shared reader.
+std::vector<form::OptionName> KnownOptions() {
+    std::vector<form::OptionName> known = form::EntryOptionNames();
+    for (const ModifierOption& modifier : kModifiers)
+        known.push_back({modifier.name, modifier.takesValue});
+    for (const RenderOutput& output : RenderOutputs())
+        known.push_back({output.option, output.takesFile});
+    known.insert(known.end(), {{"--help", false}, {"-h", false}, {"--version", false}});
+    return known;
 }
 
-const OutputOption* OutputNamed(const std::string& name) {
-    for (const OutputOption& candidate : kOutputs)
-        if (name == candidate.name) return &candidate;
-    for (const OutputOption& candidate : kKinematicsOutputs)
-        if (name == candidate.name) return &candidate;
-    return nullptr;
+// The outputs that take any of `modifiers`, as "--a, --b and --c".
+std::string OutputsTaking(unsigned modifiers) {
+    std::vector<std::string_view> names;
+    for (const RenderOutput& output : RenderOutputs())
+        if ((output.modifiers & modifiers) != 0) names.push_back(output.option);
+    return form::JoinedWithAnd(names);
+}
+
+// The refusal when no output, or more than one, is given.
+std::string ChooseOne() {
+    std::vector<std::string_view> names;
+    for (const RenderOutput& output : RenderOutputs()) names.push_back(output.option);
+    return "give one of " + form::JoinedWithAnd(names);
 }
 
 // True when `text` ends in `end`, a lower-case extension, in any case:
@@ -129,153 +137,209 @@ Expected<RenderOptions> Bad(const std::string& reason) {
     return Expected<RenderOptions>::Failure(line);
 }
 
-// Which options go with which outputs, checked once every option is read.
-struct Given {
-    bool output = false, entries = false, frame = false, size = false, list = false;
-    bool angle = false, stroke = false, page = false, title = false, samples = false;
-};
+std::string& TextOf(RenderOptions& options, EntryField field) {
+    switch (field) {
+        case EntryField::V:
+            return options.v;
+        case EntryField::W:
+            return options.w;
+        case EntryField::L1:
+            return options.l1;
+        case EntryField::L2:
+            break;
+    }
+    return options.l2;
+}
 
-Expected<RenderOptions> CheckCombination(RenderOptions options, const Given& given) {
-    const Output out = options.output;
-    const bool oneFrame = out == Output::Trace || out == Output::Png || out == Output::Svg;
-    const bool fromList = out == Output::Sheet || out == Output::Overlay;
-    const bool sized =
-        out == Output::PathSvg || out == Output::MechanismSvg || out == Output::Overlay;
-    const bool vector = sized || out == Output::Sheet;
-    if (given.frame && !oneFrame) return Bad("--frame goes with --trace, --png and --svg");
-    if (given.size && !sized)
-        return Bad("--size goes with --path-svg, --mechanism-svg and --overlay");
-    if (options.caption && out != Output::PathSvg) return Bad("--caption goes with --path-svg");
-    if (given.angle && out != Output::MechanismSvg && out != Output::PlotsSvg &&
-        out != Output::PlotsPdf && out != Output::KinematicsSvg)
-        return Bad(
-            "--angle goes with --mechanism-svg, --plots-svg, --plots-pdf and --kinematics-svg");
-    if (given.stroke && !vector)
-        return Bad("--stroke goes with --path-svg, --mechanism-svg, --sheet and --overlay");
-    if (given.list != fromList)
-        return Bad("--sheet and --overlay take their curves from --entries LIST");
-    if (given.entries && fromList)
-        return Bad(
-            "the list gives the entries of --sheet and --overlay, not --v, --w, --l1 and --l2");
-    if (options.commonScale && out != Output::Sheet) return Bad("--common-scale goes with --sheet");
-    if (given.samples && out != Output::KinematicsCsv)
-        return Bad("--samples goes with --kinematics-csv");
-    options.pdf = out == Output::Sheet && EndsWithInAnyCase(options.file, ".pdf");
-    options.angleGiven = given.angle;
-    if ((given.page || given.title) && !options.pdf)
-        return Bad("--page and --title go with a PDF sheet (--sheet FILE.pdf)");
+// Reads the value of a modifier into the options.
+Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& options) {
+    switch (modifier) {
+        case kFrame: {
+            const std::optional<int> frame = ParseWhole(value, 0, kFramesPerRun);
+            if (!frame) return Status::Failure("--frame takes a whole number from 0 to 300");
+            options.frame = *frame;
+            break;
+        }
+        case kSize: {
+            const std::size_t x = value.find('x');
+            const std::optional<int> width =
+                x == std::string::npos ? std::nullopt
+                                       : ParseWhole(value.substr(0, x), kMinSide, kMaxSide);
+            const std::optional<int> height =
+                x == std::string::npos ? std::nullopt
+                                       : ParseWhole(value.substr(x + 1), kMinSide, kMaxSide);
+            if (!width || !height)
+                return Status::Failure("--size takes WxH, each from " + std::to_string(kMinSide) +
+                                       " to " + std::to_string(kMaxSide) + " pixels");
+            options.width = *width;
+            options.height = *height;
+            break;
+        }
+        case kCaption:
+            options.caption = true;
+            break;
+        case kAngle: {
+            const std::optional<CrankAngle> angle = ParseCrankAngle(value);
+            if (!angle)
+                return Status::Failure(
+                    "--angle takes degrees, a finite decimal number such as 30, -12.5 or 1e3");
+            options.angle = *angle;
+            break;
+        }
+        case kStroke: {
+            const std::optional<Extended> stroke = ParseDecimal(value, kThinnestStroke, 50);
+            if (!stroke) return Status::Failure("--stroke takes a width in pixels from 0.05 to 50");
+            options.stroke = *stroke;
+            break;
+        }
+        case kList:
+            options.entries = value;
+            break;
+        case kCommonScale:
+            options.commonScale = true;
+            break;
+        case kSamples: {
+            const std::optional<int> samples = ParseWhole(value, 2, kMostKinematicsSamples);
+            if (!samples)
+                return Status::Failure("--samples takes a whole number of rows from 2 to " +
+                                       std::to_string(kMostKinematicsSamples));
+            options.samples = *samples;
+            break;
+        }
+        case kPage:
+            if (value != "A4" && value != "Letter")
+                return Status::Failure("--page takes A4 or Letter");
+            options.page = value == "A4" ? PageSize::A4 : PageSize::Letter;
+            break;
+        case kTitle:
+            options.title = value;
+            break;
+    }
+    return {};
+}
+
+// Which options go with the output, checked once every option is read:
+// each modifier with an output that takes it, and a list (and no entry
+// options) with the outputs that draw a list.
+Expected<RenderOptions> CheckCombination(RenderOptions options, const RenderOutput& output,
+                                         unsigned given, bool entriesGiven) {
+    for (const ModifierOption& modifier : kModifiers) {
+        const bool taken = (output.modifiers & modifier.flag) != 0;
+        const bool present = (given & modifier.flag) != 0;
+        if (modifier.flag == kList) {
+            if (present != taken)
+                return Bad(OutputsTaking(kList) + " take their curves from --entries LIST");
+            if (taken && entriesGiven)
+                return Bad("the list gives the entries of " + OutputsTaking(kList) + ", not " +
+                           form::EntryOptionList());
+        } else if (present && !taken) {
+            return Bad(modifier.refusal.empty() ? std::string(modifier.name) + " goes with " +
+                                                      OutputsTaking(modifier.flag)
+                                                : std::string(modifier.refusal));
+        }
+    }
+    options.pdf = output.output == Output::Sheet && EndsWithInAnyCase(options.file, ".pdf");
+    options.angleGiven = (given & kAngle) != 0;
+    if ((given & (kPage | kTitle)) != 0 && !options.pdf) return Bad(std::string(kPdfOnly));
     return options;
 }
 
+// The usage text around the outputs' parts.
+constexpr std::string_view kHelpSynopsis = "--help | -h | --version\n";
+constexpr std::string_view kExitStatuses =
+    "Exit status: 0 done, 1 entries refused (nothing drawn), 2 floating-point\n"
+    "error, 64 bad command line, 66 list not readable, 70 internal error,\n"
+    "71 out of memory, 73 cannot write.\n";
+
+// "ENTRIES are --v TEXT, ... (default 3, 1, 80, 20)", from the form.
+std::string EntriesParagraph() {
+    std::vector<std::string> spelled;
+    std::string defaults;
+    for (const form::EntryOption& entry : form::kEntryOptions) {
+        spelled.push_back(std::string(entry.option) + " TEXT");
+        defaults += (defaults.empty() ? "" : ", ") + std::string(form::DefaultText(entry.field));
+    }
+    return "ENTRIES are " + form::JoinedWithAnd({spelled.begin(), spelled.end()}) +
+           ", taken as GO takes\nthe window's entries (default " + defaults +
+           "). Renders frame K (0 to 300) of a\n"
+           "run as GO and the timer's ticks would draw it. An option's value may also\n"
+           "follow an '=' sign. A FILE of - is standard output.\n";
+}
+
+// The last output in the table that takes the modifier, or null.
+const RenderOutput* LastTaking(Modifier modifier) {
+    const RenderOutput* last = nullptr;
+    for (const RenderOutput& output : RenderOutputs())
+        if ((output.modifiers & modifier) != 0) last = &output;
+    return last;
+}
+
+std::string MakeUsage() {
+    std::string usage;
+    for (const RenderOutput& output : RenderOutputs())
+        if (!output.synopsis.empty())
+            usage += (usage.empty() ? "usage: zirkota-render " : "       zirkota-render ") +
+                     std::string(output.synopsis);
+    usage += "       zirkota-render " + std::string(kHelpSynopsis) + EntriesParagraph();
+    for (const RenderOutput& output : RenderOutputs()) {
+        usage += output.usage;
+        for (const ModifierOption& modifier : kModifiers)
+            if (LastTaking(modifier.flag) == &output) usage += modifier.usage;
+    }
+    return usage + std::string(kExitStatuses);
+}
+
 }  // namespace
+
+const std::string& RenderUsage() {
+    static const std::string usage = MakeUsage();
+    return usage;
+}
 
 std::string RenderVersion() {
     return std::string("zirkota-render ") + ZIRKOTA_VERSION;
 }
 
 Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args) {
+    static const std::vector<form::OptionName> known = KnownOptions();
     RenderOptions options;
-    Given given;
-    for (std::size_t k = 0; k < args.size(); ++k) {
-        std::string name = args[k];
-        std::optional<std::string> value;
-        if (const std::size_t eq = name.find('=');
-            name.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = name.substr(eq + 1);
-            name.resize(eq);
-        }
-        const OutputOption* output = OutputNamed(name);
-        const bool flag = Among(name, kFlags);
-        const bool valued =
-            Among(name, kValued) || Among(name, kKinematicsValued) || (output && output->takesFile);
-        if (!flag && !valued) {
-            if (!name.empty() && name[0] == '-') return Bad("unknown option " + name);
-            return Bad("unexpected argument '" + name + "'");
-        }
+    const RenderOutput* output = nullptr;
+    unsigned given = 0;  // the modifiers given
+    bool entriesGiven = false;
+    for (std::size_t k = 0; k < args.size();) {
+        if (args[k].empty() || args[k][0] != '-')
+            return Bad("unexpected argument '" + args[k] + "'");
+        const Expected<form::GivenOption> option = form::ReadOption(args, k, known);
+        if (!option) return Bad(option.Error());
+        const std::string& name = option->name;
+        const std::string value = option->value.value_or(std::string());
         if (name == "--help" || name == "-h" || name == "--version") {
-            if (value) return Bad(name + " takes no value");
             RenderOptions shown;
             shown.output = name == "--version" ? Output::Version : Output::Help;
             return shown;
         }
-        // The next argument is taken whole, so entry texts may begin with '-'
-        // or be empty.
-        if (valued && !value) {
-            if (k + 1 >= args.size()) return Bad("option " + name + " needs a value");
-            value = args[++k];
-        }
-        if (flag && value) return Bad(name + " takes no value");
-
-        if (name == "--v" || name == "--w" || name == "--l1" || name == "--l2") {
-            (name == "--v"    ? options.v
-             : name == "--w"  ? options.w
-             : name == "--l1" ? options.l1
-                              : options.l2) = *value;
-            given.entries = true;
-        } else if (name == "--frame") {
-            const std::optional<int> frame = ParseWhole(*value, 0, kFramesPerRun);
-            if (!frame) return Bad("--frame takes a whole number from 0 to 300");
-            options.frame = *frame;
-            given.frame = true;
-        } else if (name == "--size") {
-            const std::size_t x = value->find('x');
-            const std::optional<int> width =
-                x == std::string::npos ? std::nullopt
-                                       : ParseWhole(value->substr(0, x), kMinSide, kMaxSide);
-            const std::optional<int> height =
-                x == std::string::npos ? std::nullopt
-                                       : ParseWhole(value->substr(x + 1), kMinSide, kMaxSide);
-            if (!width || !height)
-                return Bad("--size takes WxH, each from " + std::to_string(kMinSide) + " to " +
-                           std::to_string(kMaxSide) + " pixels");
-            options.width = *width;
-            options.height = *height;
-            given.size = true;
-        } else if (name == "--angle") {
-            const std::optional<CrankAngle> angle = ParseCrankAngle(*value);
-            if (!angle)
-                return Bad(
-                    "--angle takes degrees, a finite decimal number such as 30, -12.5 or 1e3");
-            options.angle = *angle;
-            given.angle = true;
-        } else if (name == "--stroke") {
-            const std::optional<Extended> stroke = ParseDecimal(*value, kThinnestStroke, 50);
-            if (!stroke) return Bad("--stroke takes a width in pixels from 0.05 to 50");
-            options.stroke = *stroke;
-            given.stroke = true;
-        } else if (name == "--samples") {
-            const std::optional<int> samples = ParseWhole(*value, 2, kMostKinematicsSamples);
-            if (!samples)
-                return Bad("--samples takes a whole number of rows from 2 to " +
-                           std::to_string(kMostKinematicsSamples));
-            options.samples = *samples;
-            given.samples = true;
-        } else if (name == "--page") {
-            if (*value != "A4" && *value != "Letter") return Bad("--page takes A4 or Letter");
-            options.page = *value == "A4" ? PageSize::A4 : PageSize::Letter;
-            given.page = true;
-        } else if (name == "--title") {
-            options.title = *value;
-            given.title = true;
-        } else if (name == "--caption") {
-            options.caption = true;
-        } else if (name == "--common-scale") {
-            options.commonScale = true;
-        } else if (name == "--entries") {
-            options.entries = *value;
-            given.list = true;
-        } else {  // an output
-            if (given.output) return Bad(kChooseOne);
-            given.output = true;
-            options.output = output->output;
-            if (output->takesFile) {
-                options.file = *value;
+        if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
+            TextOf(options, *field) = value;
+            entriesGiven = true;
+        } else if (const RenderOutput* named = OutputNamed(name)) {
+            if (output) return Bad(ChooseOne());
+            output = named;
+            options.output = named->output;
+            if (named->takesFile) {
+                options.file = value;
                 if (options.file.empty()) return Bad(name + " needs a file name");
             }
+        } else {  // the rest of the known options are the modifiers
+            const auto modifier = std::find_if(
+                std::begin(kModifiers), std::end(kModifiers),
+                [&](const ModifierOption& candidate) { return candidate.name == name; });
+            if (const Status read = ReadModifier(modifier->flag, value, options); !read)
+                return Bad(read.Error());
+            given |= modifier->flag;
         }
     }
-    if (!given.output) return Bad(kChooseOne);
-    return CheckCombination(std::move(options), given);
+    if (!output) return Bad(ChooseOne());
+    return CheckCombination(std::move(options), *output, given, entriesGiven);
 }
 
 }  // namespace zirkota

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "ExitStatus.h"
 #include "FileOutput.h"
 #include "RenderOptions.h"
 
@@ -13,40 +14,16 @@ namespace {
 
 int Run(const zirkota::RenderOptions& options) {
     using namespace zirkota;
-    using Output = RenderOptions::Output;
     switch (options.output) {
-        case Output::Help:
-            std::fputs(kRenderUsage, stdout);
+        case RenderOptions::Output::Help:
+            std::fputs(RenderUsage().c_str(), stdout);
             return kDone;
-        case Output::Version:
+        case RenderOptions::Output::Version:
             std::printf("%s\n", RenderVersion().c_str());
             return kDone;
-        case Output::Facts:
-            return PrintFacts(options);
-        case Output::PathSvg:
-            return WritePathSvg(options);
-        case Output::MechanismSvg:
-            return WriteMechanismSvg(options);
-        case Output::Frames:
-        case Output::Gif:
-            return WriteAnimation(options);
-        case Output::Sheet:
-            return WriteWorksheet(options);
-        case Output::Overlay:
-            return WriteOverlay(options);
-        case Output::KinematicsCsv:
-            return WriteKinematicsCsv(options);
-        case Output::PlotsSvg:
-        case Output::PlotsPdf:
-            return WritePlotsSvg(options);
-        case Output::KinematicsSvg:
-            return WriteKinematicsSvg(options);
-        case Output::Trace:
-        case Output::Png:
-        case Output::Svg:
-            return RenderFrame(options);
+        default:
+            return RowOf(options.output).command(options);
     }
-    return kInternal;
 }
 
 }  // namespace
@@ -56,7 +33,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Expected<RenderOptions> options = ParseRenderOptions(args);
     if (!options) {
-        std::fprintf(stderr, "zirkota-render: %s\n%s", options.Error().c_str(), kRenderUsage);
+        std::fprintf(stderr, "zirkota-render: %s\n%s", options.Error().c_str(),
+                     RenderUsage().c_str());
         return kUsage;
     }
     // A write cut short by Ctrl+C or a kill leaves no temporary file behind.

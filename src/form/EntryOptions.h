@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "EntryForm.h"
+#include "Expected.h"
+
+namespace zirkota::form {
+
+// What both command lines, the window's and the renderer's, share: the
+// grammar of an option ("--name VALUE" or "--name=VALUE", a flag alone), the
+// entry options of kEntryOptions and the speed of kSpeedBar. No toolkit.
+
+// An option a command line knows, and whether a value follows it.
+struct OptionName {
+    std::string_view name;
+    bool takesValue;
+};
+
+// One option as given, with its value when it takes one.
+struct GivenOption {
+    std::string name;  // as written, without "=VALUE"
+    std::optional<std::string> value;
+};
+
+// Reads the option at args[k] against `known` and moves k past it (and past
+// its value). A value follows an '=' sign in a "--" option, or is the whole
+// next argument, so an entry text may begin with '-' or be empty. Refused:
+// "unknown option NAME", "option NAME needs a value", "NAME takes no value".
+Expected<GivenOption> ReadOption(const std::vector<std::string>& args, std::size_t& k,
+                                 const std::vector<OptionName>& known);
+
+// The one-line refusal of an option that lacks its value.
+std::string NeedsValue(std::string_view name);
+
+// The entry an option sets ("--v" sets V), if it is one of the entry options.
+std::optional<EntryField> EntryOptionField(std::string_view name);
+
+// The entry options, each taking its text, for a table of known options.
+std::vector<OptionName> EntryOptionNames();
+
+// The entry options in their order, joined as "--v, --w, --l1 and --l2".
+std::string EntryOptionList();
+
+// A whole number in plain decimal digits, leading zeros allowed ("020" is
+// 20), from `low` to `high`.
+std::optional<int> ParseWholeNumber(std::string_view text, int low, int high);
+
+// The position of the speed bar "--speed N" asks for, from kSpeedBar's least
+// to its greatest; refused with "--speed takes a whole number from 0 to 20".
+Expected<int> ParseSpeed(std::string_view text);
+
+// Names joined for a sentence: "a", "a and b", "a, b and c".
+std::string JoinedWithAnd(const std::vector<std::string_view>& names);
+
+}  // namespace zirkota::form
