@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "BenchSupport.h"
-#include "EntryConversion.h"
-#include "RatioFormat.h"
+#include "model/EntryConversion.h"
+#include "model/RatioFormat.h"
 
 namespace zirkota::bench {
 namespace {

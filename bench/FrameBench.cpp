@@ -6,12 +6,12 @@
 
 #include "AcceptedState.h"
 #include "BenchSupport.h"
-#include "DrawingArea.h"
-#include "ExtendedMath.h"
-#include "FrameDrawing.h"
-#include "Geometry.h"
-#include "PixelCanvas.h"
-#include "RecordingCanvas.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/PixelCanvas.h"
+#include "canvas/RecordingCanvas.h"
+#include "model/DrawingArea.h"
+#include "model/FrameDrawing.h"
+#include "model/Geometry.h"
 
 namespace zirkota::bench {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "AcceptedState.h"
 #include "BenchSupport.h"
-#include "ExtendedMath.h"
-#include "Kinematics.h"
-#include "KinematicsCsv.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Kinematics.h"
+#include "outputs/KinematicsCsv.h"
 
 namespace zirkota::bench {
 namespace {

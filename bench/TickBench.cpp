@@ -3,9 +3,9 @@
 // with the default entries on a pixel canvas; its timer is the virtual-clock
 // one, so nothing waits.
 #include "BenchSupport.h"
-#include "HeadlessRun.h"
-#include "PixelCanvas.h"
-#include "TextEntries.h"
+#include "canvas/PixelCanvas.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace zirkota::bench {
 namespace {

@@ -10,8 +10,10 @@ function(zirkota_warnings target)
 endfunction()
 
 # A layer's library: the static library zirkota_NAME with the alias
-# zirkota::NAME, whose users include its headers from the layer's folder, built
-# with the warnings above.
+# zirkota::NAME, built with the warnings above. Its users include its headers
+# under the folder's name ("model/Canvas.h"), so an include says its layer; the
+# include folder holds only a link to this one folder, so a library sees the
+# headers of just the layers it links.
 #
 #   zirkota_library(NAME SOURCES file.cpp... [PUBLIC target...] [PRIVATE target...])
 #
@@ -25,7 +27,11 @@ function(zirkota_library name)
   set(target zirkota_${name})
   add_library(${target} STATIC ${arg_SOURCES})
   add_library(zirkota::${name} ALIAS ${target})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${include_root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${include_root})
   if(arg_PUBLIC)
     target_link_libraries(${target} PUBLIC ${arg_PUBLIC})
   endif()

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
 #include "FuzzCheck.h"
-#include "RenderOptions.h"
+#include "render/Commands.h"
+#include "render/RenderOptions.h"
 
 namespace {
 

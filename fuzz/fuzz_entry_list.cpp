@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "Worksheet.h"
+#include "outputs/Worksheet.h"
 
 namespace {
 

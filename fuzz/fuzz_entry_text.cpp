@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "EntryConversion.h"
 #include "FuzzCheck.h"
-#include "RatioFormat.h"
+#include "model/EntryConversion.h"
+#include "model/RatioFormat.h"
 
 namespace {
 

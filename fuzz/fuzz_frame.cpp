@@ -22,14 +22,14 @@
 #include <vector>
 
 #include "AcceptedState.h"
-#include "DrawingArea.h"
-#include "EntryForm.h"
-#include "ExtendedMath.h"
-#include "FrameDrawing.h"
 #include "FuzzCheck.h"
-#include "HeadlessRun.h"
-#include "MechanismState.h"
-#include "PixelCanvas.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/PixelCanvas.h"
+#include "model/DrawingArea.h"
+#include "model/EntryForm.h"
+#include "model/FrameDrawing.h"
+#include "model/MechanismState.h"
+#include "run/HeadlessRun.h"
 
 namespace {
 

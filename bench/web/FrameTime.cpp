@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "HeadlessRun.h"
-#include "PixelCanvas.h"
-#include "TextEntries.h"
+#include "canvas/PixelCanvas.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ClassicLook.h"
-#include "ImageTransfer.h"
-#include "Unit1.h"
+#include "ui/ClassicLook.h"
+#include "ui/ImageTransfer.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "BigNatural.h"
+#include "arithmetic/BigNatural.h"
 
 #include <algorithm>
 #include <bit>

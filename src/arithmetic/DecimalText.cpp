@@ -1,11 +1,11 @@
-#include "DecimalText.h"
+#include "arithmetic/DecimalText.h"
 
 #include <bit>
 #include <cstdlib>
 #include <limits>
 
-#include "BigNatural.h"
-#include "SoftExtended.h"
+#include "arithmetic/BigNatural.h"
+#include "arithmetic/SoftExtended.h"
 
 namespace zirkota {
 

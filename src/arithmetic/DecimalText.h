@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ExtendedBits.h"
+#include "arithmetic/ExtendedBits.h"
 
 namespace zirkota {
 

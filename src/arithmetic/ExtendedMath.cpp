@@ -1,4 +1,4 @@
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 #include <cmath>
 

@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <string>
 
-#include "DecimalText.h"
-#include "PowersOfTen.h"
-#include "SoftExtended.h"
+#include "arithmetic/DecimalText.h"
+#include "arithmetic/PowersOfTen.h"
+#include "arithmetic/SoftExtended.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64 && \
     !defined(ZIRKOTA_SOFT_EXTENDED)
 #define ZIRKOTA_X87_EXTENDED 1
-#include "X87Extended.h"
+#include "arithmetic/X87Extended.h"
 #endif
 
 namespace zirkota {

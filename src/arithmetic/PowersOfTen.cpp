@@ -1,9 +1,9 @@
-#include "PowersOfTen.h"
+#include "arithmetic/PowersOfTen.h"
 
 #include <array>
 #include <stdexcept>
 
-#include "BigNatural.h"
+#include "arithmetic/BigNatural.h"
 
 namespace zirkota {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtendedBits.h"
+#include "arithmetic/ExtendedBits.h"
 
 namespace zirkota {
 

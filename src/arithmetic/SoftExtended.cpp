@@ -1,4 +1,4 @@
-#include "SoftExtended.h"
+#include "arithmetic/SoftExtended.h"
 
 #include <bit>
 #include <limits>

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ExtendedBits.h"
-#include "Trigonometry.h"
+#include "arithmetic/ExtendedBits.h"
+#include "arithmetic/Trigonometry.h"
 
 namespace zirkota {
 

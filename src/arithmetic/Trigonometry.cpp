@@ -1,10 +1,10 @@
-#include "Trigonometry.h"
+#include "arithmetic/Trigonometry.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "SoftExtended.h"
+#include "arithmetic/SoftExtended.h"
 
 namespace zirkota {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <limits>
 
-#include "ExtendedBits.h"
-#include "Trigonometry.h"
+#include "arithmetic/ExtendedBits.h"
+#include "arithmetic/Trigonometry.h"
 
 #if !((defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64)
 #error "the x87 extended type is not available on this platform"

@@ -1,9 +1,9 @@
-#include "ChangeTracker.h"
+#include "canvas/ChangeTracker.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "PixelChunks.h"
+#include "canvas/PixelChunks.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,4 +1,4 @@
-#include "FrameRecorder.h"
+#include "canvas/FrameRecorder.h"
 
 namespace zirkota {
 

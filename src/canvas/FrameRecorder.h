@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Canvas.h"
-#include "RecordingCanvas.h"
+#include "canvas/RecordingCanvas.h"
+#include "model/Canvas.h"
 
 namespace zirkota {
 

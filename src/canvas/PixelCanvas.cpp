@@ -1,4 +1,4 @@
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "PixelChunks.h"
+#include "canvas/PixelChunks.h"
 
 // How shapes become pixels.
 //

@@ -7,9 +7,9 @@
 #include <span>
 #include <vector>
 
-#include "Canvas.h"
-#include "ChangeTracker.h"
-#include "DrawingArea.h"
+#include "canvas/ChangeTracker.h"
+#include "model/Canvas.h"
+#include "model/DrawingArea.h"
 
 namespace zirkota {
 

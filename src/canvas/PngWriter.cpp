@@ -1,4 +1,4 @@
-#include "PngWriter.h"
+#include "canvas/PngWriter.h"
 
 #include <png.h>
 #include <cstring>

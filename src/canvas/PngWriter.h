@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
+#include "model/Expected.h"
 
 namespace zirkota {
 

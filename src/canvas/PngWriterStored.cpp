@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "PngWriter.h"
+#include "canvas/PngWriter.h"
 
 namespace zirkota {
 

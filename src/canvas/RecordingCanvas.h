@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Canvas.h"
+#include "model/Canvas.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "SvgCanvas.h"
+#include "canvas/SvgCanvas.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Canvas.h"
-#include "DrawingArea.h"
+#include "model/Canvas.h"
+#include "model/DrawingArea.h"
 
 namespace zirkota {
 

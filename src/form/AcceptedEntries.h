@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TextEntries.h"
+#include "run/TextEntries.h"
 
 namespace zirkota {
 

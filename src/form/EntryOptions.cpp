@@ -1,7 +1,7 @@
-#include "EntryOptions.h"
+#include "form/EntryOptions.h"
 
-#include "FormDescription.h"
-#include "SpeedBar.h"
+#include "form/FormDescription.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::form {
 

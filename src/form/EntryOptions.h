@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "EntryForm.h"
-#include "Expected.h"
+#include "model/EntryForm.h"
+#include "model/Expected.h"
 
 namespace zirkota::form {
 

@@ -1,4 +1,4 @@
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "EntryForm.h"
-#include "SpeedBar.h"
+#include "model/EntryForm.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::form {
 

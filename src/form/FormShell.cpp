@@ -1,9 +1,9 @@
-#include "FormShell.h"
+#include "form/FormShell.h"
 
 #include <exception>
 #include <utility>
 
-#include "ErrorText.h"
+#include "run/ErrorText.h"
 
 namespace zirkota::form {
 

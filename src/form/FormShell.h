@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "AcceptedEntries.h"
-#include "FormDescription.h"
-#include "MechanismState.h"
-#include "RunControl.h"
-#include "RunPorts.h"
+#include "form/AcceptedEntries.h"
+#include "form/FormDescription.h"
+#include "model/MechanismState.h"
+#include "run/RunControl.h"
+#include "run/RunPorts.h"
 
 namespace zirkota::form {
 

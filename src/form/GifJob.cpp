@@ -1,13 +1,13 @@
-#include "GifJob.h"
+#include "form/GifJob.h"
 
 #include <exception>
 #include <utility>
 
-#include "Animation.h"
-#include "ErrorText.h"
-#include "FileOutput.h"
-#include "HeadlessRun.h"
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
+#include "outputs/Animation.h"
+#include "outputs/FileOutput.h"
+#include "run/ErrorText.h"
+#include "run/HeadlessRun.h"
 
 namespace zirkota {
 

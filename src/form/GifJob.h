@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "AcceptedEntries.h"
+#include "form/AcceptedEntries.h"
 
 namespace zirkota {
 

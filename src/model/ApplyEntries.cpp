@@ -1,11 +1,11 @@
-#include "ApplyEntries.h"
+#include "model/ApplyEntries.h"
 
 #include <string>
 
-#include "EntryConversion.h"
-#include "ExtendedMath.h"
-#include "Geometry.h"
-#include "RatioFormat.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/EntryConversion.h"
+#include "model/Geometry.h"
+#include "model/RatioFormat.h"
 
 namespace zirkota {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryForm.h"
-#include "MechanismState.h"
+#include "model/EntryForm.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "EntryConversion.h"
+#include "model/EntryConversion.h"
 
 #include <cstddef>
 #include <cstdint>

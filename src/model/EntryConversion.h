@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 

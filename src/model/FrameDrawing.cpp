@@ -1,10 +1,10 @@
-#include "FrameDrawing.h"
+#include "model/FrameDrawing.h"
 
 #include <limits>
 
-#include "DrawingArea.h"
-#include "ExtendedMath.h"
-#include "TrainMotion.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/DrawingArea.h"
+#include "model/TrainMotion.h"
 
 namespace zirkota {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "Canvas.h"
-#include "MechanismState.h"
+#include "model/Canvas.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

@@ -1,7 +1,7 @@
-#include "Geometry.h"
+#include "model/Geometry.h"
 
-#include "DrawingArea.h"
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/DrawingArea.h"
 
 namespace zirkota {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MechanismState.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

@@ -1,9 +1,9 @@
-#include "Kinematics.h"
+#include "model/Kinematics.h"
 
 #include <cstdlib>
 #include <numeric>
 
-#include "TrainMotion.h"
+#include "model/TrainMotion.h"
 
 namespace zirkota {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ExtendedMath.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

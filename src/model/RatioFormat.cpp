@@ -1,10 +1,10 @@
-#include "RatioFormat.h"
+#include "model/RatioFormat.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 

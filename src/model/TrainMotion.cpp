@@ -1,4 +1,4 @@
-#include "TrainMotion.h"
+#include "model/TrainMotion.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "Animation.h"
+#include "outputs/Animation.h"
 
 #include <gif_lib.h>
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
-#include "PixelCanvas.h"
-#include "SpeedBar.h"
+#include "canvas/PixelCanvas.h"
+#include "model/Expected.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota {
 

@@ -2,7 +2,7 @@
 // palette index of a pixel.
 #include <cstdio>
 
-#include "Animation.h"
+#include "outputs/Animation.h"
 
 namespace zirkota {
 

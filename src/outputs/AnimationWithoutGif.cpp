@@ -1,6 +1,6 @@
 // The WebAssembly build has no GIF library: an animated GIF is refused with a
 // message, and frames as PNG files remain.
-#include "Animation.h"
+#include "outputs/Animation.h"
 
 namespace zirkota {
 

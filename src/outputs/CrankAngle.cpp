@@ -1,4 +1,4 @@
-#include "CrankAngle.h"
+#include "outputs/CrankAngle.h"
 
 #include <cstddef>
 

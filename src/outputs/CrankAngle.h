@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 

@@ -1,9 +1,9 @@
-#include "CurveFacts.h"
+#include "outputs/CurveFacts.h"
 
 #include <cstdlib>
 
-#include "SelfCrossings.h"
-#include "Trochoid.h"
+#include "outputs/SelfCrossings.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "ExtendedMath.h"
-#include "Kinematics.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Kinematics.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "CurveFit.h"
+#include "outputs/CurveFit.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ExtendedMath.h"
-#include "TrainMotion.h"
-#include "Trochoid.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/TrainMotion.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

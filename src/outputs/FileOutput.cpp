@@ -1,4 +1,4 @@
-#include "FileOutput.h"
+#include "outputs/FileOutput.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -14,8 +14,8 @@
 #include <cstring>
 #include <string>
 
-#include "FileOutputTestHook.h"
-#include "PngWriter.h"
+#include "canvas/PngWriter.h"
+#include "outputs/FileOutputTestHook.h"
 
 namespace zirkota {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "Canvas.h"
-#include "Expected.h"
-#include "PixelCanvas.h"
-#include "RecordingCanvas.h"
+#include "canvas/PixelCanvas.h"
+#include "canvas/RecordingCanvas.h"
+#include "model/Canvas.h"
+#include "model/Expected.h"
 
 namespace zirkota {
 

@@ -1,11 +1,11 @@
-#include "KinematicsCsv.h"
+#include "outputs/KinematicsCsv.h"
 
 #include <charconv>
 #include <numeric>
 #include <optional>
 
-#include "ExtendedMath.h"
-#include "Kinematics.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Kinematics.h"
 
 namespace zirkota {
 

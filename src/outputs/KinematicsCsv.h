@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MechanismState.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

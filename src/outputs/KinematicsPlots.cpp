@@ -1,4 +1,4 @@
-#include "KinematicsPlots.h"
+#include "outputs/KinematicsPlots.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "Kinematics.h"
-#include "SvgText.h"
+#include "model/Kinematics.h"
+#include "outputs/SvgText.h"
 
 namespace zirkota {
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "CrankAngle.h"
-#include "Expected.h"
-#include "ExtendedMath.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Expected.h"
+#include "model/MechanismState.h"
+#include "outputs/CrankAngle.h"
 
 namespace zirkota {
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "KinematicsPlots.h"
+#include "outputs/KinematicsPlots.h"
 
 namespace zirkota {
 

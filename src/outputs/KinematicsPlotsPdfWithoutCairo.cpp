@@ -1,6 +1,6 @@
 // Builds without cairo (the ARM64 and WebAssembly ones) make no PDF: the
 // plots as PDF are refused with a message, and the SVG remains.
-#include "KinematicsPlots.h"
+#include "outputs/KinematicsPlots.h"
 
 namespace zirkota {
 

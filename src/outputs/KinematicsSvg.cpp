@@ -1,15 +1,15 @@
-#include "KinematicsSvg.h"
+#include "outputs/KinematicsSvg.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
-#include "CurveFit.h"
-#include "Kinematics.h"
-#include "PathSvg.h"
-#include "SvgText.h"
-#include "TrainMotion.h"
-#include "Trochoid.h"
+#include "model/Kinematics.h"
+#include "model/TrainMotion.h"
+#include "outputs/CurveFit.h"
+#include "outputs/PathSvg.h"
+#include "outputs/SvgText.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

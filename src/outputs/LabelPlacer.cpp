@@ -1,8 +1,8 @@
-#include "LabelPlacer.h"
+#include "outputs/LabelPlacer.h"
 
 #include <algorithm>
 
-#include "SvgText.h"
+#include "outputs/SvgText.h"
 
 namespace zirkota {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 

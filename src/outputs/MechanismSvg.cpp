@@ -1,4 +1,4 @@
-#include "MechanismSvg.h"
+#include "outputs/MechanismSvg.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "CurveFit.h"
-#include "LabelPlacer.h"
-#include "PathSvg.h"
-#include "SvgText.h"
-#include "TrainMotion.h"
-#include "Trochoid.h"
+#include "model/TrainMotion.h"
+#include "outputs/CurveFit.h"
+#include "outputs/LabelPlacer.h"
+#include "outputs/PathSvg.h"
+#include "outputs/SvgText.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

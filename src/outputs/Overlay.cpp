@@ -1,11 +1,11 @@
-#include "Overlay.h"
+#include "outputs/Overlay.h"
 
 #include <algorithm>
 
-#include "CurveFit.h"
-#include "PathSvg.h"
-#include "SvgText.h"
-#include "Worksheet.h"
+#include "outputs/CurveFit.h"
+#include "outputs/PathSvg.h"
+#include "outputs/SvgText.h"
+#include "outputs/Worksheet.h"
 
 namespace zirkota {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Expected.h"
 
 namespace zirkota {
 

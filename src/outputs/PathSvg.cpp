@@ -1,4 +1,4 @@
-#include "PathSvg.h"
+#include "outputs/PathSvg.h"
 
 #include <algorithm>
 

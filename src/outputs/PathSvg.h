@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "CurveFit.h"
-#include "Expected.h"
-#include "MechanismState.h"
-#include "SvgText.h"
-#include "Trochoid.h"
+#include "model/Expected.h"
+#include "model/MechanismState.h"
+#include "outputs/CurveFit.h"
+#include "outputs/SvgText.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

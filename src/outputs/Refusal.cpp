@@ -1,4 +1,4 @@
-#include "Refusal.h"
+#include "outputs/Refusal.h"
 
 namespace zirkota {
 

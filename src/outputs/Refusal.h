@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "EntryForm.h"
-#include "MechanismState.h"
+#include "model/EntryForm.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

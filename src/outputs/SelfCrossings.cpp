@@ -1,10 +1,10 @@
-#include "SelfCrossings.h"
+#include "outputs/SelfCrossings.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 
-#include "CurveFacts.h"
+#include "outputs/CurveFacts.h"
 
 namespace zirkota {
 

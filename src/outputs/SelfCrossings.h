@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Trochoid.h"
+#include "outputs/Trochoid.h"
 
 namespace zirkota {
 

@@ -1,10 +1,10 @@
-#include "SvgText.h"
+#include "outputs/SvgText.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "CurveFacts.h"
-#include "RatioFormat.h"
+#include "model/RatioFormat.h"
+#include "outputs/CurveFacts.h"
 
 namespace zirkota {
 

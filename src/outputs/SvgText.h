@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ExtendedMath.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "Trochoid.h"
+#include "outputs/Trochoid.h"
 
 #include <cstdlib>
 

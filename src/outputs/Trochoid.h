@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ExtendedMath.h"
-#include "MechanismState.h"
-#include "TrainMotion.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/MechanismState.h"
+#include "model/TrainMotion.h"
 
 namespace zirkota {
 

@@ -1,15 +1,15 @@
-#include "Worksheet.h"
+#include "outputs/Worksheet.h"
 
 #include <algorithm>
 #include <sstream>
 
-#include "CurveFit.h"
-#include "HeadlessRun.h"
-#include "PathSvg.h"
-#include "Refusal.h"
-#include "SvgText.h"
-#include "TextEntries.h"
-#include "WorksheetPdf.h"
+#include "outputs/CurveFit.h"
+#include "outputs/PathSvg.h"
+#include "outputs/Refusal.h"
+#include "outputs/SvgText.h"
+#include "outputs/WorksheetPdf.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace zirkota {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
-#include "ExtendedMath.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/Expected.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

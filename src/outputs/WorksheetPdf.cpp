@@ -1,4 +1,4 @@
-#include "WorksheetPdf.h"
+#include "outputs/WorksheetPdf.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "CurveFit.h"
-#include "PathSvg.h"
-#include "SvgText.h"
+#include "outputs/CurveFit.h"
+#include "outputs/PathSvg.h"
+#include "outputs/SvgText.h"
 
 namespace zirkota {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
-#include "Worksheet.h"
+#include "model/Expected.h"
+#include "outputs/Worksheet.h"
 
 namespace zirkota {
 

@@ -1,6 +1,6 @@
 // Builds without cairo (the ARM64 and WebAssembly ones) make no PDF: a PDF
 // worksheet is refused with a message, and the SVG worksheet remains.
-#include "WorksheetPdf.h"
+#include "outputs/WorksheetPdf.h"
 
 namespace zirkota {
 

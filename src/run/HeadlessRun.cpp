@@ -1,4 +1,4 @@
-#include "HeadlessRun.h"
+#include "run/HeadlessRun.h"
 
 namespace zirkota {
 

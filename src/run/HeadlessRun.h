@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Canvas.h"
-#include "EntryForm.h"
-#include "ManualTimer.h"
-#include "MechanismState.h"
-#include "PlainPorts.h"
-#include "RunControl.h"
+#include "model/Canvas.h"
+#include "model/EntryForm.h"
+#include "model/MechanismState.h"
+#include "run/ManualTimer.h"
+#include "run/PlainPorts.h"
+#include "run/RunControl.h"
 
 namespace zirkota {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "RunPorts.h"
+#include "run/RunPorts.h"
 
 namespace zirkota {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "RunPorts.h"
-#include "SpeedBar.h"
+#include "run/RunPorts.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota {
 

@@ -1,9 +1,9 @@
-#include "RunControl.h"
+#include "run/RunControl.h"
 
-#include "ApplyEntries.h"
-#include "ExtendedMath.h"
-#include "FrameDrawing.h"
-#include "SpeedBar.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/ApplyEntries.h"
+#include "model/FrameDrawing.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DrawingArea.h"
-#include "FrameDrawing.h"
-#include "MechanismState.h"
-#include "RunPorts.h"
+#include "model/DrawingArea.h"
+#include "model/FrameDrawing.h"
+#include "model/MechanismState.h"
+#include "run/RunPorts.h"
 
 namespace zirkota {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "Canvas.h"
-#include "EntryForm.h"
+#include "model/Canvas.h"
+#include "model/EntryForm.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "TextEntries.h"
+#include "run/TextEntries.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "EntryForm.h"
+#include "model/EntryForm.h"
 
 namespace zirkota {
 

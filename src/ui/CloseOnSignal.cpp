@@ -1,4 +1,4 @@
-#include "CloseOnSignal.h"
+#include "ui/CloseOnSignal.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

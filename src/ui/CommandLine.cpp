@@ -1,9 +1,9 @@
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "EntryOptions.h"
+#include "form/EntryOptions.h"
 
 namespace zirkota {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Expected.h"
+#include "model/Expected.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "CurveFactsBox.h"
+#include "ui/CurveFactsBox.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "MechanismState.h"
+#include "model/MechanismState.h"
 
 namespace zirkota {
 

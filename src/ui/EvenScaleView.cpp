@@ -1,4 +1,4 @@
-#include "EvenScaleView.h"
+#include "ui/EvenScaleView.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "Controls.h"
+#include "ui/Controls.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "EvenTicks.h"
+#include "ui/EvenTicks.h"
 
 #include <QImage>
 #include <QPainter>

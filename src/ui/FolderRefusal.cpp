@@ -1,4 +1,4 @@
-#include "FolderRefusal.h"
+#include "ui/FolderRefusal.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ImageTransfer.h"
+#include "ui/ImageTransfer.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "InWindowBoxes.h"
+#include "ui/InWindowBoxes.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,4 +1,4 @@
-#include "NoDisplay.h"
+#include "ui/NoDisplay.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ExitStatus.h"
+#include "form/ExitStatus.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "PaintBox.h"
+#include "ui/PaintBox.h"
 
 #include <QBackingStore>
 #include <QPaintEvent>
@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "Controls.h"
+#include "ui/Controls.h"
 
 namespace zirkota {
 

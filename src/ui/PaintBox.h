@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "Canvas.h"
-#include "EvenScaleView.h"
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
+#include "model/Canvas.h"
+#include "ui/EvenScaleView.h"
 
 namespace zirkota {
 

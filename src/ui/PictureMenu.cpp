@@ -1,4 +1,4 @@
-#include "PictureMenu.h"
+#include "ui/PictureMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,19 +18,19 @@
 #include <string>
 #include <string_view>
 
-#include "AcceptedEntries.h"
-#include "CurveFacts.h"
-#include "CurveFactsBox.h"
-#include "ErrorText.h"
-#include "FileOutput.h"
-#include "FolderRefusal.h"
-#include "FormDescription.h"
-#include "GifJob.h"
-#include "HeadlessRun.h"
-#include "PathSvg.h"
-#include "SaveDialog.h"
-#include "SvgCanvas.h"
-#include "Unit1.h"
+#include "canvas/SvgCanvas.h"
+#include "form/AcceptedEntries.h"
+#include "form/FormDescription.h"
+#include "form/GifJob.h"
+#include "outputs/CurveFacts.h"
+#include "outputs/FileOutput.h"
+#include "outputs/PathSvg.h"
+#include "run/ErrorText.h"
+#include "run/HeadlessRun.h"
+#include "ui/CurveFactsBox.h"
+#include "ui/FolderRefusal.h"
+#include "ui/SaveDialog.h"
+#include "ui/Unit1.h"
 
 namespace zirkota {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Expected.h"
+#include "model/Expected.h"
 
 class QAction;
 class QMenu;

@@ -1,8 +1,8 @@
-#include "PressGoOnceShown.h"
+#include "ui/PressGoOnceShown.h"
 
 #include <QWindow>
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 namespace zirkota {
 

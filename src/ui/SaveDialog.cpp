@@ -1,4 +1,4 @@
-#include "SaveDialog.h"
+#include "ui/SaveDialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 namespace zirkota {
 

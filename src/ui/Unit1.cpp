@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "ClassicLook.h"
-#include "InWindowBoxes.h"
-#include "PictureMenu.h"
+#include "ui/ClassicLook.h"
+#include "ui/InWindowBoxes.h"
+#include "ui/PictureMenu.h"
 
 namespace zirkota {
 

@@ -6,13 +6,13 @@
 #include <memory>
 #include <optional>
 
-#include "Controls.h"
-#include "FormDescription.h"
-#include "FormShell.h"
-#include "FrameRecorder.h"
-#include "MechanismState.h"
-#include "MessageBoxes.h"
-#include "PaintBox.h"
+#include "canvas/FrameRecorder.h"
+#include "form/FormDescription.h"
+#include "form/FormShell.h"
+#include "model/MechanismState.h"
+#include "ui/Controls.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PaintBox.h"
 
 class QScrollArea;
 

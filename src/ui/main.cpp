@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ClassicLook.h"
-#include "CloseOnSignal.h"
-#include "CommandLine.h"
-#include "ExitStatus.h"
-#include "ImageTransfer.h"
-#include "NoDisplay.h"
-#include "PressGoOnceShown.h"
-#include "Unit1.h"
+#include "form/ExitStatus.h"
+#include "ui/ClassicLook.h"
+#include "ui/CloseOnSignal.h"
+#include "ui/CommandLine.h"
+#include "ui/ImageTransfer.h"
+#include "ui/NoDisplay.h"
+#include "ui/PressGoOnceShown.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "FormDescription.h"
-#include "SpeedBar.h"
+#include "form/FormDescription.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::web {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "EntryForm.h"
-#include "RunPorts.h"
+#include "model/EntryForm.h"
+#include "run/RunPorts.h"
 
 namespace zirkota {
 

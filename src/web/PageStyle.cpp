@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 
 namespace zirkota::web {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "FormShell.h"
 #include "PagePorts.h"
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
+#include "form/FormShell.h"
 
 namespace zirkota {
 

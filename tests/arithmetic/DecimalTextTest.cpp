@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <string>
 
-#include "DecimalText.h"
 #include "ExtendedOperands.h"
-#include "X87Extended.h"
+#include "arithmetic/DecimalText.h"
+#include "arithmetic/X87Extended.h"
 
 namespace zirkota {
 namespace {

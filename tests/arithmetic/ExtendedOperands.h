@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "ExtendedBits.h"
+#include "arithmetic/ExtendedBits.h"
 
 namespace zirkota {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "PowersOfTen.h"
+#include "arithmetic/PowersOfTen.h"
 
 namespace zirkota {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "ExtendedOperands.h"
 #include "ExtendedTestMath.h"
-#include "SoftExtended.h"
-#include "X87Extended.h"
+#include "arithmetic/SoftExtended.h"
+#include "arithmetic/X87Extended.h"
 
 namespace zirkota {
 namespace {

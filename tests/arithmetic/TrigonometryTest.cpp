@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ExtendedTestMath.h"
-#include "SoftExtended.h"
-#include "Trigonometry.h"
+#include "arithmetic/SoftExtended.h"
+#include "arithmetic/Trigonometry.h"
 
 namespace zirkota {
 namespace {

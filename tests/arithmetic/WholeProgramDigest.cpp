@@ -16,9 +16,9 @@
 #include <random>
 #include <string>
 
-#include "ExtendedMath.h"
-#include "HeadlessRun.h"
-#include "TextEntries.h"
+#include "arithmetic/ExtendedMath.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace zirkota {
 namespace {

@@ -9,11 +9,11 @@
 #include <random>
 
 #include "AcceptedState.h"
-#include "DrawingArea.h"
-#include "ExtendedMath.h"
-#include "FrameDrawing.h"
-#include "PixelCanvas.h"
 #include "ReferencePixelCanvas.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/PixelCanvas.h"
+#include "model/DrawingArea.h"
+#include "model/FrameDrawing.h"
 
 namespace zirkota {
 namespace {

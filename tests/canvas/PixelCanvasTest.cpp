@@ -1,4 +1,4 @@
-#include "PixelCanvas.h"
+#include "canvas/PixelCanvas.h"
 
 #include <gtest/gtest.h>
 

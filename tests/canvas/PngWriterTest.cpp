@@ -1,6 +1,6 @@
-#include "PngWriter.h"
+#include "canvas/PngWriter.h"
 
-#include "FileOutput.h"
+#include "outputs/FileOutput.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "SvgCanvas.h"
+#include "canvas/SvgCanvas.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,11 +1,11 @@
 // The grammar both command lines share: options and their values, the entry
 // options and the speed, all taken from the form's description.
-#include "EntryOptions.h"
+#include "form/EntryOptions.h"
 
 #include <gtest/gtest.h>
 
-#include "FormDescription.h"
-#include "SpeedBar.h"
+#include "form/FormDescription.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::form {
 namespace {

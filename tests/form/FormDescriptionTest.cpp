@@ -2,7 +2,7 @@
 // window's, the page's, the command lines') compares with the description,
 // so this is where its places, texts, tab order and speed are checked
 // against the classic program's.
-#include "FormDescription.h"
+#include "form/FormDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "SpeedBar.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::form {
 namespace {

@@ -1,4 +1,4 @@
-#include "FormShell.h"
+#include "form/FormShell.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "DrawingArea.h"
-#include "ManualTimer.h"
-#include "PlainPorts.h"
-#include "TextEntries.h"
+#include "model/DrawingArea.h"
+#include "run/ManualTimer.h"
+#include "run/PlainPorts.h"
+#include "run/TextEntries.h"
 
 namespace zirkota::form {
 namespace {

@@ -1,4 +1,4 @@
-#include "ApplyEntries.h"
+#include "model/ApplyEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 namespace {

@@ -1,4 +1,4 @@
-#include "FrameDrawing.h"
+#include "model/FrameDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "AcceptedState.h"
-#include "ExtendedMath.h"
-#include "RecordingCanvas.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace zirkota {
 namespace {

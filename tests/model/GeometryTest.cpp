@@ -1,4 +1,4 @@
-#include "Geometry.h"
+#include "model/Geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 
 #include "EnteredState.h"
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 namespace {

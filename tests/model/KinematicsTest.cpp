@@ -1,7 +1,7 @@
 // The closed-form kinematics against what they claim to be: derivatives of
 // the tracer's position (by finite differences of an independent formula),
 // the instant centre, the Euler–Savary relation, cusps and inflections.
-#include "Kinematics.h"
+#include "model/Kinematics.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <random>
 
 #include "EnteredState.h"
-#include "Geometry.h"
+#include "model/Geometry.h"
 
 namespace zirkota {
 namespace {

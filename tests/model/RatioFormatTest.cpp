@@ -1,4 +1,4 @@
-#include "RatioFormat.h"
+#include "model/RatioFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota {
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ExtendedMath.h"
-#include "RecordingCanvas.h"
 #include "ReliabilityRig.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/RecordingCanvas.h"
 
 namespace zirkota::reliability {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "AcceptedState.h"
-#include "ExtendedMath.h"
 #include "ReliabilityRig.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota::reliability {
 namespace {

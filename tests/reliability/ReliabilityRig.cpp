@@ -1,6 +1,6 @@
 #include "ReliabilityRig.h"
 
-#include "ExtendedMath.h"
+#include "arithmetic/ExtendedMath.h"
 
 namespace zirkota::reliability {
 

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "EntryForm.h"
-#include "FrameDrawing.h"
-#include "ManualTimer.h"
-#include "MechanismState.h"
-#include "PixelCanvas.h"
-#include "PlainPorts.h"
-#include "RunControl.h"
-#include "RunPorts.h"
+#include "canvas/PixelCanvas.h"
+#include "model/EntryForm.h"
+#include "model/FrameDrawing.h"
+#include "model/MechanismState.h"
+#include "run/ManualTimer.h"
+#include "run/PlainPorts.h"
+#include "run/RunControl.h"
+#include "run/RunPorts.h"
 
 namespace zirkota::reliability {
 

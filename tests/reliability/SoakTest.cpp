@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "ExtendedMath.h"
 #include "ReliabilityRig.h"
+#include "arithmetic/ExtendedMath.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZIRKOTA_SOAK_ASAN 1

@@ -1,13 +1,13 @@
 // A whole run as numbered PNG frames and as an animated GIF.
-#include "Animation.h"
+#include "outputs/Animation.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "PngWriter.h"
 #include "RenderProcess.h"
+#include "canvas/PngWriter.h"
 
 namespace zirkota {
 namespace {

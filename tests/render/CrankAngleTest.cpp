@@ -1,6 +1,6 @@
 // The crank angle of --angle: any finite decimal, kept exactly, so that a
 // large angle draws and names the crank position it means.
-#include "CrankAngle.h"
+#include "outputs/CrankAngle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The facts of a path, derived from the mechanism, checked against the path
 // itself sampled with the frame drawing's formula.
-#include "CurveFacts.h"
+#include "outputs/CurveFacts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Labels that never collide: the placer on its own, and every label of the
 // mechanism figure measured in the real font over a table of entries and
 // angles: no two overlap, none leaves the picture, no part's line crosses one.
-#include "LabelPlacer.h"
+#include "outputs/LabelPlacer.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The closed path as an SVG of cubic segments: how close the segments keep to
 // the path, and the file the program writes.
-#include "PathSvg.h"
+#include "outputs/PathSvg.h"
 
 #include <gtest/gtest.h>
 

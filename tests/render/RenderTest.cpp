@@ -11,10 +11,10 @@
 #include <string>
 
 #include "AcceptedState.h"
-#include "ExtendedMath.h"
-#include "FrameDrawing.h"
-#include "PixelCanvas.h"
-#include "PngWriter.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/PixelCanvas.h"
+#include "canvas/PngWriter.h"
+#include "model/FrameDrawing.h"
 
 namespace zirkota {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "CurveFacts.h"
 #include "SampledPath.h"
+#include "outputs/CurveFacts.h"
 
 namespace zirkota {
 namespace {

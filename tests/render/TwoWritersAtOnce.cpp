@@ -11,8 +11,8 @@
 #include <string>
 #include <thread>
 
-#include "FileOutput.h"
-#include "FileOutputTestHook.h"
+#include "outputs/FileOutput.h"
+#include "outputs/FileOutputTestHook.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Worksheets: a grid of closed paths from a list of entries, bad lines
 // reported and skipped.
-#include "Worksheet.h"
+#include "outputs/Worksheet.h"
 
 #include <gtest/gtest.h>
 

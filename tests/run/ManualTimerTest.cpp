@@ -1,4 +1,4 @@
-#include "ManualTimer.h"
+#include "run/ManualTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RunControl.h"
+#include "run/RunControl.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ApplyEntries.h"
-#include "ExtendedMath.h"
-#include "ManualTimer.h"
-#include "PlainPorts.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/ApplyEntries.h"
+#include "run/ManualTimer.h"
+#include "run/PlainPorts.h"
 
 namespace zirkota {
 namespace {

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "HeadlessRun.h"
-#include "MechanismState.h"
-#include "TextEntries.h"
+#include "model/MechanismState.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace zirkota::test_support {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExtendedMath.h"
-#include "MechanismState.h"
+#include "arithmetic/ExtendedMath.h"
+#include "model/MechanismState.h"
 
 namespace zirkota::test_support {
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "ExtendedBits.h"
-#include "SoftExtended.h"
+#include "arithmetic/ExtendedBits.h"
+#include "arithmetic/SoftExtended.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && __LDBL_MANT_DIG__ == 64
 #include <cmath>
 
-#include "X87Extended.h"
+#include "arithmetic/X87Extended.h"
 #endif
 
 namespace zirkota {

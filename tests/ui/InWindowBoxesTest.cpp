@@ -13,8 +13,8 @@
 #include <functional>
 #include <memory>
 
-#include "InWindowBoxes.h"
 #include "WindowTestSupport.h"
+#include "ui/InWindowBoxes.h"
 
 using namespace zirkota;
 using namespace zirkota::window_test;

@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "MessageBoxes.h"
-#include "PictureMenu.h"
-#include "Unit1.h"
+#include "ui/MessageBoxes.h"
+#include "ui/PictureMenu.h"
+#include "ui/Unit1.h"
 
 using namespace zirkota;
 

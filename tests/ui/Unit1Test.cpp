@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "FormDescription.h"
 #include "WindowTestSupport.h"
+#include "form/FormDescription.h"
 
 using namespace zirkota;
 using namespace zirkota::window_test;

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-#include "ClassicLook.h"
-#include "MessageBoxes.h"
-#include "Unit1.h"
+#include "ui/ClassicLook.h"
+#include "ui/MessageBoxes.h"
+#include "ui/Unit1.h"
 
 namespace zirkota::window_test {
 

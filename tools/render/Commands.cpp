@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "render/Commands.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,27 +8,27 @@
 #include <string>
 #include <system_error>
 
-#include "Animation.h"
-#include "CurveFacts.h"
-#include "CurveFit.h"
-#include "ErrorText.h"
-#include "ExtendedMath.h"
-#include "FileOutput.h"
-#include "FrameDrawing.h"
-#include "HeadlessRun.h"
-#include "KinematicsCsv.h"
-#include "KinematicsPlots.h"
-#include "KinematicsSvg.h"
-#include "MechanismSvg.h"
-#include "Overlay.h"
-#include "PathSvg.h"
-#include "PixelCanvas.h"
-#include "RecordingCanvas.h"
-#include "Refusal.h"
-#include "StateDump.h"
-#include "SvgCanvas.h"
-#include "TextEntries.h"
-#include "Worksheet.h"
+#include "arithmetic/ExtendedMath.h"
+#include "canvas/PixelCanvas.h"
+#include "canvas/RecordingCanvas.h"
+#include "canvas/SvgCanvas.h"
+#include "model/FrameDrawing.h"
+#include "outputs/Animation.h"
+#include "outputs/CurveFacts.h"
+#include "outputs/CurveFit.h"
+#include "outputs/FileOutput.h"
+#include "outputs/KinematicsCsv.h"
+#include "outputs/KinematicsPlots.h"
+#include "outputs/KinematicsSvg.h"
+#include "outputs/MechanismSvg.h"
+#include "outputs/Overlay.h"
+#include "outputs/PathSvg.h"
+#include "outputs/Refusal.h"
+#include "outputs/Worksheet.h"
+#include "render/StateDump.h"
+#include "run/ErrorText.h"
+#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
 
 namespace zirkota {
 

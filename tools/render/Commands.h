@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "ExitStatus.h"
-#include "RenderOptions.h"
+#include "form/ExitStatus.h"
+#include "render/RenderOptions.h"
 
 namespace zirkota {
 

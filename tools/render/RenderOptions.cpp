@@ -1,4 +1,4 @@
-#include "RenderOptions.h"
+#include "render/RenderOptions.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,10 +9,10 @@
 #include <span>
 #include <string_view>
 
-#include "Commands.h"
-#include "DrawingArea.h"
-#include "EntryOptions.h"
-#include "KinematicsCsv.h"
+#include "form/EntryOptions.h"
+#include "model/DrawingArea.h"
+#include "outputs/KinematicsCsv.h"
+#include "render/Commands.h"
 
 namespace zirkota {
 

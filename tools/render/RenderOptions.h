@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "CrankAngle.h"
-#include "Expected.h"
-#include "ExtendedMath.h"
-#include "FormDescription.h"
-#include "Worksheet.h"
+#include "arithmetic/ExtendedMath.h"
+#include "form/FormDescription.h"
+#include "model/Expected.h"
+#include "outputs/CrankAngle.h"
+#include "outputs/Worksheet.h"
 
 namespace zirkota {
 

@@ -1,4 +1,4 @@
-#include "StateDump.h"
+#include "render/StateDump.h"
 
 #include <cinttypes>
 #include <cstdio>

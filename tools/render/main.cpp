@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Commands.h"
-#include "ExitStatus.h"
-#include "FileOutput.h"
-#include "RenderOptions.h"
+#include "form/ExitStatus.h"
+#include "outputs/FileOutput.h"
+#include "render/Commands.h"
+#include "render/RenderOptions.h"
 
 namespace {
 
