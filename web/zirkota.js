@@ -94,17 +94,20 @@
   buttons[2].addEventListener("click", () => handle(() => core._zirkota_stop()));
   buttons[3].addEventListener("click", () => handle(() => core._zirkota_refresh()));
 
-  // The track bar's keys: arrows by one, Page Up and Page Down by two, Home
-  // and End to the ends; left and up towards 0.
-  const speedKeys = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1, PageUp: -2, PageDown: 2 };
+  // The track bar's keys: arrows by a step, Page Up and Page Down by a page,
+  // Home and End to the ends; left and up towards the slowest. The range and
+  // the steps are the form's, written into the bar's attributes.
+  const lowest = Number(speed.min), highest = Number(speed.max);
+  const step = Number(speed.step), page = Number(speed.dataset.pageStep);
+  const speedKeys = { ArrowLeft: -step, ArrowUp: -step, ArrowRight: step, ArrowDown: step, PageUp: -page, PageDown: page };
   speed.addEventListener("keydown", (event) => {
     let position = Number(speed.value);
     if (event.key in speedKeys) position += speedKeys[event.key];
-    else if (event.key === "Home") position = 0;
-    else if (event.key === "End") position = 20;
+    else if (event.key === "Home") position = lowest;
+    else if (event.key === "End") position = highest;
     else return;
     event.preventDefault();
-    speed.value = String(Math.min(20, Math.max(0, position)));
+    speed.value = String(Math.min(highest, Math.max(lowest, position)));
   });
 
   // Tab and Shift+Tab go round the enabled controls in tab order; an entry
@@ -123,14 +126,15 @@
     if (next.classList.contains("edit")) next.select();
   });
 
-  // Tick marks under the slot, one at each of the 21 positions.
+  // Tick marks under the slot, one at each position.
   (function drawTicks() {
     const ticks = document.querySelector("#TrackBar1 .ticks");
     const first = 12;
-    const span = 121 - 2 * first - 1;
-    for (let k = 0; k <= 20; ++k) {
+    const span = ticks.offsetWidth - 2 * first - 1;
+    const positions = highest - lowest;
+    for (let k = 0; k <= positions; ++k) {
       const tick = document.createElement("span");
-      tick.style.left = Math.round(first + (span * k) / 20) + "px";
+      tick.style.left = Math.round(first + (span * k) / positions) + "px";
       ticks.appendChild(tick);
     }
   })();

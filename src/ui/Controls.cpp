@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "ui/Controls.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,7 +7,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "EvenTicks.h"
+#include "run/SpeedBar.h"
+#include "ui/EvenTicks.h"
 
 namespace zirkota {
 
@@ -86,10 +87,10 @@ TGroupBox::TGroupBox(QWidget* parent, const QString& caption, const QColor& colo
 // --- TTrackBar ---
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    setRange(0, 20);
-    setValue(10);
-    setSingleStep(1);
-    setPageStep(2);
+    setRange(kSpeedBar.minimum, kSpeedBar.maximum);
+    setValue(kSpeedBar.start);
+    setSingleStep(kSpeedBar.singleStep);
+    setPageStep(kSpeedBar.pageStep);
     setTickPosition(QSlider::TicksBelow);
     setTickInterval(1);
     setTracking(true);

@@ -14,7 +14,7 @@
 
 #include <optional>
 
-#include "RunPorts.h"
+#include "run/RunPorts.h"
 
 namespace zirkota {
 
@@ -60,10 +60,10 @@ class TGroupBox : public QGroupBox {
     TGroupBox(QWidget* parent, const QString& caption, const QColor& color);
 };
 
-// The horizontal speed track bar: 0..20, a tick mark at every position below
-// the slot. Keys move the thumb as on the classic control: Left and Up by -1,
-// Right and Down by +1, Page Up by -2, Page Down by +2, Home and End to the
-// ends.
+// The horizontal speed track bar over the form's speed range, a tick mark at
+// every position below the slot. Keys move the thumb as on the classic
+// control: Left and Up a step down, Right and Down a step up, Page Up and Page
+// Down by a page, Home and End to the ends.
 class TTrackBar : public QSlider, public SpeedControl {
     Q_OBJECT
   public:

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "FormDescription.h"
-#include "SpeedBar.h"
-#include "SvgText.h"
+#include "form/FormDescription.h"
+#include "outputs/SvgText.h"
+#include "run/SpeedBar.h"
 
 namespace zirkota::web {
 
@@ -69,8 +69,9 @@ void AppendTrackBar(const Control& bar, const std::string& indent, std::string& 
     out += indent + "  <div class=\"ticks\"></div>\n";
     out += indent + "  <input" + Attribute("type", "range") + Attribute("min", kSpeedBar.minimum) +
            Attribute("max", kSpeedBar.maximum) + Attribute("step", kSpeedBar.singleStep) +
-           Attribute("value", kSpeedBar.start) + Attribute("tabindex", bar.tabOrder) +
-           Attribute("aria-label", bar.accessibleName) + ">\n";
+           Attribute("data-page-step", kSpeedBar.pageStep) + Attribute("value", kSpeedBar.start) +
+           Attribute("tabindex", bar.tabOrder) + Attribute("aria-label", bar.accessibleName) +
+           ">\n";
     out += indent + "</div>\n";
 }
 

@@ -1,9 +1,10 @@
 // The command line of the renderer's further outputs.
-#include "RenderOptions.h"
+#include "render/RenderOptions.h"
 
 #include <gtest/gtest.h>
 
-#include "Commands.h"
+#include "outputs/Animation.h"
+#include "render/Commands.h"
 
 namespace zirkota {
 namespace {
@@ -151,3 +152,10 @@ TEST(ParseRenderOptionsTest, EchoesControlCharactersAsEscapes) {
 
 }  // namespace
 }  // namespace zirkota
+
+// The GIF's frame time is derived from where the speed bar starts; the usage
+// text states it, so a new start position must show there too.
+TEST(ParseRenderOptionsTest, UsageStatesTheGifFrameTime) {
+    const std::string frameTime = std::to_string(zirkota::kGifFrameDelay * 10) + " ms a frame";
+    EXPECT_NE(zirkota::RenderUsage().find(frameTime), std::string::npos) << frameTime;
+}
