@@ -98,8 +98,8 @@
   // Home and End to the ends; left and up towards the slowest. The range and
   // the steps are the form's, written into the bar's attributes.
   const lowest = Number(speed.min), highest = Number(speed.max);
-  const step = Number(speed.step), page = Number(speed.dataset.pageStep);
-  const speedKeys = { ArrowLeft: -step, ArrowUp: -step, ArrowRight: step, ArrowDown: step, PageUp: -page, PageDown: page };
+  const singleStep = Number(speed.step), pageStep = Number(speed.dataset.pageStep);
+  const speedKeys = { ArrowLeft: -singleStep, ArrowUp: -singleStep, ArrowRight: singleStep, ArrowDown: singleStep, PageUp: -pageStep, PageDown: pageStep };
   speed.addEventListener("keydown", (event) => {
     let position = Number(speed.value);
     if (event.key in speedKeys) position += speedKeys[event.key];
