@@ -139,6 +139,68 @@
     }
   })();
 
+  // --- A lesson in the address: ?v=5&w=3&l1=60&l2=40&speed=20&go ---
+  // The entries' keys are the options the generated form names on them. A
+  // text goes into its entry as a plain value, just as if typed, and GO
+  // checks it as always; '+' stays a plus. Whatever the address holds that
+  // the page cannot take is left out and named in the notice below the form.
+  // Maps, not objects: a key such as "__proto__" must find nothing.
+  const entryOf = new Map();
+  for (const edit of form.querySelectorAll("input[data-option]")) entryOf.set(edit.dataset.option, edit);
+  const longestEntry = 64;
+  const notice = document.getElementById("AddressNotice");
+
+  function readAddress(query) {
+    const parts = query.replace(/^\?/, "").split("&").filter((part) => part !== "");
+    const keyOf = (part) => part.split("=", 1)[0];
+    const counts = new Map();
+    for (const part of parts) counts.set(keyOf(part), (counts.get(keyOf(part)) || 0) + 1);
+    const lesson = { entries: new Map(), speed: null, go: false, ignored: [] };
+    const ignore = (text, why) => {
+      const shown = text.length > 24 ? text.slice(0, 24) + "\u2026" : text;
+      lesson.ignored.push(shown + " (" + why + ")");
+    };
+    const reported = new Set();
+    for (const part of parts) {
+      const key = keyOf(part);
+      const hasValue = part.length > key.length;
+      let value;
+      try {
+        value = decodeURIComponent(part.slice(key.length + 1));
+      } catch (malformed) {
+        ignore(part, "not decodable");
+        continue;
+      }
+      if (counts.get(key) > 1) {
+        if (!reported.has(key)) ignore(key, "repeated");
+        reported.add(key);
+      } else if (entryOf.has(key)) {
+        if (!hasValue) ignore(key, "no value");
+        else if (value.length > longestEntry) ignore(part, "longer than " + longestEntry + " characters");
+        else if (/[\u0000-\u001f\u007f]/.test(value)) ignore(part, "control characters");
+        else lesson.entries.set(key, value);
+      } else if (key === "speed") {
+        const position = /^[0-9]{1,3}$/.test(value) ? Number(value) : NaN;
+        if (position >= Number(speed.min) && position <= Number(speed.max)) lesson.speed = position;
+        else ignore(part, "not a whole number from " + speed.min + " to " + speed.max);
+      } else if (key === "go") {
+        if (hasValue) ignore(part, "go takes no value");
+        else lesson.go = true;
+      } else {
+        ignore(part, "unknown");
+      }
+    }
+    return lesson;
+  }
+
+  function startLesson() {
+    const lesson = readAddress(location.search);
+    for (const [option, text] of lesson.entries) entryOf.get(option).value = text;
+    if (lesson.speed !== null) speed.value = String(lesson.speed);
+    if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
+    if (lesson.go) buttons[1].click();
+  }
+
   // --- Start-up: the core, then the first activation; GO has the focus. ---
   // The core's code was compiled on the way (index.html); should that have
   // failed (a server that sends another type), the core loads it itself.
@@ -158,6 +220,7 @@
     handle(() => core._zirkota_activate());
     form.inert = false;
     buttons[1].focus();
+    startLesson();
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.
     window.zirkotaFrameCount = () => core._zirkota_frame_count();

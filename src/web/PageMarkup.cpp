@@ -1,6 +1,7 @@
 #include "PageMarkup.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "form/FormDescription.h"
 #include "outputs/SvgText.h"
@@ -34,12 +35,23 @@ Parent GroupOf(const Control& groupBox) {
     throw std::logic_error("a group box that holds no controls");
 }
 
+// The option that sets an entry ("v" for --v), which the page's address
+// takes as its key too; empty for the displays.
+std::string_view OptionOf(const Control& edit) {
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        if (entry.role == edit.role)
+            return entry.option.substr(entry.option.find_first_not_of('-'));
+    return {};
+}
+
 // An entry the user types into; the read-only displays start disabled.
 std::string EditMarkup(const Control& edit) {
     std::string out = "<input" + Attribute("id", edit.name) + Attribute("class", "edit") +
                       Attribute("type", "text") + Attribute("value", edit.text) +
                       Attribute("tabindex", edit.tabOrder) +
                       Attribute("aria-label", edit.accessibleName);
+    if (const std::string_view option = OptionOf(edit); !option.empty())
+        out += Attribute("data-option", option);
     out += edit.enabled ? Attribute("spellcheck", "false") + Attribute("autocomplete", "off")
                         : " disabled";
     return out + ">";

@@ -8,7 +8,8 @@ It checks the console, the controls' boxes, texts, fills and fonts, focus and
 tab order, the speed bar's keys (all of these against the form's description,
 FORM_JSON, which the page's build writes beside the page), every warning and error path of GO, runs whose pictures must
 equal the native renderer's pixel for pixel (after STOP and at the end of a
-whole run at the fastest speed), REFRESH, and a reload without the server.
+whole run at the fastest speed), REFRESH, lessons opened by the page's address,
+and a reload without the server.
 """
 import io
 import json
@@ -17,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 SITE, RENDER, SCRATCH, FORM = sys.argv[1:5]
 if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FORM):
@@ -384,6 +386,55 @@ for number, entries in enumerate(RUNS):
     check(all_white(), "REFRESH clears the picture at once")
     check(not enabled("Button3"), "REFRESH disables itself")
 check(element("Edit3").get_attribute("value") == "0.4286", "w = 7 shows i = 0.4286")
+
+
+# --- A lesson in the address: its entries and speed land as typed, GO is pressed; the rest is named. ---
+def notice():
+    return js("return document.getElementById('AddressNotice').textContent")
+
+
+INJECTED = "<img src=x onerror=window.injected=1>"
+LONG = "9" * 65
+SPEED_RANGE = "not a whole number from %d to %d" % (LOWEST, HIGHEST)
+# The address's query, what the entries then hold, the speed, whether a run goes, GO's boxes, the notice.
+ADDRESS_CASES = [
+    ("v=5&w=3&l1=60&l2=40&speed=20&go", ("5", "3", "60", "40"), 20, True, [], ""),
+    ("v=%3Cscript%3Ewindow.injected%3D1%3C%2Fscript%3E&w=" + urllib.parse.quote(INJECTED)
+     + "&speed=%d&go" % LOWEST,
+     ("<script>window.injected=1</script>", INJECTED, "80", "20"), LOWEST, False,
+     [position(1), position(1), W_MESSAGE], ""),
+    ("v=3&w=1&l1=1e400&l2=" + LONG + "&speed=%d&x=1&go" % (HIGHEST + 1), ("3", "1", "1e400", "20"),
+     SPEED["start"], False, [OVERFLOW],
+     "Ignored in the address: %s\u2026 (longer than 64 characters), speed=%d (%s), x=1 (unknown)"
+     % (("l2=" + LONG)[:24], HIGHEST + 1, SPEED_RANGE)),
+    ("v=4&w=2&v=5&speed=-1&go=1", ("3", "2", "80", "20"), SPEED["start"], False, [],
+     "Ignored in the address: v (repeated), speed=-1 (%s), go=1 (go takes no value)" % SPEED_RANGE),
+    ("l2=1e+1&speed=2.5&__proto__=1", ("3", "1", "80", "1e+1"), SPEED["start"], False, [],
+     "Ignored in the address: speed=2.5 (%s), __proto__=1 (unknown)" % SPEED_RANGE),
+    ("speed=abc&w", ("3", "1", "80", "20"), SPEED["start"], False, [],
+     "Ignored in the address: speed=abc (%s), w (no value)" % SPEED_RANGE),
+]
+for query, entries, position_expected, runs, boxes_expected, notice_expected in ADDRESS_CASES:
+    driver.get(address + "index.html?" + query)
+    check(wait_for(usable), "the page with ?%s becomes usable" % query)
+    check(collect_boxes() == boxes_expected, "?%s: GO shows %s" % (query, boxes_expected))
+    held = tuple(element(edit).get_attribute("value") for edit in ("Edit1", "Edit2", "Edit4", "Edit5"))
+    check(held == entries, "?%s fills the entries with %s, not %s" % (query, entries, held))
+    check(speed() == position_expected, "?%s sets the speed to %d, not %d" % (query, position_expected, speed()))
+    check(notice() == notice_expected, "?%s: the notice reads %r, not %r" % (query, notice_expected, notice()))
+    check(js("return window.injected === undefined && Object.prototype.value === undefined"),
+          "?%s runs no script of its own" % query)
+    if runs:
+        check(wait_for(lambda: enabled("Button2") and not enabled("Button1")), "?%s: GO starts a run" % query)
+        check(wait_for(lambda: js("return window.zirkotaFrameCount()") >= 20 and not all_white()),
+              "?%s: the run draws" % query)
+        check([element(display).get_attribute("value") for display in ("Edit3", "Edit6")] == ["1.6667", "1.5000"],
+              "?%s shows i = 5/3 and lambda = 60/40" % query)
+        element("Button2").click()
+    else:
+        check(enabled("Button1") and not enabled("Button2"), "?%s starts no run" % query)
+driver.get(address)
+check(wait_for(usable) and notice() == "", "the plain address fills in nothing")
 errors = console_errors()
 check(not errors, "console errors: %s" % errors)
 
