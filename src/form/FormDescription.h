@@ -74,9 +74,10 @@ struct Control {
     std::string_view text;  // caption, or an entry's text at start
     Font font;
     Fill fill;
-    bool enabled;                     // at start
-    int tabOrder;                     // 1 first; 0 for controls that take no focus
-    std::string_view accessibleName;  // what a screen reader calls an entry or a bar
+    bool enabled;  // at start
+    int tabOrder;  // 1 first; 0 for controls that take no focus
+    std::string_view
+        accessibleName;  // what a screen reader calls it; unnamed ones are read by their text
 };
 
 // The form's own font: 13 pixels, upright.
@@ -86,9 +87,9 @@ inline constexpr Font kFormFont{13, false};
 // clang-format off
 inline constexpr std::array<Control, 21> kControls{{
     {"Bevel1", Role::Frame, Kind::Bevel, Parent::Form, {8, 8, 633, 553}, "", {}, Fill::None, true, 0, ""},
-    {"PaintBox1", Role::Picture, Kind::PaintBox, Parent::Form, {8, 8, 633, 553}, "", {}, Fill::White, true, 0, ""},
+    {"PaintBox1", Role::Picture, Kind::PaintBox, Parent::Form, {8, 8, 633, 553}, "", {}, Fill::White, true, 0, "The gear train and the path of its tracer"},
     {"Label7", Role::SpeedCaption, Kind::Label, Parent::Form, {704, 424, 102, 19}, "     S P E E D    ", {16, false}, Fill::Yellow, true, 0, ""},
-    {"GroupBox1", Role::RatioGroup, Kind::GroupBox, Parent::Form, {648, 3, 225, 174}, " THE ANGULAR VELOCITY RATIO i   ", {12, false}, Fill::Cream, true, 0, ""},
+    {"GroupBox1", Role::RatioGroup, Kind::GroupBox, Parent::Form, {648, 3, 225, 174}, " THE ANGULAR VELOCITY RATIO i   ", {12, false}, Fill::Cream, true, 0, "The angular velocity ratio i"},
     {"Label1", Role::VCaption, Kind::Label, Parent::GroupBox1, {16, 24, 83, 26}, "      v      ", {24, false}, Fill::Lime, true, 0, ""},
     {"Label2", Role::WCaption, Kind::Label, Parent::GroupBox1, {120, 24, 89, 26}, "      w      ", {24, false}, Fill::Lime, true, 0, ""},
     {"Label3", Role::ICaption, Kind::Label, Parent::GroupBox1, {64, 104, 98, 26}, "    i=v/w   ", {24, false}, Fill::Lime, true, 0, ""},
@@ -98,7 +99,7 @@ inline constexpr std::array<Control, 21> kControls{{
     {"Button1", Role::Go, Kind::Button, Parent::Form, {696, 376, 121, 41}, "GO", {21, true}, Fill::None, true, 1, ""},
     {"Button2", Role::Stop, Kind::Button, Parent::Form, {696, 480, 121, 33}, "STOP", {21, true}, Fill::None, false, 2, ""},
     {"Button3", Role::Refresh, Kind::Button, Parent::Form, {696, 528, 121, 33}, "REFRESH", {21, true}, Fill::None, false, 3, ""},
-    {"GroupBox2", Role::LambdaGroup, Kind::GroupBox, Parent::Form, {648, 192, 225, 177}, "               THE RATIO LAMBDA               ", {12, false}, Fill::Cream, true, 0, ""},
+    {"GroupBox2", Role::LambdaGroup, Kind::GroupBox, Parent::Form, {648, 192, 225, 177}, "               THE RATIO LAMBDA               ", {12, false}, Fill::Cream, true, 0, "The ratio lambda"},
     {"Label4", Role::LambdaCaption, Kind::Label, Parent::GroupBox2, {24, 104, 177, 26}, "    lambda=l1/l2   ", {24, false}, Fill::Lime, true, 0, ""},
     {"Label5", Role::L1Caption, Kind::Label, Parent::GroupBox2, {16, 24, 73, 26}, "     l1    ", {24, false}, Fill::Lime, true, 0, ""},
     {"Label6", Role::L2Caption, Kind::Label, Parent::GroupBox2, {136, 24, 73, 26}, "     l2    ", {24, false}, Fill::Lime, true, 0, ""},

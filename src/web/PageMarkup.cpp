@@ -67,9 +67,12 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
 
 void AppendGroupBox(const Control& group, const std::string& indent, std::string& out) {
     const std::string inner = indent + "  ";
-    out += indent + "<div" + Attribute("id", group.name) + Attribute("class", "groupbox") + ">\n";
+    // A screen reader hears the group's name, not its caption's padding blanks.
+    out += indent + "<div" + Attribute("id", group.name) + Attribute("class", "groupbox") +
+           Attribute("role", "group") + Attribute("aria-label", group.accessibleName) + ">\n";
     out += inner + "<div class=\"frame\"></div>\n";
-    out += inner + "<div class=\"caption\">" + Escaped(group.text) + "</div>\n";
+    out +=
+        inner + "<div class=\"caption\" aria-hidden=\"true\">" + Escaped(group.text) + "</div>\n";
     const Parent parent = GroupOf(group);
     for (const Control& child : form::kControls)
         if (child.parent == parent) AppendControl(child, inner, out);
@@ -96,11 +99,13 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
         case Kind::PaintBox:
             out += indent + "<canvas" + Attribute("id", control.name) +
                    Attribute("width", control.place.width) +
-                   Attribute("height", control.place.height) + "></canvas>\n";
+                   Attribute("height", control.place.height) + Attribute("role", "img") +
+                   Attribute("aria-label", control.accessibleName) + "></canvas>\n";
             return;
         case Kind::Label:
+            // The captions are drawn for the eye; the entries carry their names.
             out += indent + "<div" + Attribute("id", control.name) + Attribute("class", "label") +
-                   ">" + Escaped(control.text) + "</div>\n";
+                   Attribute("aria-hidden", "true") + ">" + Escaped(control.text) + "</div>\n";
             return;
         case Kind::GroupBox:
             AppendGroupBox(control, indent, out);

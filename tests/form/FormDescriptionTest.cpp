@@ -32,9 +32,9 @@ struct Classic {
 // clang-format off
 const Classic kClassic[] = {
     {"Bevel1", Parent::Form, {8, 8, 633, 553}, "", 0, false, Fill::None, true, 0, ""},
-    {"PaintBox1", Parent::Form, {8, 8, 633, 553}, "", 0, false, Fill::White, true, 0, ""},
+    {"PaintBox1", Parent::Form, {8, 8, 633, 553}, "", 0, false, Fill::White, true, 0, "The gear train and the path of its tracer"},
     {"Label7", Parent::Form, {704, 424, 102, 19}, "     S P E E D    ", 16, false, Fill::Yellow, true, 0, ""},
-    {"GroupBox1", Parent::Form, {648, 3, 225, 174}, " THE ANGULAR VELOCITY RATIO i   ", 12, false, Fill::Cream, true, 0, ""},
+    {"GroupBox1", Parent::Form, {648, 3, 225, 174}, " THE ANGULAR VELOCITY RATIO i   ", 12, false, Fill::Cream, true, 0, "The angular velocity ratio i"},
     {"Label1", Parent::GroupBox1, {16, 24, 83, 26}, "      v      ", 24, false, Fill::Lime, true, 0, ""},
     {"Label2", Parent::GroupBox1, {120, 24, 89, 26}, "      w      ", 24, false, Fill::Lime, true, 0, ""},
     {"Label3", Parent::GroupBox1, {64, 104, 98, 26}, "    i=v/w   ", 24, false, Fill::Lime, true, 0, ""},
@@ -44,7 +44,7 @@ const Classic kClassic[] = {
     {"Button1", Parent::Form, {696, 376, 121, 41}, "GO", 21, true, Fill::None, true, 1, ""},
     {"Button2", Parent::Form, {696, 480, 121, 33}, "STOP", 21, true, Fill::None, false, 2, ""},
     {"Button3", Parent::Form, {696, 528, 121, 33}, "REFRESH", 21, true, Fill::None, false, 3, ""},
-    {"GroupBox2", Parent::Form, {648, 192, 225, 177}, "               THE RATIO LAMBDA               ", 12, false, Fill::Cream, true, 0, ""},
+    {"GroupBox2", Parent::Form, {648, 192, 225, 177}, "               THE RATIO LAMBDA               ", 12, false, Fill::Cream, true, 0, "The ratio lambda"},
     {"Label4", Parent::GroupBox2, {24, 104, 177, 26}, "    lambda=l1/l2   ", 24, false, Fill::Lime, true, 0, ""},
     {"Label5", Parent::GroupBox2, {16, 24, 73, 26}, "     l1    ", 24, false, Fill::Lime, true, 0, ""},
     {"Label6", Parent::GroupBox2, {136, 24, 73, 26}, "     l2    ", 24, false, Fill::Lime, true, 0, ""},

@@ -30,6 +30,7 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
 from PIL import Image, ImageChops  # noqa: E402
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -167,10 +168,16 @@ for control in controls_of("Label", "GroupBox", "Edit", "Button"):
               control["name"])
     expected = ["%dpx" % control["fontPixels"], "italic" if control["italic"] else "normal"]
     check(font == expected, "%s has the font %s, not %s" % (control["name"], expected, font))
-for control in controls_of("Edit", "TrackBar"):
-    label = js("const e = document.getElementById(arguments[0]); return (e.matches('input') ? e : e.querySelector('input'))"
-               ".getAttribute('aria-label')", control["name"])
+# What a screen reader calls each named control, as Chromium computes it.
+for control in (control for control in CONTROLS.values() if control["accessibleName"]):
+    named = driver.find_element(By.ID, control["name"])
+    if control["kind"] == "TrackBar":
+        named = named.find_element(By.TAG_NAME, "input")
+    label = named.accessible_name
     check(label == control["accessibleName"], "%s is called %r, not %r" % (control["name"], control["accessibleName"], label))
+for control in controls_of("Label"):
+    check(js("return document.getElementById(arguments[0]).ariaHidden", control["name"]) == "true",
+          "%s's padded caption is left to the eye" % control["name"])
 check(js("return document.fonts.check('bold 24px \"Zirkota Serif\"') && document.fonts.check('italic bold 21px \"Zirkota Serif\"')"),
       "Liberation Serif is loaded from the folder")
 
