@@ -57,4 +57,21 @@ Expected<int> ParseSpeed(std::string_view text);
 // Names joined for a sentence: "a", "a and b", "a, b and c".
 std::string JoinedWithAnd(const std::vector<std::string_view>& names);
 
+// The member of a program's options that holds the text of an entry: both
+// command lines keep the four texts as members v, w, l1 and l2.
+template <class Options>
+auto& EntryTextOf(Options& options, EntryField field) {
+    switch (field) {
+        case EntryField::V:
+            return options.v;
+        case EntryField::W:
+            return options.w;
+        case EntryField::L1:
+            return options.l1;
+        case EntryField::L2:
+            break;
+    }
+    return options.l2;
+}
+
 }  // namespace zirkota::form

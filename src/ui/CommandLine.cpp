@@ -45,20 +45,6 @@ std::vector<form::OptionName> WindowOptionNames() {
     return names;
 }
 
-std::optional<std::string>& TextOf(WindowOptions& options, EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return options.v;
-        case EntryField::W:
-            return options.w;
-        case EntryField::L1:
-            return options.l1;
-        case EntryField::L2:
-            break;
-    }
-    return options.l2;
-}
-
 }  // namespace
 
 Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv) {
@@ -91,7 +77,7 @@ Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv)
             if (!speed) return Refused::Failure(speed.Error());
             options.speed = *speed;
         } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
-            TextOf(options, *field) = *option->value;
+            form::EntryTextOf(options, *field) = *option->value;
         }
     }
     return options;

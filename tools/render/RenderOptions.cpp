@@ -137,20 +137,6 @@ Expected<RenderOptions> Bad(const std::string& reason) {
     return Expected<RenderOptions>::Failure(line);
 }
 
-std::string& TextOf(RenderOptions& options, EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return options.v;
-        case EntryField::W:
-            return options.w;
-        case EntryField::L1:
-            return options.l1;
-        case EntryField::L2:
-            break;
-    }
-    return options.l2;
-}
-
 // Reads the value of a modifier into the options.
 Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& options) {
     switch (modifier) {
@@ -319,7 +305,7 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             return shown;
         }
         if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
-            TextOf(options, *field) = value;
+            form::EntryTextOf(options, *field) = value;
             entriesGiven = true;
         } else if (const RenderOutput* named = OutputNamed(name)) {
             if (output) return Bad(ChooseOne());
