@@ -38,12 +38,23 @@ void FormShell::Tick() {
     Dispatch(&RunControl::Tick);
 }
 
+bool FormShell::Step(int direction) {
+    bool stepped = false;
+    Guarded([&] { stepped = run_.Step(direction); });
+    return stepped;
+}
+
 void FormShell::Dispatch(void (RunControl::*handler)()) {
+    Guarded([&] { (run_.*handler)(); });
+}
+
+template <typename Handler>
+void FormShell::Guarded(Handler&& handler) {
     try {
         // Set up before anything else runs, also where the window never
         // becomes active (no window manager); later calls do nothing.
         run_.Activate();
-        (run_.*handler)();
+        handler();
     } catch (const std::exception& error) {
         port_.ShowErrorBox(programTitle_, ErrorBoxText(error.what()));
     }

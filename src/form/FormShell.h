@@ -38,14 +38,20 @@ class FormShell {
     void Stop();
     void Refresh();
     void Tick();
+    // A frame forward (+1) or back (-1) while the run is paused; true when
+    // one was drawn (see RunControl::Step).
+    bool Step(int direction);
 
     const MechanismState& Mechanism() const { return state_; }
     RunState State() const { return run_.State(); }
+    std::optional<RunControl::ShownFrame> Shown() const { return run_.Shown(); }
     // The entry texts as the last accepted GO read them; none before the first.
     const std::optional<AcceptedEntries>& Accepted() const { return accepted_; }
 
   private:
     void Dispatch(void (RunControl::*handler)());
+    template <typename Handler>
+    void Guarded(Handler&& handler);
 
     MechanismState state_;
     RunControl run_;

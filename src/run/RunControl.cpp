@@ -42,13 +42,16 @@ void RunControl::Refresh() {
     ports_.refresh.SetEnabled(false);
     state_.phi = 0;
     state_.frameCount = 0;
+    drawnPhis_.clear();
 }
 
 void RunControl::Tick() {
     EraseFrame(state_, ports_.canvas);
+    if (state_.frameCount == 0) drawnPhis_.clear();  // a new run
     // Taken anew on every tick; an unchanged value leaves the countdown alone.
     ports_.timer.SetInterval(FrameIntervalAt(ports_.speed.Position()));
     try {
+        drawnPhis_.push_back(state_.phi);
         DrawFrame(state_, ports_.canvas, path_);
         // Each step is added to the stored angle, so after a pause with new
         // entries phi is the sum of the steps in force at each frame.
@@ -57,6 +60,7 @@ void RunControl::Tick() {
         // Entries whose path overflows a double fail again at every tick, and
         // each failure opens its own error box while the timer goes on: the
         // run pauses instead, as STOP would, with angle and count kept.
+        drawnPhis_.pop_back();
         Stop();
         throw;
     }
@@ -70,6 +74,29 @@ void RunControl::Tick() {
         ports_.go.SetEnabled(true);
         ports_.refresh.SetEnabled(true);
     }
+}
+
+std::optional<RunControl::ShownFrame> RunControl::Shown() const {
+    if (drawnPhis_.empty()) return std::nullopt;
+    return ShownFrame{static_cast<std::int32_t>(drawnPhis_.size() - 1), drawnPhis_.back()};
+}
+
+bool RunControl::Step(int direction) {
+    if (ports_.timer.Enabled() || drawnPhis_.empty()) return false;
+    if (direction > 0) {
+        // After the last frame the run is over: GO starts the next one.
+        if (State() != RunState::Paused) return false;
+        Tick();
+        return true;
+    }
+    if (drawnPhis_.size() < 2) return false;
+    drawnPhis_.pop_back();
+    const double previous = drawnPhis_.back();
+    drawnPhis_.pop_back();
+    state_.phi = previous;
+    state_.frameCount = static_cast<std::int32_t>(drawnPhis_.size());
+    Tick();
+    return true;
 }
 
 RunState RunControl::State() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "model/DrawingArea.h"
 #include "model/FrameDrawing.h"
 #include "model/MechanismState.h"
@@ -23,6 +27,20 @@ class RunControl {
     void Refresh();   // REFRESH
     void Tick();      // one frame
 
+    // The run's frame on the screen: its number (0 to 300) and the crank
+    // angle it was drawn at. None before the first frame and after REFRESH.
+    struct ShownFrame {
+        std::int32_t number;
+        double phi;
+    };
+    std::optional<ShownFrame> Shown() const;
+
+    // With the timer stopped, draws the frame after (+1) or before (-1) the
+    // one on the screen, as the ticks drew it, so a class can walk through a
+    // cusp; GO then resumes from there. False, drawing nothing, while the run
+    // goes on, with nothing on the screen, before frame 0 or after the last.
+    bool Step(int direction);
+
     // Derived from the enabled flags, phi and frameCount. A STOP before the
     // first tick of a fresh run leaves phi and frameCount at 0; that pause
     // behaves exactly like a finished run and is reported as Finished.
@@ -33,6 +51,9 @@ class RunControl {
     RunPorts ports_;
     bool activated_ = false;
     PathCache path_;  // the curve is traced again only when the geometry changes
+    // The crank angle of each frame of this run drawn so far, by number: a
+    // step back draws the previous frame at the very angle it had.
+    std::vector<double> drawnPhis_;
 };
 
 }  // namespace zirkota

@@ -319,6 +319,57 @@ TEST(RunControl, StopKeepsTheAngleAndGoResumesWithTheEntriesAsTheyStand) {
     }
 }
 
+// Paused at frame k, a step forward draws frame k + 1 and a step back frame
+// k - 1, each at the angle the run drew it at; GO then resumes from there.
+TEST(RunControl, StepsDrawTheNeighbouringFramesAtTheirOwnAngles) {
+    Rig r;
+    r.control.Go();
+    r.Ticks(5);  // frames 0 to 4
+    r.control.Stop();
+    const std::vector<double> angles = SummedAngles(0, kStepW1, 301);
+    ASSERT_TRUE(r.control.Shown());
+    EXPECT_EQ(r.control.Shown()->number, 4);
+
+    EXPECT_TRUE(r.control.Step(-1));
+    EXPECT_TRUE(r.control.Step(-1));
+    EXPECT_TRUE(r.control.Step(+1));
+    EXPECT_EQ(r.canvas.drawnPhi.back(), angles[3]);
+    EXPECT_EQ(r.control.Shown()->number, 3);
+    EXPECT_EQ(r.control.Shown()->phi, angles[3]);
+    EXPECT_EQ(r.control.State(), RunState::Paused);
+    ExpectIdleButtons(r, true);
+    const std::vector<double> stepped{angles[3], angles[2], angles[3]};
+    EXPECT_EQ(std::vector<double>(r.canvas.drawnPhi.end() - 3, r.canvas.drawnPhi.end()), stepped);
+
+    // Back to frame 0, and no further.
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(r.control.Step(-1));
+    EXPECT_EQ(r.control.Shown()->number, 0);
+    EXPECT_FALSE(r.control.Step(-1));
+    EXPECT_EQ(r.canvas.drawnPhi.back(), 0.0);
+
+    // GO resumes after the frame on the screen, with the run's own angles.
+    r.control.Go();
+    EXPECT_FALSE(r.control.Step(+1));  // not while the run goes on
+    while (r.timer.StepToNextTick()) ASSERT_LE(r.Frames(), 700);
+    EXPECT_EQ(std::vector<double>(r.canvas.drawnPhi.end() - 300, r.canvas.drawnPhi.end()),
+              std::vector<double>(angles.begin() + 1, angles.end()));
+
+    // A finished run steps back from its last frame, never forward.
+    EXPECT_FALSE(r.control.Step(+1));
+    EXPECT_TRUE(r.control.Step(-1));
+    EXPECT_EQ(r.canvas.drawnPhi.back(), angles[299]);
+    EXPECT_EQ(r.control.State(), RunState::Paused);
+    EXPECT_TRUE(r.control.Step(+1));
+    EXPECT_EQ(r.canvas.drawnPhi.back(), angles[300]);
+    EXPECT_EQ(r.control.State(), RunState::Finished);
+
+    // REFRESH leaves nothing on the screen to step from.
+    r.control.Refresh();
+    EXPECT_FALSE(r.control.Shown());
+    EXPECT_FALSE(r.control.Step(-1));
+    EXPECT_FALSE(r.control.Step(+1));
+}
+
 TEST(RunControl, StopBeforeTheFirstTickDrawsNothingAndLooksFinished) {
     Rig r;
     r.control.Go();
