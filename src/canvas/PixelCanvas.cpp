@@ -227,6 +227,27 @@ std::span<const PixelRect> PixelCanvas::TakeChanges() {
     return changes_.Take(pixels_.data(), dirty_, fourColours_);
 }
 
+void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, PixelRect rect) {
+    const int left = std::max(rect.x, 0), top = std::max(rect.y, 0);
+    const int right = std::min(rect.x + rect.width, width_);
+    const int bottom = std::min(rect.y + rect.height, height_);
+    if (left >= right || top >= bottom) return;
+    if (!below.fourColours_ || !above.fourColours_) fourColours_ = false;
+    const std::uint32_t* under = below.pixels_.data();
+    const std::uint32_t* over = above.pixels_.data();
+    std::uint32_t* shown = pixels_.data();
+    for (int y = top; y < bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (std::size_t at = row + static_cast<std::size_t>(left),
+                         end = row + static_cast<std::size_t>(right);
+             at < end; ++at) {
+            const std::uint32_t pixel = over[at] == kWhitePixel ? under[at] : over[at];
+            shown[at] = pixel;
+            if (pixel != kWhitePixel) MarkDirty(dirty_.data(), at);
+        }
+    }
+}
+
 void PixelCanvas::SetPenColor(PenColor color) {
     pen_ = kOpaque | Rgb(color);
     switch (color) {
@@ -343,7 +364,9 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
         const std::int64_t xl = (centre2 - here) / 2;
         const std::int64_t xr = (centre2 + here) / 2;
         const std::int64_t neighbour = std::min(above, below);
-        if (neighbour < 0 || pen == kWhitePixel) {
+        if (outlineOnly_ && pen == kWhitePixel) {
+            // nothing: a white outline on a layer is see-through
+        } else if (neighbour < 0 || pen == kWhitePixel) {
             fill(row, xl, xr, pen);  // top or bottom row, or outline and interior both white
         } else {
             // Pixels beyond the narrower neighbour row's span have an outside neighbour.
@@ -353,7 +376,7 @@ void PixelCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
                 fill(row, xl, xr, pen);
             } else {
                 fill(row, xl, leftEnd, pen);
-                fill(row, leftEnd + 1, rightStart - 1, kWhitePixel);
+                if (!outlineOnly_) fill(row, leftEnd + 1, rightStart - 1, kWhitePixel);
                 fill(row, rightStart, xr, pen);
             }
         }

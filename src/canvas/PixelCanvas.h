@@ -33,6 +33,15 @@ class PixelCanvas final : public Canvas {
     // previous call, as ChangeTracker::Take finds them.
     std::span<const PixelRect> TakeChanges();
 
+    // Shows `above` over `below` within `rect` (clipped to this picture):
+    // above's pixels where they are not white, below's elsewhere. All three
+    // have this picture's size.
+    void Compose(const PixelCanvas& below, const PixelCanvas& above, PixelRect rect);
+
+    // On a layer over a picture, an ellipse is its outline alone: its white
+    // interior would hide what lies under it, on the layer and below.
+    void SetOutlineOnly(bool outlineOnly) { outlineOnly_ = outlineOnly; }
+
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
@@ -65,6 +74,7 @@ class PixelCanvas final : public Canvas {
     // means the whole chunk is white, so white fills pass it by: erasing a
     // frame rewrites only the chunks the frame coloured.
     std::vector<std::uint64_t> dirty_;
+    bool outlineOnly_ = false;
     bool fourColours_ = true;  // no other pen colour so far, so the codes are exact
     ChangeTracker changes_;
     // The rows' half spans of recently drawn ellipse sizes: a frame draws the

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/EntryForm.h"
+#include "model/ViewOverlay.h"
 #include "run/SpeedBar.h"
 
 namespace zirkota::form {
@@ -155,6 +156,24 @@ inline constexpr std::array<MenuCommand, 5> kPictureMenu{{
     {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false},
     {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
 }};
+
+// The constructions a user can show over the moving train: the picture
+// menu's "Show" submenu (checkable entries), the key of each in
+// "--show velocity,pole" on both command lines, in the page's address and
+// where the choice is remembered.
+struct ViewOptionRow {
+    ViewOption option;
+    std::string_view key;
+    std::string_view text;      // '&' marks the access key
+    std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"
+};
+inline constexpr std::string_view kShowMenuText = "S&how";
+inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
+    {ViewOption::Velocity, "velocity", "&Velocity and acceleration", "Ctrl+Alt+V"},
+    {ViewOption::Pole, "pole", "&Instant centre and centrodes", "Ctrl+Alt+P"},
+    {ViewOption::Curvature, "curvature", "C&urvature and inflection circle", "Ctrl+Alt+U"},
+}};
+static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
 
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "arithmetic/ExtendedMath.h"
 #include "run/ErrorText.h"
 
 namespace zirkota::form {
@@ -32,15 +33,46 @@ void FormShell::Stop() {
 
 void FormShell::Refresh() {
     Dispatch(&RunControl::Refresh);
+    RedrawOverlay();
 }
 
 void FormShell::Tick() {
     Dispatch(&RunControl::Tick);
+    RedrawOverlay();
+}
+
+void FormShell::AttachOverlay(OverlaySurface& surface) {
+    overlay_ = &surface;
+    overlayDrawn_ = true;  // unknown: cleared with the first redraw
+    RedrawOverlay();
+}
+
+void FormShell::SetViewOptions(ViewOptions options) {
+    options_ = options;
+    RedrawOverlay();
+}
+
+void FormShell::RedrawOverlay() {
+    if (overlay_ == nullptr) return;
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    const bool wanted = options_.Any() && shown.has_value();
+    if (!wanted && !overlayDrawn_) return;  // nothing there, nothing to add: no work per tick
+    overlay_->ClearOverlay();
+    overlayDrawn_ = wanted;
+    if (!wanted) return;
+    try {
+        DrawViewOverlay(state_, shown->phi, options_, overlay_->OverlayCanvas());
+    } catch (const FloatingPointError&) {
+        // A construction whose values overflow a double is not drawn at all,
+        // rather than drawn from an infinity; the frame itself stands.
+        overlay_->ClearOverlay();
+    }
 }
 
 bool FormShell::Step(int direction) {
     bool stepped = false;
     Guarded([&] { stepped = run_.Step(direction); });
+    RedrawOverlay();
     return stepped;
 }
 

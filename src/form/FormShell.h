@@ -6,6 +6,7 @@
 #include "form/AcceptedEntries.h"
 #include "form/FormDescription.h"
 #include "model/MechanismState.h"
+#include "model/ViewOverlay.h"
 #include "run/RunControl.h"
 #include "run/RunPorts.h"
 
@@ -42,6 +43,14 @@ class FormShell {
     // one was drawn (see RunControl::Step).
     bool Step(int direction);
 
+    // The constructions shown over the picture: drawn onto `surface` for the
+    // frame on the screen after every tick and step, cleared by REFRESH,
+    // redrawn at once when the options change. The front-end shows the
+    // surface's changes after each handler as it does the picture's.
+    void AttachOverlay(OverlaySurface& surface);
+    void SetViewOptions(ViewOptions options);
+    ViewOptions Options() const { return options_; }
+
     const MechanismState& Mechanism() const { return state_; }
     RunState State() const { return run_.State(); }
     std::optional<RunControl::ShownFrame> Shown() const { return run_.Shown(); }
@@ -59,6 +68,10 @@ class FormShell {
     FormPort& port_;
     std::string programTitle_;
     std::optional<AcceptedEntries> accepted_;
+    void RedrawOverlay();
+    OverlaySurface* overlay_ = nullptr;
+    ViewOptions options_;
+    bool overlayDrawn_ = false;  // something may be on the layer
 };
 
 }  // namespace zirkota::form

@@ -12,6 +12,18 @@ const char* ColorName(PenColor color) {
             return "red";
         case PenColor::Blue:
             return "blue";
+        case PenColor::Velocity:
+            return "velocity";
+        case PenColor::Acceleration:
+            return "acceleration";
+        case PenColor::Pole:
+            return "pole";
+        case PenColor::FixedCentrode:
+            return "fixed-centrode";
+        case PenColor::Curvature:
+            return "curvature";
+        case PenColor::InflectionCircle:
+            return "inflection-circle";
     }
     return "?";
 }

@@ -1,40 +1,15 @@
 #include "model/FrameDrawing.h"
 
-#include <limits>
-
 #include "arithmetic/ExtendedMath.h"
 #include "model/DrawingArea.h"
+#include "model/PixelCoordinates.h"
 #include "model/TrainMotion.h"
 
 namespace zirkota {
 
 namespace {
 
-constexpr std::int64_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-
-std::int32_t Saturate(std::int64_t value) {
-    return static_cast<std::int32_t>(value < kInt32Min   ? kInt32Min
-                                     : value > kInt32Max ? kInt32Max
-                                                         : value);
-}
-
-// Nearest integer, a half going to the even neighbour, as a 32-bit pixel
-// coordinate; values beyond the 32-bit range saturate.
-std::int32_t Round(Extended value) {
-    if (IsNan(value)) return 0;
-    const Extended nearest = RoundToEven(value);
-    if (nearest <= static_cast<Extended>(kInt32Min)) return static_cast<std::int32_t>(kInt32Min);
-    if (nearest >= static_cast<Extended>(kInt32Max)) return static_cast<std::int32_t>(kInt32Max);
-    return static_cast<std::int32_t>(TruncateToInt64(nearest));
-}
-
-// Drawing coordinates of a model value in pixels, y up, centred on the pivot.
-struct Pixels {
-    std::int32_t centerX, centerY;
-    std::int32_t X(Extended a) const { return Saturate(std::int64_t{centerX} + Round(a)); }
-    std::int32_t Y(Extended b) const { return Saturate(std::int64_t{centerY} - Round(b)); }
-};
+using Pixels = PivotPixels;
 
 // A marker or a wheel: the box of half-size `half` around a stored centre.
 void EllipseAround(Canvas& canvas, const Pixels& px, double x, double y, Extended half) {
@@ -60,11 +35,11 @@ void DrawMechanism(MechanismState& s, Canvas& canvas, const Pixels& px) {
     const std::int32_t cy = s.centerY;
 
     canvas.SetPenColor(PenColor::Black);
-    const std::int64_t sunRadius = Round(Extended{s.scale} * s.r1);
-    canvas.Ellipse(Saturate(cx + sunRadius), Saturate(cy + sunRadius), Saturate(cx - sunRadius),
-                   Saturate(cy - sunRadius));
+    const std::int64_t sunRadius = RoundPixel(Extended{s.scale} * s.r1);
+    canvas.Ellipse(SaturatePixel(cx + sunRadius), SaturatePixel(cy + sunRadius),
+                   SaturatePixel(cx - sunRadius), SaturatePixel(cy - sunRadius));
     canvas.MoveTo(cx, cy);
-    canvas.LineTo(Saturate(cx + sunRadius), cy);
+    canvas.LineTo(SaturatePixel(cx + sunRadius), cy);
 
     const Extended crank = Extended{s.scale} * s.l1;
     s.planetX = StoreDouble(Cos(s.phi) * crank);

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "canvas/LayeredPicture.h"
+#include "canvas/RecordingCanvas.h"
+#include "form/ViewOptionList.h"
 #include "model/DrawingArea.h"
 #include "run/ManualTimer.h"
 #include "run/PlainPorts.h"
@@ -102,6 +105,85 @@ TEST(FormShell, RefusedGoKeepsTheLastAcceptedTexts) {
     ASSERT_TRUE(front.shell.Go());
     EXPECT_EQ(front.shell.Accepted()->v, "-5");
     EXPECT_EQ(front.shell.Mechanism().frameCount, 1);  // resumed, not rewound
+}
+
+// A layer that records what is drawn on it since it was last cleared.
+class RecordedLayer final : public OverlaySurface {
+  public:
+    void ClearOverlay() override {
+        calls.Clear();
+        ++clears;
+    }
+    Canvas& OverlayCanvas() override { return calls; }
+    RecordingCanvas calls;
+    int clears = 0;
+};
+
+// The constructions follow the frame on the screen: each tick and step
+// draws them for that frame's angle, REFRESH and switching them off clear
+// them, and with every option off the layer is left alone.
+TEST(FormShell, TheLayerShowsTheChosenConstructionsOfTheFrameOnTheScreen) {
+    Front front;
+    RecordedLayer layer;
+    front.shell.AttachOverlay(layer);
+    const auto overlayAt = [&](double phi) {
+        RecordingCanvas expected;
+        DrawViewOverlay(front.shell.Mechanism(), phi, front.shell.Options(), expected);
+        return expected.Calls();
+    };
+    ASSERT_TRUE(front.shell.Go());
+    front.shell.Tick();
+    front.shell.Tick();
+    const int clearsWithNothingShown = layer.clears;
+    front.shell.Tick();
+    EXPECT_EQ(layer.clears, clearsWithNothingShown);  // no work per tick when off
+    EXPECT_TRUE(layer.calls.Calls().empty());
+
+    front.shell.SetViewOptions(*ParseViewOptionList("velocity,curvature"));
+    ASSERT_TRUE(front.shell.Shown().has_value());
+    EXPECT_EQ(front.shell.Shown()->number, 2);
+    EXPECT_FALSE(layer.calls.Calls().empty());
+    EXPECT_EQ(layer.calls.Calls(), overlayAt(front.shell.Shown()->phi));
+    front.shell.Tick();
+    EXPECT_EQ(layer.calls.Calls(), overlayAt(front.shell.Shown()->phi));
+    front.shell.Stop();
+    ASSERT_TRUE(front.shell.Step(-1));
+    EXPECT_EQ(front.shell.Shown()->number, 2);
+    EXPECT_EQ(layer.calls.Calls(), overlayAt(front.shell.Shown()->phi));
+
+    front.shell.SetViewOptions({});
+    EXPECT_TRUE(layer.calls.Calls().empty());
+    front.shell.SetViewOptions(*ParseViewOptionList("pole"));
+    EXPECT_FALSE(layer.calls.Calls().empty());
+    front.shell.Refresh();
+    EXPECT_TRUE(layer.calls.Calls().empty());
+    EXPECT_FALSE(front.shell.Shown().has_value());
+}
+
+TEST(ViewOptionList, ReadsAndWritesTheKeysOfTheShowMenu) {
+    struct Case {
+        const char* list;
+        const char* written;  // null: refused
+    };
+    const Case cases[] = {
+        {"velocity", "velocity"}, {"curvature,velocity", "velocity,curvature"},
+        {"pole,pole", "pole"},    {"velocity,pole,curvature", "velocity,pole,curvature"},
+        {"none", "none"},         {"", nullptr},
+        {"velocity,", nullptr},   {"Velocity", nullptr},
+        {"none,pole", nullptr},   {"velocity pole", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const Expected<ViewOptions> options = ParseViewOptionList(c.list);
+        if (c.written == nullptr) {
+            ASSERT_FALSE(options);
+            EXPECT_EQ(options.Error(),
+                      "--show takes a list of velocity, pole and curvature, or none");
+        } else {
+            ASSERT_TRUE(options);
+            EXPECT_EQ(ViewOptionList(*options), c.written);
+        }
+    }
 }
 
 }  // namespace

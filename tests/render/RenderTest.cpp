@@ -81,12 +81,13 @@ TEST_P(GoldenTraceTest, MatchesTheCheckedInTrace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, GoldenTraceTest,
-    testing::Values(GoldenCase{"defaults", ""},
-                    GoldenCase{"defaults-quarter-turn",
-                               "--frame 75"},  // phi = the double nearest pi/2
-                    GoldenCase{"external-pair", "--v -3"}, GoldenCase{"exact-half", "--v -1"},
-                    GoldenCase{"negative-arm-half-turn", "--l2 -20 --frame 150"},
-                    GoldenCase{"sun-idler-planet-two-turns", "--v 1 --w 2 --l2 40 --frame 123"}),
+    testing::Values(
+        GoldenCase{"defaults", ""},
+        GoldenCase{"defaults-quarter-turn", "--frame 75"},  // phi = the double nearest pi/2
+        GoldenCase{"external-pair", "--v -3"}, GoldenCase{"exact-half", "--v -1"},
+        GoldenCase{"negative-arm-half-turn", "--l2 -20 --frame 150"},
+        GoldenCase{"sun-idler-planet-two-turns", "--v 1 --w 2 --l2 40 --frame 123"},
+        GoldenCase{"construction-all-shown", "--frame 100 --show velocity,pole,curvature"}),
     [](const testing::TestParamInfo<GoldenCase>& param) {
         std::string name = param.param.name;
         for (char& ch : name)

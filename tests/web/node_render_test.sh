@@ -25,6 +25,8 @@ cases=(
     "exact-half|--v -1"
     "negative-arm-half-turn|--l2 -20 --frame 150"
     "sun-idler-planet-two-turns|--v 1 --w 2 --l2 40 --frame 123"
+    "construction-all-shown|--frame 100 --show velocity,pole,curvature"
+    "|--l2 40 --frame 50 --show velocity,pole,curvature"
     "|--w 7 --frame 300"
     "|--v 5 --w 3 --l1 33.3 --l2 -7.25 --frame 211"
     "|--v -7 --w 2 --l1 1e-3 --l2 3e2 --frame 17"

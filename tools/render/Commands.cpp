@@ -1,5 +1,7 @@
 #include "render/Commands.h"
 
+#include "model/ViewOverlay.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,7 @@
 #include "canvas/RecordingCanvas.h"
 #include "canvas/SvgCanvas.h"
 #include "model/FrameDrawing.h"
+#include "model/ViewOverlay.h"
 #include "outputs/Animation.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
@@ -143,12 +146,19 @@ int RenderFrame(const RenderOptions& options) {
     const bool png = options.output == RenderOptions::Output::Png;
     Canvas& canvas = png ? static_cast<Canvas&>(pixels) : recording;
     HeadlessRun run(entries.texts, canvas);
+    PixelCanvas overlayPixels;
+    overlayPixels.SetOutlineOnly(true);
+    RecordingCanvas overlayRecording;
+    Canvas& overlay = png ? static_cast<Canvas&>(overlayPixels) : overlayRecording;
     try {
         if (!run.Go()) return ReportRefusal(entries, run.State());
         for (int k = 0; k < options.frame; ++k) run.Tick();
         recording.Clear();
         EraseFrame(run.State(), canvas);
         DrawFrame(run.State(), canvas);
+        // The constructions go on a layer of their own over the frame, as
+        // the window shows them.
+        DrawViewOverlay(run.State(), run.State().phi, options.show, overlay);
     } catch (const FloatingPointError& error) {
         if (!trace) return ReportError(error);
         std::printf("error %s\n", ErrorBoxText(error.what()).c_str());
@@ -156,8 +166,11 @@ int RenderFrame(const RenderOptions& options) {
     }
 
     switch (options.output) {
-        case RenderOptions::Output::Png:
-            return Written(WritePng(pixels, options.file));
+        case RenderOptions::Output::Png: {
+            PixelCanvas shown;
+            shown.Compose(pixels, overlayPixels, {0, 0, shown.Width(), shown.Height()});
+            return Written(WritePng(shown, options.file));
+        }
         case RenderOptions::Output::Svg: {
             SvgCanvas svg;
             for (const CanvasCall& call : recording.Calls()) Replay(call, svg);
@@ -165,6 +178,10 @@ int RenderFrame(const RenderOptions& options) {
         }
         default:
             std::fputs(recording.Text().c_str(), stdout);
+            if (options.show.Any()) {
+                std::puts("overlay");
+                std::fputs(overlayRecording.Text().c_str(), stdout);
+            }
             std::fputs(StateDump(run.State()).c_str(), stdout);
             return kDone;
     }
@@ -294,9 +311,9 @@ using Output = RenderOptions::Output;
 
 // clang-format off
 constexpr RenderOutput kOutputs[] = {
-    {"--trace", Output::Trace, false, kFrame,
+    {"--trace", Output::Trace, false, kFrame | kShow,
      "[ENTRIES] [--frame K] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
-    {"--png", Output::Png, true, kFrame, "", "", RenderFrame},
+    {"--png", Output::Png, true, kFrame | kShow, "", "", RenderFrame},
     {"--svg", Output::Svg, true, kFrame, "", "", RenderFrame},
     {"--facts", Output::Facts, false, 0,
      "[ENTRIES] (--facts | --frames DIR | --gif FILE\n"

@@ -20,6 +20,7 @@ enum Modifier : unsigned {
     kPage = 1u << 7,         // --page A4|Letter
     kTitle = 1u << 8,        // --title TEXT
     kSamples = 1u << 9,      // --samples N
+    kShow = 1u << 10,        // --show LIST
 };
 
 // One output of the renderer: its option, whether a file (or folder) follows

@@ -1,5 +1,7 @@
 #include "render/RenderOptions.h"
 
+#include "form/ViewOptionList.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <string_view>
 
 #include "form/EntryOptions.h"
+#include "form/ViewOptionList.h"
 #include "model/DrawingArea.h"
 #include "outputs/KinematicsCsv.h"
 #include "render/Commands.h"
@@ -78,6 +81,9 @@ constexpr ModifierOption kModifiers[] = {
     {"--common-scale", kCommonScale, false, "",
      "  --common-scale       every cell of the sheet on one scale\n"},
     {"--samples", kSamples, true, "", ""},
+    {"--show", kShow, true, "",
+     "  --show LIST          draw velocity, pole and/or curvature (comma-separated)\n"
+     "                       over the frame, as the window's Show menu does\n"},
     {"--page", kPage, true, kPdfOnly, ""},
     {"--title", kTitle, true, kPdfOnly, ""},
 };
@@ -200,6 +206,12 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
         case kTitle:
             options.title = value;
             break;
+        case kShow: {
+            const Expected<ViewOptions> show = form::ParseViewOptionList(value);
+            if (!show) return Status::Failure(show.Error());
+            options.show = *show;
+            break;
+        }
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "arithmetic/ExtendedMath.h"
 #include "form/FormDescription.h"
 #include "model/Expected.h"
+#include "model/ViewOverlay.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/Worksheet.h"
 
@@ -50,7 +51,8 @@ struct RenderOptions {
     std::string title;              // Sheet as PDF; the list's name when empty
     bool pdf = false;               // Sheet: the file name ends in ".pdf"
     bool angleGiven = false;        // PlotsSvg: a cursor at the angle
-    int samples = 0;  // KinematicsCsv: rows over the closed path; 0 = the run's frames
+    int samples = 0;   // KinematicsCsv: rows over the closed path; 0 = the run's frames
+    ViewOptions show;  // Trace, Png: the constructions drawn over the frame
 };
 
 // The usage text: the synopsis, then a line or more for each output (both

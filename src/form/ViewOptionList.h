@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/Expected.h"
+#include "model/ViewOverlay.h"
+
+namespace zirkota::form {
+
+// The view options as both command lines, the page's address and the saved
+// settings write them: the keys of kViewOptions joined by commas
+// ("velocity,pole"), in the table's order; "none" for none.
+std::string ViewOptionList(ViewOptions options);
+
+// Reads such a list: keys in any order, repeats allowed, "none" alone for
+// none. Refused with "--show takes a list of velocity, pole and curvature, or none".
+Expected<ViewOptions> ParseViewOptionList(std::string_view list);
+
+// The refusal's text, for front-ends that report a bad list their own way.
+std::string ViewOptionListRefusal();
+
+}  // namespace zirkota::form

@@ -1,0 +1,66 @@
+#include "canvas/LayeredPicture.h"
+
+#include <gtest/gtest.h>
+
+#include "model/FrameDrawing.h"
+#include "AcceptedState.h"
+
+namespace zirkota {
+namespace {
+
+// Whether the shown pixels are the picture's, every one of them.
+bool ShowsThePicture(const LayeredPicture& layers) {
+    const PixelCanvas& shown = layers.Shown();
+    const PixelCanvas& picture = layers.Picture();
+    for (int y = 0; y < shown.Height(); ++y)
+        for (int x = 0; x < shown.Width(); ++x)
+            if (shown.Pixel(x, y) != picture.Pixel(x, y)) return false;
+    return true;
+}
+
+void DrawAFrame(LayeredPicture& layers, double phi) {
+    MechanismState state = test_support::AcceptedState(3, 1, 80, 20, phi);
+    EraseFrame(state, layers.Picture());
+    DrawFrame(state, layers.Picture());
+}
+
+TEST(LayeredPicture, AnEmptyLayerShowsThePicturePixelForPixel) {
+    LayeredPicture layers;
+    DrawAFrame(layers, 0.3);
+    EXPECT_FALSE(layers.TakeChanges().empty());
+    EXPECT_TRUE(ShowsThePicture(layers));
+    DrawAFrame(layers, 0.4);
+    layers.TakeChanges();
+    EXPECT_TRUE(ShowsThePicture(layers));
+}
+
+// The layer shows over the picture, an ellipse as its outline alone, and
+// clearing it leaves no trace.
+TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
+    LayeredPicture layers;
+    DrawAFrame(layers, 0.3);
+    Canvas& layer = layers.OverlayCanvas();
+    layer.SetPenColor(PenColor::Velocity);
+    layer.MoveTo(0, 10);
+    layer.LineTo(633, 10);
+    layer.SetPenColor(PenColor::Curvature);
+    layer.Ellipse(215, 177, 415, 377);  // around the pivot, over the sun wheel
+    layers.TakeChanges();
+    EXPECT_EQ(layers.Shown().Pixel(300, 10), Rgb(PenColor::Velocity));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Curvature));
+    // Inside the circle the picture shows: the sun wheel's black outline.
+    const int sunLeft = [&] {
+        for (int x = 216; x < 315; ++x)
+            if (layers.Picture().Pixel(x, 277) == Rgb(PenColor::Black)) return x;
+        return -1;
+    }();
+    ASSERT_GT(sunLeft, 216);
+    EXPECT_EQ(layers.Shown().Pixel(sunLeft, 277), Rgb(PenColor::Black));
+
+    layers.ClearOverlay();
+    EXPECT_FALSE(layers.TakeChanges().empty());
+    EXPECT_TRUE(ShowsThePicture(layers));
+}
+
+}  // namespace
+}  // namespace zirkota
