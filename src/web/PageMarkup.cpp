@@ -51,6 +51,10 @@ std::string TabStop(const Control& control) {
     return Attribute("data-tab-order", control.tabOrder);
 }
 
+// The buttons and the speed bar wait for the page's core, which takes them
+// out of this state once it is ready; the entries take typing at once.
+constexpr std::string_view kWaitsForCore = " inert";
+
 // An entry the user types into; the read-only displays start disabled.
 std::string EditMarkup(const Control& edit) {
     std::string out = "<input" + Attribute("id", edit.name) + Attribute("class", "edit") +
@@ -66,7 +70,7 @@ std::string EditMarkup(const Control& edit) {
 std::string ButtonMarkup(const Control& button) {
     return "<button" + Attribute("id", button.name) + Attribute("class", "button") +
            Attribute("type", "button") + TabStop(button) + (button.enabled ? "" : " disabled") +
-           ">" + Escaped(button.text) + "</button>";
+           std::string(kWaitsForCore) + ">" + Escaped(button.text) + "</button>";
 }
 
 void AppendControl(const Control& control, const std::string& indent, std::string& out);
@@ -102,7 +106,7 @@ void AppendTrackBar(const Control& bar, const std::string& indent, std::string& 
            Attribute("max", kSpeedBar.maximum) + Attribute("step", kSpeedBar.singleStep) +
            Attribute("data-page-step", kSpeedBar.pageStep) + Attribute("value", kSpeedBar.start) +
            TabStop(bar) + Attribute("aria-label", bar.accessibleName) + SpeedTextAttributes() +
-           ">\n";
+           std::string(kWaitsForCore) + ">\n";
     out += indent + "</div>\n";
 }
 
