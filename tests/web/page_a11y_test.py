@@ -261,6 +261,25 @@ def inside(image):
 classic_screen = screenshot()
 box = ImageChops.difference(inside(shown_picture(classic_screen)), inside(native(ENTRIES, 300))).getbbox()
 check(box is None, "the picture on the screen is the native one: differs in %s" % (box,))
+# At the picture's edge the bevel frame shows where the picture is white and
+# what is drawn covers it: the screen is the blank form with the native
+# picture's drawn pixels over it (this run's path reaches the edge).
+EDGE_ENTRIES = ("3", "1", "80", "-60")
+run_to_end(EDGE_ENTRIES)
+drawn_screen = shown_picture(screenshot())
+element("Button3").click()
+blank_screen = shown_picture(screenshot())
+edge_native = native(EDGE_ENTRIES, 300)
+channels = ImageChops.difference(edge_native, Image.new("RGB", edge_native.size, "white")).split()
+drawn = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2]).point(lambda v: 255 if v else 0)
+edge = Image.new("L", drawn.size, 255)
+edge.paste(0, (2, 2, PICTURE_WIDTH - 2, PICTURE_HEIGHT - 2))
+check(ImageChops.multiply(drawn, edge).getbbox() is not None, "the path of %s reaches the edge" % (EDGE_ENTRIES,))
+box = ImageChops.difference(drawn_screen, Image.composite(edge_native, blank_screen, drawn)).getbbox()
+if not check(box is None, "the picture over the bevel frame differs from the native one in %s" % (box,)):
+    drawn_screen.save(os.path.join(SCRATCH, "edge.png"))
+run_to_end(ENTRIES)
+
 # A dark preference changes nothing: the form declares itself light.
 driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
 check(js("return matchMedia('(prefers-color-scheme: dark)').matches"), "the dark preference is emulated")
