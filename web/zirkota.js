@@ -251,9 +251,11 @@
   // are said once GO has shown them; the speed bar says its interval.
   const pictureText = document.getElementById("PictureText");
   const displaysText = document.getElementById("DisplaysText");
+  // Each look comes a second after the last one ran, however late that was.
   function describePicture() {
     const text = core.UTF8ToString(core._zirkota_picture_text());
     if (pictureText.textContent !== text) pictureText.textContent = text;
+    setTimeout(describePicture, 1000);
   }
   let displaysPending = false;
   const showDisplay = page.setDisplay;
@@ -280,7 +282,6 @@
     form.removeAttribute("aria-busy");
     document.getElementById("Loading").hidden = true;
     describePicture();
-    setInterval(describePicture, 1000);
   }
 
   // --- Start-up: the core, then the first activation; GO has the focus. ---
