@@ -10,7 +10,10 @@
   for (const n of [1, 2, 3, 4, 5, 6]) edits[n] = document.getElementById("Edit" + n);
   const speed = document.querySelector("#TrackBar1 input");
   const paintBox = document.getElementById("PaintBox1");
-  const picture2d = paintBox.getContext("2d", { alpha: true });
+  // Opaque: white is white in every colour scheme and in a saved picture.
+  const picture2d = paintBox.getContext("2d", { alpha: false });
+  picture2d.fillStyle = "#ffffff";
+  picture2d.fillRect(0, 0, paintBox.width, paintBox.height);
   const box = document.getElementById("MessageBox");
   const boxTitle = document.getElementById("MessageTitle");
   const boxText = document.getElementById("MessageText");
@@ -76,12 +79,49 @@
       pendingBoxes.push({ error, title, text });
     },
     clearPicture() {
-      picture2d.clearRect(0, 0, paintBox.width, paintBox.height);
+      picture2d.fillRect(0, 0, paintBox.width, paintBox.height);
+      pictureEdge.clear();
     },
     showRect(x, y, width, height) {
       picture2d.putImageData(image, 0, 0, x, y, width, height);
+      pictureEdge.show(x, y, width, height);
     },
   };
+
+  // --- The picture's edge over the bevel frame. ---
+  // The picture is opaque and the bevel frame lies over its outer two rows
+  // and columns; what is drawn there covers the frame again, as drawing onto
+  // the window does. A canvas in the bevel holds the edge's drawn pixels.
+  const pictureEdge = (function () {
+    const edgeWidth = 2;
+    const canvas = document.createElement("canvas");
+    canvas.width = paintBox.width;
+    canvas.height = paintBox.height;
+    canvas.setAttribute("aria-hidden", "true");
+    document.getElementById("Bevel1").appendChild(canvas);
+    const edge2d = canvas.getContext("2d");
+    const w = canvas.width, h = canvas.height;
+    const strips = [[0, 0, w, edgeWidth], [0, h - edgeWidth, w, edgeWidth], [0, 0, edgeWidth, h], [w - edgeWidth, 0, edgeWidth, h]];
+    return {
+      clear: () => edge2d.clearRect(0, 0, w, h),
+      show(x, y, width, height) {
+        for (const [sx, sy, sw, sh] of strips) {
+          const left = Math.max(x, sx), top = Math.max(y, sy);
+          const right = Math.min(x + width, sx + sw), bottom = Math.min(y + height, sy + sh);
+          if (left >= right || top >= bottom) continue;
+          const part = new ImageData(right - left, bottom - top);
+          for (let row = top; row < bottom; ++row) {
+            for (let column = left; column < right; ++column) {
+              const from = (row * w + column) * 4;
+              const white = image.data[from] === 255 && image.data[from + 1] === 255 && image.data[from + 2] === 255;
+              if (!white) part.data.set(image.data.subarray(from, from + 4), ((row - top) * (right - left) + column - left) * 4);
+            }
+          }
+          edge2d.putImageData(part, left, top);
+        }
+      },
+    };
+  })();
 
   // Runs one handler to completion, then shows the boxes it asked for.
   function handle(handler) {
@@ -112,10 +152,10 @@
 
   // Tab and Shift+Tab go round the enabled controls in tab order; an entry
   // reached this way has its whole text selected.
-  const tabOrder = Array.from(form.querySelectorAll("[tabindex]")).sort((a, b) => a.tabIndex - b.tabIndex);
+  const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || box.open) return;
-    const enabled = tabOrder.filter((control) => !control.disabled);
+    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert);
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);
@@ -193,12 +233,55 @@
     return lesson;
   }
 
+  // The entries and the speed go in at once, while the core loads; an entry
+  // the user has typed into already keeps what was typed. GO waits for the core.
+  const lesson = readAddress(location.search);
+  for (const [option, text] of lesson.entries) {
+    const edit = entryOf.get(option);
+    if (edit.value === edit.defaultValue) edit.value = text;
+  }
+  if (lesson.speed !== null) speed.value = String(lesson.speed);
+  if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
   function startLesson() {
-    const lesson = readAddress(location.search);
-    for (const [option, text] of lesson.entries) entryOf.get(option).value = text;
-    if (lesson.speed !== null) speed.value = String(lesson.speed);
-    if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
     if (lesson.go) buttons[1].click();
+  }
+
+  // --- For assistive technology: the picture in words, the displays, the speed. ---
+  // The picture's text follows the run at most once a second; i and lambda
+  // are said once GO has shown them; the speed bar says its interval.
+  const pictureText = document.getElementById("PictureText");
+  const displaysText = document.getElementById("DisplaysText");
+  // Each look comes a second after the last one ran, however late that was.
+  function describePicture() {
+    const text = core.UTF8ToString(core._zirkota_picture_text());
+    if (pictureText.textContent !== text) pictureText.textContent = text;
+    setTimeout(describePicture, 1000);
+  }
+  let displaysPending = false;
+  const showDisplay = page.setDisplay;
+  page.setDisplay = (number, text) => {
+    showDisplay(number, text);
+    if (displaysPending) return;
+    displaysPending = true;
+    queueMicrotask(() => {
+      displaysPending = false;
+      displaysText.textContent = "i = " + edits[3].value + ", lambda = " + edits[6].value;
+    });
+  };
+  const speedTexts = speed.dataset.valueTexts.split("|");
+  function sayInterval() {
+    speed.setAttribute("aria-valuetext", speedTexts[Number(speed.value) - lowest]);
+  }
+  speed.addEventListener("input", sayInterval);
+  speed.addEventListener("keydown", sayInterval);
+  sayInterval();
+
+  // --- Loading: the form says so until the core is ready. ---
+  function endLoading() {
+    for (const control of form.querySelectorAll("[inert]")) control.inert = false;
+    form.removeAttribute("aria-busy");
+    document.getElementById("Loading").hidden = true;
+    describePicture();
   }
 
   // --- Start-up: the core, then the first activation; GO has the focus. ---
@@ -218,7 +301,7 @@
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._zirkota_picture(), width * height * 4);
     image = new ImageData(pixels, width, height);
     handle(() => core._zirkota_activate());
-    form.inert = false;
+    endLoading();
     buttons[1].focus();
     startLesson();
     performance.mark("zirkota-usable");

@@ -103,7 +103,12 @@ std::string FormJson() {
            ", \"maximum\": " + std::to_string(kSpeedBar.maximum) +
            ", \"start\": " + std::to_string(kSpeedBar.start) +
            ", \"singleStep\": " + std::to_string(kSpeedBar.singleStep) +
-           ", \"pageStep\": " + std::to_string(kSpeedBar.pageStep) + "}\n}\n";
+           ", \"pageStep\": " + std::to_string(kSpeedBar.pageStep) + ", \"intervals\": [";
+    // The milliseconds between frames at each position, from the slowest.
+    for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
+        out +=
+            (position > kSpeedBar.minimum ? ", " : "") + std::to_string(FrameIntervalAt(position));
+    out += "]}\n}\n";
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The entry points the page's script calls: the form's five handlers and
 // the picture buffer.
 #include <cstdint>
+#include <string>
 
 #include "PageWindow.h"
 
@@ -45,5 +46,13 @@ int zirkota_picture_height() {
 // Frames drawn since the last rewind, for the page's tests and measurements.
 int zirkota_frame_count() {
     return Window().FrameCount();
+}
+
+// What the picture shows, in words, for the page's text alternative; valid
+// until the next call.
+const char* zirkota_picture_text() {
+    static std::string text;
+    text = Window().PictureText();
+    return text.c_str();
 }
 }

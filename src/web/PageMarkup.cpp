@@ -44,11 +44,21 @@ std::string_view OptionOf(const Control& edit) {
     return {};
 }
 
+// The control's place in the tab order, which the page's script keeps (a
+// positive tabindex would do it too, but takes the page's order away from
+// assistive technology).
+std::string TabStop(const Control& control) {
+    return Attribute("data-tab-order", control.tabOrder);
+}
+
+// The buttons and the speed bar wait for the page's core, which takes them
+// out of this state once it is ready; the entries take typing at once.
+constexpr std::string_view kWaitsForCore = " inert";
+
 // An entry the user types into; the read-only displays start disabled.
 std::string EditMarkup(const Control& edit) {
     std::string out = "<input" + Attribute("id", edit.name) + Attribute("class", "edit") +
-                      Attribute("type", "text") + Attribute("value", edit.text) +
-                      Attribute("tabindex", edit.tabOrder) +
+                      Attribute("type", "text") + Attribute("value", edit.text) + TabStop(edit) +
                       Attribute("aria-label", edit.accessibleName);
     if (const std::string_view option = OptionOf(edit); !option.empty())
         out += Attribute("data-option", option);
@@ -59,8 +69,8 @@ std::string EditMarkup(const Control& edit) {
 
 std::string ButtonMarkup(const Control& button) {
     return "<button" + Attribute("id", button.name) + Attribute("class", "button") +
-           Attribute("type", "button") + Attribute("tabindex", button.tabOrder) +
-           (button.enabled ? "" : " disabled") + ">" + Escaped(button.text) + "</button>";
+           Attribute("type", "button") + TabStop(button) + (button.enabled ? "" : " disabled") +
+           std::string(kWaitsForCore) + ">" + Escaped(button.text) + "</button>";
 }
 
 void AppendControl(const Control& control, const std::string& indent, std::string& out);
@@ -79,14 +89,24 @@ void AppendGroupBox(const Control& group, const std::string& indent, std::string
     out += indent + "</div>\n";
 }
 
+// What a screen reader says of the speed bar at each position (the page's
+// script picks the text of the position it stands at), and at start.
+std::string SpeedTextAttributes() {
+    std::string texts;
+    for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
+        texts += (texts.empty() ? "" : "|") + SpeedValueText(position);
+    return Attribute("aria-valuetext", SpeedValueText(kSpeedBar.start)) +
+           Attribute("data-value-texts", texts);
+}
+
 void AppendTrackBar(const Control& bar, const std::string& indent, std::string& out) {
     out += indent + "<div" + Attribute("id", bar.name) + Attribute("class", "trackbar") + ">\n";
     out += indent + "  <div class=\"ticks\"></div>\n";
     out += indent + "  <input" + Attribute("type", "range") + Attribute("min", kSpeedBar.minimum) +
            Attribute("max", kSpeedBar.maximum) + Attribute("step", kSpeedBar.singleStep) +
            Attribute("data-page-step", kSpeedBar.pageStep) + Attribute("value", kSpeedBar.start) +
-           Attribute("tabindex", bar.tabOrder) + Attribute("aria-label", bar.accessibleName) +
-           ">\n";
+           TabStop(bar) + Attribute("aria-label", bar.accessibleName) + SpeedTextAttributes() +
+           std::string(kWaitsForCore) + ">\n";
     out += indent + "</div>\n";
 }
 
@@ -100,7 +120,8 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
             out += indent + "<canvas" + Attribute("id", control.name) +
                    Attribute("width", control.place.width) +
                    Attribute("height", control.place.height) + Attribute("role", "img") +
-                   Attribute("aria-label", control.accessibleName) + "></canvas>\n";
+                   Attribute("aria-label", control.accessibleName) +
+                   Attribute("aria-describedby", kPictureTextId) + "></canvas>\n";
             return;
         case Kind::Label:
             // The captions are drawn for the eye; the entries carry their names.
@@ -128,6 +149,10 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 }  // namespace
+
+std::string SpeedValueText(int position) {
+    return std::to_string(FrameIntervalAt(position)) + " ms between frames";
+}
 
 std::string FormMarkup() {
     std::string out;

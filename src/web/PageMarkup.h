@@ -11,6 +11,13 @@ namespace zirkota::web {
 // controls; the order is the description's, so later controls lie on top.
 std::string FormMarkup();
 
+// The speed bar's position in words, for a screen reader: "120 ms between frames".
+std::string SpeedValueText(int position);
+
+// The element that says in words what the picture shows (web/index.html.in);
+// the picture names it as its description.
+inline constexpr std::string_view kPictureTextId = "PictureText";
+
 // The page template with the window's title in place of @TITLE@ and the
 // controls (FormMarkup) in place of the line that holds @CONTROLS@.
 std::string PageFromTemplate(std::string_view pageTemplate);

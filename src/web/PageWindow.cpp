@@ -4,22 +4,25 @@
 #include <span>
 
 #include "PageHooks.h"
+#include "PictureText.h"
 
 namespace zirkota {
 
 namespace {
 
 // 0xFFRRGGBB of the picture to the canvas's RGBA byte order, read as a
-// little-endian word; white becomes transparent.
+// little-endian word, opaque: white stays white in every colour scheme and
+// in a picture saved from the page.
 std::uint32_t ScreenPixel(std::uint32_t pixel) {
-    if ((pixel & 0xFFFFFFu) == 0xFFFFFFu) return 0;
     return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
+
+constexpr std::uint32_t kScreenWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
 PageWindow::PageWindow()
-    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), 0),
+    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), kScreenWhite),
       shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}, *this) {}
 
 void PageWindow::Activate() {
@@ -39,6 +42,13 @@ void PageWindow::Tick() {
     shell_.Tick();
     // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
+    // The tick drew frame frameCount - 1; the run's last frame rewinds the count.
+    const MechanismState& state = shell_.Mechanism();
+    shownFrame_ = state.frameCount > 0 ? state.frameCount - 1 : state.framesPerRun;
+}
+
+std::string PageWindow::PictureText() const {
+    return web::PictureText(shell_.Mechanism(), shell_.Accepted(), shownFrame_);
 }
 
 void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -48,7 +58,8 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 void PageWindow::RepaintWindow() {
     picture_.Clear();
     picture_.TakeChanges();  // the next tick's changes count from the white picture
-    std::fill(screen_.begin(), screen_.end(), 0u);
+    std::fill(screen_.begin(), screen_.end(), kScreenWhite);
+    shownFrame_ = -1;
     zirkota_page_clear_picture();
 }
 

@@ -23,13 +23,14 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void Refresh();
     void Tick();
 
-    // The picture as the page's canvas takes it: RGBA bytes row by row, white
-    // left transparent so that the bevel frame beneath shows through, as it
-    // does where the window's drawing area has nothing drawn.
+    // The picture as the page's canvas takes it: opaque RGBA bytes row by row
+    // (the page shows the bevel frame over its white edge, as the window does).
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
     int Width() const { return picture_.Width(); }
     int Height() const { return picture_.Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
+    // What the picture shows, in words (PictureText.h).
+    std::string PictureText() const;
 
   private:
     void RepaintWindow() override;
@@ -43,6 +44,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     PageSpeed speed_;
     PageEntries entries_;
     form::FormShell shell_;
+    int shownFrame_ = -1;  // the frame on the picture; -1 while it is blank
 };
 
 }  // namespace zirkota
