@@ -108,8 +108,8 @@ std::string FormStyle() {
     // Only a grid places by area: the classic form, which is none, ignores these.
     style += "/* The touch layout's areas (web/zirkota.css). */\n";
     for (const Control& control : form::kControls)
-        style += "#" + std::string(control.name) + " { grid-area: " +
-                 std::string(TouchArea(control.role)) + "; }\n";
+        style += "#" + std::string(control.name) +
+                 " { grid-area: " + std::string(TouchArea(control.role)) + "; }\n";
     return style;
 }
 

@@ -58,10 +58,9 @@ const std::int32_t* PageWindow::FrameCalls() {
     calls_.clear();
     for (const CanvasCall& call : recorder_.Calls()) {
         const bool pen = call.kind == CanvasCall::Kind::Pen;
-        calls_.insert(calls_.end(),
-                      {static_cast<std::int32_t>(call.kind),
-                       pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a, call.b, call.c,
-                       call.d});
+        calls_.insert(calls_.end(), {static_cast<std::int32_t>(call.kind),
+                                     pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a,
+                                     call.b, call.c, call.d});
     }
     return calls_.data();
 }
