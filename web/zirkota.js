@@ -183,35 +183,52 @@
     const place = frame.getBoundingClientRect();
     const origin = form.getBoundingClientRect();
     const deviceWidth = place.width * ratio, deviceHeight = place.height * ratio;
-    const whole = Math.floor(Math.min(deviceWidth / image.width, deviceHeight / image.height));
+    const fitting = Math.floor(Math.min(deviceWidth / image.width, deviceHeight / image.height));
     // The classic form's place is the picture's own size: there the classic
     // picture always fills enough; elsewhere it must fill 3/4 of the width.
     const classicForm = getComputedStyle(form).display !== "grid";
-    const fills = whole >= 1 && (classicForm || (whole * image.width) / deviceWidth >= 0.75);
+    const fills = fitting >= 1 && (classicForm || (fitting * image.width) / deviceWidth >= 0.75);
     const chosen = storedView();
     const smooth = chosen ? chosen === "smooth" : !fills;
     for (const choice of viewChoices) choice.checked = choice.value === (smooth ? "smooth" : "classic");
-    let width, height;
-    if (smooth) {
-      width = Math.floor(deviceWidth);
-      height = Math.floor(deviceHeight);
-      smoothScale = Math.min(width / image.width, height / image.height);
-    } else {
-      const times = Math.max(1, whole);
-      width = times * image.width;
-      height = times * image.height;
-    }
-    // Whole device pixels from the form's corner, the picture centred in its place.
-    const left = Math.round((place.left - origin.left) * ratio + (deviceWidth - width) / 2);
-    const top = Math.round((place.top - origin.top) * ratio + (deviceHeight - height) / 2);
+    // The canvas in whole CSS pixels that are whole device pixels too:
+    // Chromium places and scales it exactly only then. In classic pixels
+    // its store may have a few columns or rows to spare on the right and at
+    // the bottom, transparent, so that its size comes out so.
+    const whole = (css) => Math.abs(css * ratio - Math.round(css * ratio)) < 1e-6;
+    const atLeast = (css) => {
+      let n = Math.ceil(css - 1e-6);
+      while (!whole(n) || (!smooth && (n * ratio) % times !== 0)) ++n;
+      return n;
+    };
+    const nearest = (css) => {
+      for (let step = 0; step < 64; ++step) {
+        for (const n of [Math.round(css) - step, Math.round(css) + step]) if (whole(n)) return n;
+      }
+      return Math.round(css);
+    };
+    const times = Math.max(1, fitting);
+    const shown = smooth ? [Math.floor(place.width), Math.floor(place.height)]
+                         : [(times * image.width) / ratio, (times * image.height) / ratio];
+    const atMost = (css) => {
+      let n = Math.floor(css);
+      while (n > 1 && !whole(n)) --n;
+      return n;
+    };
+    const cssWidth = smooth ? atMost(shown[0]) : atLeast(shown[0]);
+    const cssHeight = smooth ? atMost(shown[1]) : atLeast(shown[1]);
+    const left = nearest(place.left - origin.left + (place.width - shown[0]) / 2);
+    const top = nearest(place.top - origin.top + (place.height - shown[1]) / 2);
+    const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
+    smoothScale = Math.min(width / image.width, height / image.height);
     const style = paintBox.style;
-    const classicAtOne = !smooth && classicForm && width / ratio === place.width;
+    const classicAtOne = !smooth && classicForm && width === times * image.width && times === ratio;
     // At a whole ratio in the classic form the generated place stands as it is.
-    style.left = classicAtOne ? "" : left / ratio + "px";
-    style.top = classicAtOne ? "" : top / ratio + "px";
-    style.width = classicAtOne ? "" : width / ratio + "px";
-    style.height = classicAtOne ? "" : height / ratio + "px";
-    const canvasWidth = smooth ? width : image.width, canvasHeight = smooth ? height : image.height;
+    style.left = classicAtOne ? "" : left + "px";
+    style.top = classicAtOne ? "" : top + "px";
+    style.width = classicAtOne ? "" : cssWidth + "px";
+    style.height = classicAtOne ? "" : cssHeight + "px";
+    const canvasWidth = smooth ? width : width / times, canvasHeight = smooth ? height : height / times;
     if (smooth !== pictureSmooth || paintBox.width !== canvasWidth || paintBox.height !== canvasHeight) {
       pictureSmooth = smooth;
       paintBox.width = canvasWidth; // a new size clears the canvas
