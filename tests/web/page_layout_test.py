@@ -173,7 +173,7 @@ load()
 check("width=device-width" in js("return document.querySelector('meta[name=viewport]').content"),
       "the page's viewport follows the device's width")
 check(rect("Form1") == [0, 0, *CLASSIC_FORM], "the classic form at 1x is 885 x 570 at the corner: %s" % rect("Form1"))
-check(js("return document.querySelector('#PictureView input[value=classic]').checked"),
+check(js("return document.querySelector('#PictureView input[value=classic]')?.checked"),
       "the classic form shows classic pixels")
 form_shot = screenshot(driver).crop((0, 0, *CLASSIC_FORM))
 box, _ = check_box_placement("the classic form")
@@ -296,7 +296,7 @@ for name, (width, height), scale, orientation, view in DEVICES:
     else:
         check(all(picture_place[0] + picture_place[2] <= c[0] for c in controls), "%s: the controls stand beside the picture" % name)
         check(picture_place[3] >= height - 17, "%s: the picture is as tall as the view: %s" % (name, picture_place))
-    check(js("return document.querySelector('#PictureView input[value=%s]').checked" % view),
+    check(js("return document.querySelector('#PictureView input[value=%s]')?.checked" % view),
           "%s: the page picks the %s view" % (name, view))
 
     # A run: nothing it needs lies off the screen.
@@ -348,20 +348,24 @@ for name, (width, height), scale, orientation, view in DEVICES:
 # --- The choice of view is the user's, and stays. ---
 emulate(390, 844, 3, True)
 load()
-driver.find_element(By.XPATH, "//fieldset[@id='PictureView']//label[contains(., 'Classic pixels')]").click()
+def choose_view(text):
+    for label in driver.find_elements(By.XPATH, "//fieldset[@id='PictureView']//label[contains(., '%s')]" % text):
+        label.click()
+    check(js("return localStorage.getItem('zirkota.pictureView')") is not None, "a switch reads %r" % text)
+
+
+choose_view("Classic pixels")
 check(js("return document.getElementById('PaintBox1').width") == PICTURE[0], "Classic pixels shows the core's pixels")
 load()
-check(js("return document.querySelector('#PictureView input[value=classic]').checked && "
+check(js("return document.querySelector('#PictureView input[value=classic]')?.checked && "
          "document.getElementById('PaintBox1').width") == PICTURE[0], "the choice of Classic pixels is remembered")
-driver.find_element(By.XPATH, "//fieldset[@id='PictureView']//label[contains(., 'Smooth')]").click()
+choose_view("Smooth")
 load()
-check(js("return document.querySelector('#PictureView input[value=smooth]').checked && "
+check(js("return document.querySelector('#PictureView input[value=smooth]')?.checked && "
          "document.getElementById('PaintBox1').width") == round(rect("Bevel1")[2] * 3) // 1,
       "the choice of Smooth is remembered")
 js("localStorage.clear()")
 
 errors = [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
 check(not errors, "console errors: %s" % errors)
-driver.quit()
-server.terminate()
 finish("page layout")

@@ -1,6 +1,7 @@
 """What the page's tests share: the local server, Debian's headless Chromium,
 checks that collect their failures, waits that watch the page, and the
 native renderer's frames to compare the picture with."""
+import atexit
 import io
 import os
 import subprocess
@@ -43,6 +44,7 @@ def wait_for(probe, timeout=5.0, step=0.02):
 
 def start_server(site):
     server = subprocess.Popen(["/usr/bin/python3", SERVE, site, "0"], stdout=subprocess.PIPE, text=True)
+    atexit.register(server.terminate)  # also when a test stops on an exception
     return server, server.stdout.readline().strip()
 
 
@@ -55,7 +57,9 @@ def start_browser(scratch):
                      "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    atexit.register(driver.quit)
+    return driver
 
 
 def screenshot(driver):
