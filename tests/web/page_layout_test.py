@@ -207,11 +207,13 @@ def text_areas():
     return areas
 
 
-if WINDOW:
-    window_png = os.path.join(SCRATCH, "window-form.png")
-    subprocess.run([os.path.join(HERE, "window_form.sh"), WINDOW, window_png], check=True)
+def compare_with_window(page_shot, what, *window_arguments):
+    """The page's classic form against the window's screen: every differing pixel lies where text is
+    drawn, and the track bar and the picture are the window's pixel for pixel."""
+    window_png = os.path.join(SCRATCH, "window-%s.png" % what.replace(" ", "-"))
+    subprocess.run([os.path.join(HERE, "window_form.sh"), WINDOW, window_png, *window_arguments], check=True)
     window_shot = Image.open(window_png).convert("RGB")
-    difference = ImageChops.difference(form_shot, window_shot).convert("L")
+    difference = ImageChops.difference(page_shot, window_shot).convert("L")
     areas = text_areas()
     by_reason = {}
     unexplained = []
@@ -224,16 +226,27 @@ if WINDOW:
                 unexplained.append((x, y))
             else:
                 by_reason[owner] = by_reason.get(owner, 0) + 1
-    print("page vs window, classic form at start: %d pixels differ, all in text: %s"
-          % (sum(by_reason.values()) + len(unexplained), by_reason), flush=True)
-    if not check(not unexplained, "page and window differ outside text at %d pixels, first %s"
-                 % (len(unexplained), unexplained[:8])):
-        form_shot.save(os.path.join(SCRATCH, "page-form.png"))
+    print("page vs window, %s: %d pixels differ, all in text: %s"
+          % (what, sum(by_reason.values()) + len(unexplained), by_reason), flush=True)
+    if not check(not unexplained, "%s: page and window differ outside text at %d pixels, first %s"
+                 % (what, len(unexplained), unexplained[:8])):
+        page_shot.save(os.path.join(SCRATCH, "page-%s.png" % what.replace(" ", "-")))
     for name in ("TrackBar1", "Bevel1"):
         left, top, width, height = client_box(CONTROLS[name])
-        check(ImageChops.difference(form_shot.crop((left, top, left + width, top + height)),
+        check(ImageChops.difference(page_shot.crop((left, top, left + width, top + height)),
                                     window_shot.crop((left, top, left + width, top + height))).getbbox() is None,
-              "%s is the window's pixel for pixel" % name)
+              "%s: %s is the window's pixel for pixel" % (what, name))
+
+
+if WINDOW:
+    compare_with_window(form_shot, "at start")
+    # The end of a whole run at the fastest speed: the displays show i and lambda, the thumb is at its end.
+    load("?speed=%d&go" % SPEED["maximum"])
+    check(wait_for(run_ended, timeout=30), "the run at the fastest speed ends")
+    last_frame = os.path.join(SCRATCH, "native-last.png")
+    native_frame(RENDER, SCRATCH, ENTRIES, 300).save(last_frame)
+    compare_with_window(screenshot(driver).crop((0, 0, *CLASSIC_FORM)), "after a run", last_frame,
+                        "--speed", str(SPEED["maximum"]), "--go")
 else:
     print("no window program given: the whole-form comparison is left out", flush=True)
 
