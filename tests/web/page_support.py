@@ -42,6 +42,13 @@ def wait_for(probe, timeout=5.0, step=0.02):
         time.sleep(step)
 
 
+def _quietly(action):
+    try:
+        action()
+    except Exception:  # noqa: BLE001 - the session is gone already
+        pass
+
+
 def start_server(site):
     server = subprocess.Popen(["/usr/bin/python3", SERVE, site, "0"], stdout=subprocess.PIPE, text=True)
     atexit.register(server.terminate)  # also when a test stops on an exception
@@ -58,7 +65,7 @@ def start_browser(scratch):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    atexit.register(driver.quit)
+    atexit.register(_quietly, driver.quit)  # a test may have quit it already
     return driver
 
 
