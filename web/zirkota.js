@@ -188,9 +188,13 @@
     // picture always fills enough; elsewhere it must fill 3/4 of the width.
     const classicForm = getComputedStyle(form).display !== "grid";
     const fills = fitting >= 1 && (classicForm || (fitting * image.width) / deviceWidth >= 0.75);
-    const chosen = storedView();
+    // Classic pixels need a place at least as large as the picture.
+    const chosen = fitting >= 1 ? storedView() : "smooth";
     const smooth = chosen ? chosen === "smooth" : !fills;
-    for (const choice of viewChoices) choice.checked = choice.value === (smooth ? "smooth" : "classic");
+    for (const choice of viewChoices) {
+      choice.checked = choice.value === (smooth ? "smooth" : "classic");
+      choice.disabled = choice.value === "classic" && fitting < 1;
+    }
     // The canvas in whole CSS pixels that are whole device pixels too:
     // Chromium places and scales it exactly only then. In classic pixels
     // its store may have a few columns or rows to spare on the right and at
@@ -198,7 +202,7 @@
     const whole = (css) => Math.abs(css * ratio - Math.round(css * ratio)) < 1e-6;
     const atLeast = (css) => {
       let n = Math.ceil(css - 1e-6);
-      while (!whole(n) || (!smooth && (n * ratio) % times !== 0)) ++n;
+      while (!whole(n) || (!smooth && Math.round(n * ratio) % times !== 0)) ++n;
       return n;
     };
     const nearest = (css) => {
