@@ -11,7 +11,9 @@
   const speed = document.querySelector("#TrackBar1 input");
   const paintBox = document.getElementById("PaintBox1");
   // Opaque: white is white in every colour scheme and in a saved picture.
-  const picture2d = paintBox.getContext("2d", { alpha: false });
+  // Transparent where the picture's place is larger than the picture (it
+  // shows the place's white); the picture itself comes opaque from the core.
+  const picture2d = paintBox.getContext("2d", { alpha: true });
   picture2d.fillStyle = "#ffffff";
   picture2d.fillRect(0, 0, paintBox.width, paintBox.height);
   const box = document.getElementById("MessageBox");
@@ -31,6 +33,7 @@
     boxTitle.textContent = next.title;
     boxText.textContent = next.text;
     box.showModal();
+    placeBox();
     boxOk.focus();
   }
   boxOk.addEventListener("click", () => box.close());
@@ -79,11 +82,13 @@
       pendingBoxes.push({ error, title, text });
     },
     clearPicture() {
-      picture2d.fillRect(0, 0, paintBox.width, paintBox.height);
+      if (pictureSmooth) pictureChanged = true;
+      else picture2d.fillRect(0, 0, paintBox.width, paintBox.height);
       pictureEdge.clear();
     },
     showRect(x, y, width, height) {
-      picture2d.putImageData(image, 0, 0, x, y, width, height);
+      if (pictureSmooth) pictureChanged = true;
+      else picture2d.putImageData(image, 0, 0, x, y, width, height);
       pictureEdge.show(x, y, width, height);
     },
   };
@@ -126,6 +131,7 @@
   // Runs one handler to completion, then shows the boxes it asked for.
   function handle(handler) {
     handler();
+    if (pictureChanged) drawSmooth();
     showNextBox();
   }
 
@@ -166,18 +172,302 @@
     if (next.classList.contains("edit")) next.select();
   });
 
-  // Tick marks under the slot, one at each position.
-  (function drawTicks() {
-    const ticks = document.querySelector("#TrackBar1 .ticks");
-    const first = 12;
-    const span = ticks.offsetWidth - 2 * first - 1;
-    const positions = highest - lowest;
-    for (let k = 0; k <= positions; ++k) {
-      const tick = document.createElement("span");
-      tick.style.left = Math.round(first + (span * k) / positions) + "px";
-      ticks.appendChild(tick);
+  // --- The message box: centred on the form, as the window's boxes are,
+  // never over an entry (in the touch layout the form is taller than the
+  // view: then over the picture, or at the top of the view). ---
+  function placeBox() {
+    box.style.margin = "0";
+    const width = box.offsetWidth, height = box.offsetHeight;
+    const view = { left: 0, top: 0, right: innerWidth, bottom: innerHeight };
+    const visible = (r) => ({
+      left: Math.max(r.left, view.left), top: Math.max(r.top, view.top),
+      right: Math.min(r.right, view.right), bottom: Math.min(r.bottom, view.bottom),
+    });
+    const centredOn = (r) => ({
+      left: Math.round((r.left + r.right - width) / 2), top: Math.round((r.top + r.bottom - height) / 2),
+    });
+    const entries = Array.from(form.querySelectorAll(".edit")).map((edit) => edit.getBoundingClientRect());
+    const clear = (at) => entries.every((r) => at.left >= r.right || at.left + width <= r.left ||
+                                               at.top >= r.bottom || at.top + height <= r.top);
+    const places = [centredOn(visible(form.getBoundingClientRect())),
+                    centredOn(visible(document.getElementById("Bevel1").getBoundingClientRect())),
+                    { left: Math.round((innerWidth - width) / 2), top: 0 }];
+    const at = places.find(clear) || places[0];
+    box.style.left = Math.max(0, Math.min(at.left, innerWidth - width)) + "px";
+    box.style.top = Math.max(0, Math.min(at.top, innerHeight - height)) + "px";
+  }
+
+  // --- The picture on every screen. "Classic pixels": the core's picture,
+  // each of its pixels a whole number of device pixels (one at 125 % to
+  // 175 %, two at 200 %), centred in its place, so that every one-pixel line
+  // is equally wide. "Smooth": the last frame's canvas calls drawn again with
+  // the 2D canvas at the device's resolution, antialiased, for a place the
+  // classic picture would fill too little of (a phone held upright). The
+  // choice is remembered; without one the page picks. ---
+  const frame = document.getElementById("Bevel1");
+  const viewChoices = document.querySelectorAll("#PictureView input");
+  const viewKey = "zirkota.pictureView";
+  let pictureSmooth = false;
+  let pictureChanged = false;
+  let smoothScale = 1;
+
+  function storedView() {
+    try {
+      return localStorage.getItem(viewKey);
+    } catch (blocked) {
+      return null;
     }
+  }
+
+  function fitPicture() {
+    if (!image) return;
+    const ratio = devicePixelRatio;
+    const place = frame.getBoundingClientRect();
+    const origin = form.getBoundingClientRect();
+    const deviceWidth = place.width * ratio, deviceHeight = place.height * ratio;
+    const fitting = Math.floor(Math.min(deviceWidth / image.width, deviceHeight / image.height));
+    // The classic form's place is the picture's own size: there the classic
+    // picture always fills enough; elsewhere it must fill 3/4 of the width.
+    const classicForm = getComputedStyle(form).display !== "grid";
+    const fills = fitting >= 1 && (classicForm || (fitting * image.width) / deviceWidth >= 0.75);
+    // Classic pixels need a place at least as large as the picture.
+    const chosen = fitting >= 1 ? storedView() : "smooth";
+    const smooth = chosen ? chosen === "smooth" : !fills;
+    for (const choice of viewChoices) {
+      choice.checked = choice.value === (smooth ? "smooth" : "classic");
+      choice.disabled = choice.value === "classic" && fitting < 1;
+    }
+    // The canvas in whole CSS pixels that are whole device pixels too:
+    // Chromium places and scales it exactly only then. In classic pixels
+    // its store may have a few columns or rows to spare on the right and at
+    // the bottom, transparent, so that its size comes out so.
+    const whole = (css) => Math.abs(css * ratio - Math.round(css * ratio)) < 1e-6;
+    const atLeast = (css) => {
+      let n = Math.ceil(css - 1e-6);
+      while (!whole(n) || (!smooth && Math.round(n * ratio) % times !== 0)) ++n;
+      return n;
+    };
+    const nearest = (css) => {
+      for (let step = 0; step < 64; ++step) {
+        for (const n of [Math.round(css) - step, Math.round(css) + step]) if (whole(n)) return n;
+      }
+      return Math.round(css);
+    };
+    const times = Math.max(1, fitting);
+    const shown = smooth ? [Math.floor(place.width), Math.floor(place.height)]
+                         : [(times * image.width) / ratio, (times * image.height) / ratio];
+    const atMost = (css) => {
+      let n = Math.floor(css);
+      while (n > 1 && !whole(n)) --n;
+      return n;
+    };
+    const cssWidth = smooth ? atMost(shown[0]) : atLeast(shown[0]);
+    const cssHeight = smooth ? atMost(shown[1]) : atLeast(shown[1]);
+    const left = nearest(place.left - origin.left + (place.width - shown[0]) / 2);
+    const top = nearest(place.top - origin.top + (place.height - shown[1]) / 2);
+    const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
+    smoothScale = Math.min(width / image.width, height / image.height);
+    const style = paintBox.style;
+    const classicAtOne = !smooth && classicForm && width === times * image.width && times === ratio;
+    // Only the classic picture at one to one lies under the bevel frame, its
+    // edge shown over the frame; any other fills a place of its own.
+    form.classList.toggle("scaled-picture", !classicAtOne);
+    // At a whole ratio in the classic form the generated place stands as it is.
+    style.left = classicAtOne ? "" : left + "px";
+    style.top = classicAtOne ? "" : top + "px";
+    style.width = classicAtOne ? "" : cssWidth + "px";
+    style.height = classicAtOne ? "" : cssHeight + "px";
+    const canvasWidth = smooth ? width : width / times, canvasHeight = smooth ? height : height / times;
+    if (smooth !== pictureSmooth || paintBox.width !== canvasWidth || paintBox.height !== canvasHeight) {
+      pictureSmooth = smooth;
+      paintBox.width = canvasWidth; // a new size clears the canvas
+      paintBox.height = canvasHeight;
+      paintBox.classList.toggle("smooth", smooth);
+      picture2d.fillStyle = "#ffffff"; // a new size resets the context
+      if (smooth) drawSmooth();
+      else picture2d.putImageData(image, 0, 0);
+    }
+  }
+
+  // The calls as the core's canvases take them (src/model/Canvas.h): a pixel
+  // (x, y) is the square from (x, y) to (x + 1, y + 1), lines join the
+  // centres of their end pixels, an ellipse's box covers columns x1..x2-1 and
+  // rows y1..y2-1 and is filled white; every line one picture pixel wide,
+  // rounded to whole device pixels.
+  function drawSmooth() {
+    pictureChanged = false;
+    if (!core || !pictureSmooth) return;
+    const count = core._zirkota_frame_call_count();
+    const calls = new Int32Array(core.HEAPU8.buffer, core._zirkota_frame_calls(), count * 5);
+    const g = picture2d;
+    const scale = smoothScale;
+    g.setTransform(1, 0, 0, 1, 0, 0);
+    g.clearRect(0, 0, paintBox.width, paintBox.height);
+    // Inside the bevel frame's two lines, as the classic picture's white
+    // leaves them to the frame.
+    const inset = 2 * Math.round(devicePixelRatio);
+    g.save();
+    g.beginPath();
+    g.rect(inset, inset, paintBox.width - 2 * inset, paintBox.height - 2 * inset);
+    g.clip();
+    g.setTransform(scale, 0, 0, scale, (paintBox.width - scale * image.width) / 2,
+                   (paintBox.height - scale * image.height) / 2);
+    g.lineWidth = Math.max(1, Math.round(scale)) / scale;
+    g.lineJoin = "round";
+    g.lineCap = "butt";
+    let colour = "#000000";
+    let x = 0, y = 0;
+    let open = false;
+    const stroke = () => {
+      if (open) g.stroke();
+      open = false;
+    };
+    for (let k = 0; k < count * 5; k += 5) {
+      const kind = calls[k], a = calls[k + 1], b = calls[k + 2], c = calls[k + 3], d = calls[k + 4];
+      if (kind === 0) {
+        stroke();
+        colour = "#" + (a >>> 0).toString(16).padStart(6, "0");
+        g.strokeStyle = colour;
+      } else if (kind === 1) {
+        stroke();
+        const left = Math.min(a, c), right = Math.max(a, c), top = Math.min(b, d), bottom = Math.max(b, d);
+        if (right - left <= 0 || bottom - top <= 0) continue;
+        if (right - left <= 2 || bottom - top <= 2) {
+          g.fillStyle = colour;
+          g.fillRect(left, top, right - left, bottom - top);
+          continue;
+        }
+        g.beginPath();
+        g.ellipse((left + right) / 2, (top + bottom) / 2, (right - left - 1) / 2, (bottom - top - 1) / 2, 0, 0, 2 * Math.PI);
+        g.fillStyle = "#ffffff";
+        g.fill();
+        g.stroke();
+      } else if (kind === 2) {
+        x = a;
+        y = b;
+      } else if (kind === 3) {
+        if (a !== x || b !== y) {
+          if (!open) {
+            g.beginPath();
+            open = true;
+          }
+          g.moveTo(x + 0.5, y + 0.5);
+          g.lineTo(a + 0.5, b + 0.5);
+        }
+        x = a;
+        y = b;
+      }
+    }
+    stroke();
+    g.restore();
+  }
+
+  for (const choice of viewChoices) {
+    choice.addEventListener("change", () => {
+      try {
+        localStorage.setItem(viewKey, choice.value);
+      } catch (blocked) {
+        // Not remembered, but taken all the same.
+      }
+      fitPicture();
+    });
+  }
+  new ResizeObserver(fitPicture).observe(frame);
+  // A new zoom or screen changes the device pixel ratio, not always a size.
+  (function watchRatio() {
+    matchMedia("(resolution: " + devicePixelRatio + "dppx)").addEventListener("change", () => {
+      fitPicture();
+      drawSpeedBar();
+      watchRatio();
+    }, { once: true });
   })();
+
+  // --- The speed bar as the window's style draws it: a sunken slot, a
+  // raised thumb pointing down at its position's tick, a tick at each
+  // position. In the classic form at a whole device pixel ratio it is the
+  // window's bar pixel for pixel, enlarged; elsewhere the ticks stand a whole
+  // number of device pixels apart, one unit wide, the thumb's point on the
+  // tick of its position, as the window draws them at fractional scales. ---
+  const speedFace = document.createElement("canvas");
+  speedFace.setAttribute("aria-hidden", "true");
+  speed.before(speedFace);
+  const speed2d = speedFace.getContext("2d");
+  const classicBar = [121, 25]; // the bar's size in the classic form
+
+  // Where the window's style puts a position on a slot `span` long
+  // (QStyle::sliderPositionFromValue, rounding as it does).
+  function slotPosition(step, steps, span) {
+    const quotient = Math.floor(span / steps), remainder = span % steps;
+    return step * quotient + Math.floor((2 * step * remainder + steps) / (2 * steps));
+  }
+
+  function drawSpeedBar() {
+    const ratio = devicePixelRatio;
+    const cssWidth = speed.offsetWidth, cssHeight = speed.offsetHeight;
+    const width = Math.round(cssWidth * ratio), height = Math.round(cssHeight * ratio);
+    if (width === 0 || height === 0) return;
+    speedFace.width = width;
+    speedFace.height = height;
+    const exact = cssWidth === classicBar[0] && cssHeight === classicBar[1] && ratio === Math.floor(ratio);
+    const unit = Math.max(1, Math.floor(height / classicBar[1])); // device pixels per classic pixel
+    const steps = highest - lowest, step = Number(speed.value) - lowest;
+    const thumbWidth = 11 * unit;
+    let tickAt;
+    if (exact) {
+      tickAt = (k) => unit * (5 + slotPosition(k, steps, classicBar[0] - 11));
+    } else {
+      const spacing = Math.floor((width - thumbWidth) / steps);
+      const first = Math.floor((width - steps * spacing - unit) / 2);
+      tickAt = (k) => first + k * spacing;
+    }
+    const top = Math.floor((height - classicBar[1] * unit) / 2);
+    const colours = { face: "#d4d0c8", light: "#ffffff", shadow: "#808080", dark: "#404040", ink: "#000000" };
+    const g = speed2d;
+    // A rectangle in classic pixels from the top of the drawing, `x` in device pixels.
+    const fill = (colour, x, y, w, h) => {
+      g.fillStyle = colours[colour];
+      g.fillRect(x, top + y * unit, w, h * unit);
+    };
+    g.fillStyle = colours.face;
+    g.fillRect(0, 0, width, height);
+    // The slot: classic rows 6 to 9 across the whole bar.
+    const u = unit, right = width - u;
+    fill("shadow", 0, 6, right, 1);
+    fill("shadow", 0, 6, u, 3);
+    fill("dark", u, 7, right - 2 * u, 1);
+    fill("light", 0, 9, width, 1);
+    fill("light", right, 6, u, 4);
+    // The thumb, its point on the tick of its position.
+    const left = tickAt(step) - 5 * u;
+    fill("face", left, 0, thumbWidth, 14);
+    fill("light", left, 0, 10 * u, 1);
+    fill("light", left, 1, u, 13);
+    fill("shadow", left + 9 * u, 1, u, 13);
+    fill("dark", left + 10 * u, 0, u, 14);
+    for (let row = 0; row < 4; ++row) {
+      fill("face", left + (row + 2) * u, 14 + row, (6 - 2 * row) * u, 1);
+      fill("light", left + (row + 1) * u, 14 + row, u, 1);
+      fill("shadow", left + (8 - row) * u, 14 + row, u, 1);
+      fill("dark", left + (9 - row) * u, 14 + row, u, 1);
+    }
+    fill("dark", left + 5 * u, 18, u, 1);
+    // The ticks, classic rows 20 to 24.
+    for (let k = 0; k <= steps; ++k) fill("ink", tickAt(k), 20, u, 5);
+  }
+  // Every change of the position redraws the bar, whoever makes it.
+  const valueProperty = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
+  Object.defineProperty(speed, "value", {
+    get() {
+      return valueProperty.get.call(this);
+    },
+    set(text) {
+      valueProperty.set.call(this, text);
+      drawSpeedBar();
+    },
+  });
+  speed.addEventListener("input", drawSpeedBar);
+  new ResizeObserver(drawSpeedBar).observe(speed);
+  drawSpeedBar();
 
   // --- A lesson in the address: ?v=5&w=3&l1=60&l2=40&speed=20&go ---
   // The entries' keys are the options the generated form names on them. A
@@ -300,6 +590,7 @@
     const height = core._zirkota_picture_height();
     const pixels = new Uint8ClampedArray(core.HEAPU8.buffer, core._zirkota_picture(), width * height * 4);
     image = new ImageData(pixels, width, height);
+    fitPicture();
     handle(() => core._zirkota_activate());
     endLoading();
     buttons[1].focus();

@@ -43,6 +43,15 @@ int zirkota_picture_height() {
     return Window().Height();
 }
 
+// The last frame's canvas calls, zirkota_frame_call_count() x 5 words (see
+// PageWindow::FrameCalls), valid until the next call of a handler.
+const std::int32_t* zirkota_frame_calls() {
+    return Window().FrameCalls();
+}
+int zirkota_frame_call_count() {
+    return Window().FrameCallCount();
+}
+
 // Frames drawn since the last rewind, for the page's tests and measurements.
 int zirkota_frame_count() {
     return Window().FrameCount();

@@ -23,7 +23,7 @@ constexpr std::uint32_t kScreenWhite = 0xFFFFFFFFu;
 
 PageWindow::PageWindow()
     : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), kScreenWhite),
-      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}, *this) {}
+      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, recorder_}, *this) {}
 
 void PageWindow::Activate() {
     shell_.Activate();
@@ -39,6 +39,7 @@ void PageWindow::Refresh() {
 }
 
 void PageWindow::Tick() {
+    recorder_.StartFrame(shell_.Mechanism().frameCount);
     shell_.Tick();
     // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
@@ -57,10 +58,22 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 
 void PageWindow::RepaintWindow() {
     picture_.Clear();
+    recorder_.Clear();
     picture_.TakeChanges();  // the next tick's changes count from the white picture
     std::fill(screen_.begin(), screen_.end(), kScreenWhite);
     shownFrame_ = -1;
     zirkota_page_clear_picture();
+}
+
+const std::int32_t* PageWindow::FrameCalls() {
+    calls_.clear();
+    for (const CanvasCall& call : recorder_.Calls()) {
+        const bool pen = call.kind == CanvasCall::Kind::Pen;
+        calls_.insert(calls_.end(), {static_cast<std::int32_t>(call.kind),
+                                     pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a,
+                                     call.b, call.c, call.d});
+    }
+    return calls_.data();
 }
 
 void PageWindow::ShowChanges() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PagePorts.h"
+#include "canvas/FrameRecorder.h"
 #include "canvas/PixelCanvas.h"
 #include "form/FormShell.h"
 
@@ -31,6 +32,12 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
     // What the picture shows, in words (PictureText.h).
     std::string PictureText() const;
+    // The canvas calls of the frame on the screen, five words each: the kind
+    // (0 pen, 1 ellipse, 2 move, 3 line) and the call's four arguments (unused
+    // ones 0), a pen's colour as 0xRRGGBB; the page draws them smooth at the
+    // screen's density.
+    const std::int32_t* FrameCalls();
+    int FrameCallCount() const { return static_cast<int>(recorder_.Calls().size()); }
 
   private:
     void RepaintWindow() override;
@@ -38,6 +45,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void ShowChanges();
 
     PixelCanvas picture_;
+    FrameRecorder recorder_{picture_};
+    std::vector<std::int32_t> calls_;  // FrameCalls()' words
     std::vector<std::uint32_t> screen_;
     PageButton go_{1, true}, stop_{2, false}, refresh_{3, false};
     PageTimer timer_;
