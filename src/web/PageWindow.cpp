@@ -19,26 +19,50 @@ std::uint32_t ScreenPixel(std::uint32_t pixel) {
 }  // namespace
 
 PageWindow::PageWindow()
-    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), 0),
-      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}, *this) {}
+    : screen_(static_cast<std::size_t>(Width() * Height()), 0),
+      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_.Picture()},
+             *this) {
+    shell_.AttachOverlay(picture_);
+}
 
+// After each handler what it changed goes to the screen; nothing else is
+// repainted.
 void PageWindow::Activate() {
     shell_.Activate();
+    ShowChanges();
 }
 void PageWindow::Go() {
     shell_.Go();
+    ShowChanges();
 }
 void PageWindow::Stop() {
     shell_.Stop();
+    ShowChanges();
 }
 void PageWindow::Refresh() {
     shell_.Refresh();
+    ShowChanges();
 }
 
 void PageWindow::Tick() {
     shell_.Tick();
-    // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
+}
+
+bool PageWindow::Step(int direction) {
+    const bool stepped = shell_.Step(direction);
+    ShowChanges();
+    return stepped;
+}
+
+void PageWindow::SetViewOptions(ViewOptions options) {
+    shell_.SetViewOptions(options);
+    ShowChanges();
+}
+
+std::int32_t PageWindow::ShownFrame() const {
+    const auto shown = shell_.Shown();
+    return shown ? shown->number : -1;
 }
 
 void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -47,15 +71,15 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 
 void PageWindow::RepaintWindow() {
     picture_.Clear();
-    picture_.TakeChanges();  // the next tick's changes count from the white picture
+    picture_.TakeChanges();  // the next changes count from the white picture
     std::fill(screen_.begin(), screen_.end(), 0u);
     zirkota_page_clear_picture();
 }
 
 void PageWindow::ShowChanges() {
     const std::span<const PixelRect> changes = picture_.TakeChanges();
-    const std::uint32_t* pixels = picture_.Pixels();
-    const auto width = static_cast<std::size_t>(picture_.Width());
+    const std::uint32_t* pixels = picture_.Shown().Pixels();
+    const auto width = static_cast<std::size_t>(Width());
     for (const PixelRect& r : changes) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * width;

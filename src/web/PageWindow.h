@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "PagePorts.h"
-#include "canvas/PixelCanvas.h"
+#include "canvas/LayeredPicture.h"
 #include "form/FormShell.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 
 // The window on the page: the picture and the page's controls as ports of the
-// form's shell. The page's script calls the five handlers; each runs to
-// completion and reports what changed through the page hooks.
+// form's shell. The page's script calls the five handlers, the step keys and
+// the view options; each runs to completion and reports what changed through
+// the page hooks.
 class PageWindow final : private WindowSurface, private form::FormPort {
   public:
     PageWindow();
@@ -22,13 +24,21 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void Stop();
     void Refresh();
     void Tick();
+    // A frame forward (+1) or back (-1) while paused; true when one was drawn.
+    bool Step(int direction);
+    // The constructions shown over the picture, redrawn at once.
+    void SetViewOptions(ViewOptions options);
+    ViewOptions Options() const { return shell_.Options(); }
+    // The number of the frame on the screen; -1 for none.
+    std::int32_t ShownFrame() const;
 
-    // The picture as the page's canvas takes it: RGBA bytes row by row, white
+    // The picture as the page's canvas takes it (the shown picture: the frame
+    // with the chosen constructions over it): RGBA bytes row by row, white
     // left transparent so that the bevel frame beneath shows through, as it
     // does where the window's drawing area has nothing drawn.
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
-    int Width() const { return picture_.Width(); }
-    int Height() const { return picture_.Height(); }
+    int Width() const { return picture_.Shown().Width(); }
+    int Height() const { return picture_.Shown().Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
 
   private:
@@ -36,7 +46,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void ShowErrorBox(const std::string& title, const std::string& text) override;
     void ShowChanges();
 
-    PixelCanvas picture_;
+    LayeredPicture picture_;
     std::vector<std::uint32_t> screen_;
     PageButton go_{1, true}, stop_{2, false}, refresh_{3, false};
     PageTimer timer_;
