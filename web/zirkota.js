@@ -353,6 +353,7 @@
     const bits = stored === null || stored.length > longestEntry ? -1 : parseViewOptions(stored);
     if (bits > 0) showViewOptions(bits, false);
     paintBox.tabIndex = -1;
+    paintBox.title = "Right click, or Shift+F10: what to show over the picture";
     // For tests and measurements: the number of the frame on the screen, -1 for none.
     window.zirkotaShownFrame = () => core._zirkota_shown_frame();
   }
