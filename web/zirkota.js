@@ -485,7 +485,7 @@
     const keyOf = (part) => part.split("=", 1)[0];
     const counts = new Map();
     for (const part of parts) counts.set(keyOf(part), (counts.get(keyOf(part)) || 0) + 1);
-    const lesson = { entries: new Map(), speed: null, go: false, ignored: [] };
+    const lesson = { entries: new Map(), speed: null, show: null, go: false, ignored: [] };
     const ignore = (text, why) => {
       const shown = text.length > 24 ? text.slice(0, 24) + "\u2026" : text;
       lesson.ignored.push(shown + " (" + why + ")");
@@ -513,6 +513,11 @@
         const position = /^[0-9]{1,3}$/.test(value) ? Number(value) : NaN;
         if (position >= Number(speed.min) && position <= Number(speed.max)) lesson.speed = position;
         else ignore(part, "not a whole number from " + speed.min + " to " + speed.max);
+      } else if (key === "show") {
+        // Read by the core once it is ready (startLesson).
+        if (!hasValue) ignore(key, "no value");
+        else if (value.length > longestEntry) ignore(part, "longer than " + longestEntry + " characters");
+        else lesson.show = value;
       } else if (key === "go") {
         if (hasValue) ignore(part, "go takes no value");
         else lesson.go = true;
@@ -533,6 +538,17 @@
   if (lesson.speed !== null) speed.value = String(lesson.speed);
   if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
   function startLesson() {
+    // The options in the address wait for the core, which reads the list
+    // as both command lines do.
+    if (lesson.show !== null) {
+      const bits = parseViewOptions(lesson.show);
+      if (bits >= 0) showViewOptions(bits, false);
+      else {
+        const part = "show=" + lesson.show;
+        lesson.ignored.push((part.length > 24 ? part.slice(0, 24) + "\u2026" : part) + " (" + menu.dataset.refusal + ")");
+      }
+      if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
+    }
     if (lesson.go) buttons[1].click();
   }
 
@@ -566,6 +582,156 @@
   speed.addEventListener("keydown", sayInterval);
   sayInterval();
 
+
+  // --- The picture menu: the constructions shown over the picture, the
+  // page's own commands, the legend, and the step keys. ---
+  // The menu and the legend are written from the form's description; each
+  // entry names its option (data-view-option) or its command (data-command).
+  // It opens with a right click on the picture, or with the context-menu key
+  // or Shift+F10 anywhere; closed, it leaves the focus on the picture, where
+  // Left and Right step a paused run a frame back and forward.
+  const menu = document.getElementById("PictureMenu");
+  const menuItems = Array.from(menu.querySelectorAll("[role^='menuitem']"));
+  const optionItems = menuItems.filter((item) => item.dataset.viewOption);
+  const legendEntries = Array.from(document.querySelectorAll("#OverlayLegend li"));
+  const optionsKey = "zirkota.show"; // local storage: the list, as the address writes it
+  const optionBit = new Map();
+
+  function parseViewOptions(list) {
+    return core.ccall("zirkota_parse_view_options", "number", ["string"], [list]);
+  }
+  function viewOptionList(bits) {
+    return core.UTF8ToString(core._zirkota_view_option_list(bits));
+  }
+  // Sets the options in the core (which redraws the picture's layer at once),
+  // then the menu's checks and the legend; `remember` keeps them for the next visit.
+  function showViewOptions(bits, remember) {
+    handle(() => core._zirkota_set_view_options(bits));
+    const on = core._zirkota_view_options();
+    for (const item of optionItems) item.setAttribute("aria-checked", String((on & optionBit.get(item.dataset.viewOption)) !== 0));
+    for (const entry of legendEntries) entry.hidden = (on & optionBit.get(entry.dataset.viewOption)) === 0;
+    if (!remember) return;
+    try {
+      localStorage.setItem(optionsKey, viewOptionList(on));
+    } catch (unavailable) {
+      // Without storage the choice lasts for this visit only.
+    }
+  }
+  function toggleViewOption(item) {
+    showViewOptions(core._zirkota_view_options() ^ optionBit.get(item.dataset.viewOption), true);
+  }
+
+  // The address of the curve on the screen: the entries as they stand, the
+  // speed and the options; it presses GO when opened.
+  function curveAddress() {
+    const query = [];
+    for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
+    query.push("speed=" + speed.value, "show=" + viewOptionList(core._zirkota_view_options()), "go");
+    return location.origin + location.pathname + "?" + query.join("&");
+  }
+  function copyLink() {
+    const link = curveAddress();
+    const say = (text) => (notice.textContent = text + link);
+    say("Link to this curve: ");
+    if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say("Copied to the clipboard: "), () => {});
+  }
+  const commands = new Map([["copy-link", copyLink]]);
+
+  function openMenu(x, y) {
+    menu.hidden = false;
+    menu.style.left = Math.max(0, Math.min(x, innerWidth - menu.offsetWidth)) + "px";
+    menu.style.top = Math.max(0, Math.min(y, innerHeight - menu.offsetHeight)) + "px";
+    menuItems[0].focus();
+  }
+  function closeMenu() {
+    if (menu.hidden) return;
+    menu.hidden = true;
+    paintBox.focus();
+  }
+  function choose(item) {
+    closeMenu();
+    if (item.dataset.viewOption) toggleViewOption(item);
+    else commands.get(item.dataset.command)();
+  }
+  // "Ctrl+Alt+V" against a key press; the key by its place, so that the
+  // keyboard's layout does not change it.
+  function matchesShortcut(event, shortcut) {
+    const parts = shortcut.split("+");
+    const key = parts.pop();
+    return event.ctrlKey === parts.includes("Ctrl") && event.altKey === parts.includes("Alt") &&
+      event.shiftKey === parts.includes("Shift") && !event.metaKey &&
+      (event.code === "Key" + key || event.code === "Digit" + key || event.key === key);
+  }
+
+  paintBox.addEventListener("contextmenu", (event) => {
+    event.preventDefault();
+    if (core) openMenu(event.clientX, event.clientY);
+  });
+  menu.addEventListener("click", (event) => {
+    const item = event.target.closest("[role^='menuitem']");
+    if (item) choose(item);
+  });
+  menu.addEventListener("focusout", (event) => {
+    if (!menu.contains(event.relatedTarget)) menu.hidden = true;
+  });
+  menu.addEventListener("keydown", (event) => {
+    const at = menuItems.indexOf(document.activeElement);
+    const count = menuItems.length;
+    let next = null;
+    if (event.key === "ArrowDown") next = menuItems[(at + 1) % count];
+    else if (event.key === "ArrowUp") next = menuItems[(at + count - 1) % count];
+    else if (event.key === "Home") next = menuItems[0];
+    else if (event.key === "End") next = menuItems[count - 1];
+    else if (event.key === "Escape" || event.key === "Tab" || (event.key === "F10" && event.shiftKey)) closeMenu();
+    else if ((event.key === "Enter" || event.key === " ") && at >= 0) choose(menuItems[at]);
+    else {
+      const item = menuItems.find((candidate) => candidate.dataset.accessKey === event.key.toLowerCase());
+      if (!item || event.ctrlKey || event.altKey || event.metaKey) return;
+      choose(item);
+    }
+    if (next) next.focus();
+    event.preventDefault();
+    event.stopPropagation();
+  });
+  document.addEventListener("keydown", (event) => {
+    if (!core || box.open || !menu.hidden) return;
+    if (event.key === "ContextMenu" || (event.key === "F10" && event.shiftKey && !event.ctrlKey && !event.altKey)) {
+      event.preventDefault();
+      const picture = paintBox.getBoundingClientRect();
+      openMenu(picture.left + 16, picture.top + 16);
+      return;
+    }
+    const item = menuItems.find((candidate) => candidate.dataset.shortcut && matchesShortcut(event, candidate.dataset.shortcut));
+    if (!item) return;
+    event.preventDefault();
+    choose(item);
+  });
+  paintBox.addEventListener("keydown", (event) => {
+    const direction = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+    if (!direction || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    event.preventDefault();
+    handle(() => core._zirkota_step(direction));
+  });
+
+  // Once the core is there: each option's bit, the options of the last
+  // visit (the address may set others after), and the picture takes the
+  // focus by a click (it stays out of the Tab round: the menu's keys reach it).
+  function startPictureMenu() {
+    for (const item of optionItems) optionBit.set(item.dataset.viewOption, parseViewOptions(item.dataset.viewOption));
+    let stored = null;
+    try {
+      stored = localStorage.getItem(optionsKey);
+    } catch (unavailable) {
+      // No storage: the options start off.
+    }
+    const bits = stored === null || stored.length > longestEntry ? -1 : parseViewOptions(stored);
+    if (bits > 0) showViewOptions(bits, false);
+    paintBox.tabIndex = -1;
+    paintBox.title = "Right click, or Shift+F10: what to show over the picture";
+    // For tests and measurements: the number of the frame on the screen, -1 for none.
+    window.zirkotaShownFrame = () => core._zirkota_shown_frame();
+  }
+
   // --- Loading: the form says so until the core is ready. ---
   function endLoading() {
     for (const control of form.querySelectorAll("[inert]")) control.inert = false;
@@ -594,6 +760,7 @@
     handle(() => core._zirkota_activate());
     endLoading();
     buttons[1].focus();
+    startPictureMenu();
     startLesson();
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.

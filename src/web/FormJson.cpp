@@ -92,6 +92,18 @@ std::string ControlJson(const Control& control) {
            ", \"accessibleName\": " + Quoted(control.accessibleName) + "}";
 }
 
+// The "Show" entries of the picture menu: key, text ('&' before the access
+// key) and shortcut of each.
+std::string ViewOptionsJson() {
+    std::string out = ",\n  \"viewOptions\": [";
+    for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
+        const form::ViewOptionRow& row = form::kViewOptions[k];
+        out += std::string(k == 0 ? "" : ", ") + "{\"key\": " + Quoted(row.key) +
+               ", \"text\": " + Quoted(row.text) + ", \"shortcut\": " + Quoted(row.shortcut) + "}";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::string FormJson() {
@@ -108,8 +120,9 @@ std::string FormJson() {
     for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
         out +=
             (position > kSpeedBar.minimum ? ", " : "") + std::to_string(FrameIntervalAt(position));
-    out += "]}\n}\n";
-    return out;
+    out += "]}";
+    out += ViewOptionsJson();
+    return out + "\n}\n";
 }
 
 }  // namespace zirkota::web

@@ -18,8 +18,15 @@ std::string SpeedValueText(int position);
 // the picture names it as its description.
 inline constexpr std::string_view kPictureTextId = "PictureText";
 
-// The page template with the window's title in place of @TITLE@ and the
-// controls (FormMarkup) in place of the line that holds @CONTROLS@.
+// The picture's menu (the "Show" entries of form::kViewOptions, checkable,
+// and the page's own commands) and the legend of the constructions' colours
+// (kOverlayLegend), each entry hidden until its option is on.
+std::string PictureMenuMarkup();
+
+// The page template with the window's title in place of @TITLE@, the
+// controls (FormMarkup) in place of the line that holds @CONTROLS@ and the
+// picture menu (PictureMenuMarkup) in place of the line that holds
+// @PICTURE_MENU@.
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -22,34 +22,55 @@ constexpr std::uint32_t kScreenWhite = 0xFFFFFFFFu;
 }  // namespace
 
 PageWindow::PageWindow()
-    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), kScreenWhite),
-      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, recorder_}, *this) {}
+    : screen_(static_cast<std::size_t>(Width() * Height()), kScreenWhite),
+      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, recorder_}, *this) {
+    shell_.AttachOverlay(picture_);
+}
 
+// After each handler what it changed goes to the screen; nothing else is
+// repainted.
 void PageWindow::Activate() {
     shell_.Activate();
+    ShowChanges();
 }
 void PageWindow::Go() {
     shell_.Go();
+    ShowChanges();
 }
 void PageWindow::Stop() {
     shell_.Stop();
+    ShowChanges();
 }
 void PageWindow::Refresh() {
     shell_.Refresh();
+    ShowChanges();
 }
 
 void PageWindow::Tick() {
     recorder_.StartFrame(shell_.Mechanism().frameCount);
     shell_.Tick();
-    // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
-    // The tick drew frame frameCount - 1; the run's last frame rewinds the count.
-    const MechanismState& state = shell_.Mechanism();
-    shownFrame_ = state.frameCount > 0 ? state.frameCount - 1 : state.framesPerRun;
 }
 
 std::string PageWindow::PictureText() const {
-    return web::PictureText(shell_.Mechanism(), shell_.Accepted(), shownFrame_);
+    return web::PictureText(shell_.Mechanism(), shell_.Accepted(), ShownFrame());
+}
+
+bool PageWindow::Step(int direction) {
+    recorder_.StartFrame(shell_.Mechanism().frameCount);
+    const bool stepped = shell_.Step(direction);
+    ShowChanges();
+    return stepped;
+}
+
+void PageWindow::SetViewOptions(ViewOptions options) {
+    shell_.SetViewOptions(options);
+    ShowChanges();
+}
+
+std::int32_t PageWindow::ShownFrame() const {
+    const auto shown = shell_.Shown();
+    return shown ? shown->number : -1;
 }
 
 void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -59,9 +80,8 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 void PageWindow::RepaintWindow() {
     picture_.Clear();
     recorder_.Clear();
-    picture_.TakeChanges();  // the next tick's changes count from the white picture
+    picture_.TakeChanges();  // the next changes count from the white picture
     std::fill(screen_.begin(), screen_.end(), kScreenWhite);
-    shownFrame_ = -1;
     zirkota_page_clear_picture();
 }
 
@@ -78,8 +98,8 @@ const std::int32_t* PageWindow::FrameCalls() {
 
 void PageWindow::ShowChanges() {
     const std::span<const PixelRect> changes = picture_.TakeChanges();
-    const std::uint32_t* pixels = picture_.Pixels();
-    const auto width = static_cast<std::size_t>(picture_.Width());
+    const std::uint32_t* pixels = picture_.Shown().Pixels();
+    const auto width = static_cast<std::size_t>(Width());
     for (const PixelRect& r : changes) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * width;

@@ -6,14 +6,16 @@
 
 #include "PagePorts.h"
 #include "canvas/FrameRecorder.h"
-#include "canvas/PixelCanvas.h"
+#include "canvas/LayeredPicture.h"
 #include "form/FormShell.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 
 // The window on the page: the picture and the page's controls as ports of the
-// form's shell. The page's script calls the five handlers; each runs to
-// completion and reports what changed through the page hooks.
+// form's shell. The page's script calls the five handlers, the step keys and
+// the view options; each runs to completion and reports what changed through
+// the page hooks.
 class PageWindow final : private WindowSurface, private form::FormPort {
   public:
     PageWindow();
@@ -23,12 +25,20 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void Stop();
     void Refresh();
     void Tick();
+    // A frame forward (+1) or back (-1) while paused; true when one was drawn.
+    bool Step(int direction);
+    // The constructions shown over the picture, redrawn at once.
+    void SetViewOptions(ViewOptions options);
+    ViewOptions Options() const { return shell_.Options(); }
+    // The number of the frame on the screen; -1 for none.
+    std::int32_t ShownFrame() const;
 
-    // The picture as the page's canvas takes it: opaque RGBA bytes row by row
+    // The picture as the page's canvas takes it (the shown picture: the frame
+    // with the chosen constructions over it): opaque RGBA bytes row by row
     // (the page shows the bevel frame over its white edge, as the window does).
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
-    int Width() const { return picture_.Width(); }
-    int Height() const { return picture_.Height(); }
+    int Width() const { return picture_.Shown().Width(); }
+    int Height() const { return picture_.Shown().Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
     // What the picture shows, in words (PictureText.h).
     std::string PictureText() const;
@@ -44,8 +54,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void ShowErrorBox(const std::string& title, const std::string& text) override;
     void ShowChanges();
 
-    PixelCanvas picture_;
-    FrameRecorder recorder_{picture_};
+    LayeredPicture picture_;
+    FrameRecorder recorder_{picture_.Picture()};
     std::vector<std::int32_t> calls_;  // FrameCalls()' words
     std::vector<std::uint32_t> screen_;
     PageButton go_{1, true}, stop_{2, false}, refresh_{3, false};
@@ -53,7 +63,6 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     PageSpeed speed_;
     PageEntries entries_;
     form::FormShell shell_;
-    int shownFrame_ = -1;  // the frame on the picture; -1 while it is blank
 };
 
 }  // namespace zirkota
