@@ -517,7 +517,10 @@
         // Read by the core once it is ready (startLesson).
         if (!hasValue) ignore(key, "no value");
         else if (value.length > longestEntry) ignore(part, "longer than " + longestEntry + " characters");
-        else lesson.show = value;
+        else {
+          lesson.show = value;
+          lesson.showPart = part; // as the address has it, for the notice
+        }
       } else if (key === "go") {
         if (hasValue) ignore(part, "go takes no value");
         else lesson.go = true;
@@ -544,7 +547,7 @@
       const bits = parseViewOptions(lesson.show);
       if (bits >= 0) showViewOptions(bits, false);
       else {
-        const part = "show=" + lesson.show;
+        const part = lesson.showPart;
         lesson.ignored.push((part.length > 24 ? part.slice(0, 24) + "\u2026" : part) + " (" + menu.dataset.refusal + ")");
       }
       if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
