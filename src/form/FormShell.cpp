@@ -3,6 +3,9 @@
 #include <exception>
 #include <utility>
 
+#include "arithmetic/ExtendedMath.h"
+#include "form/GoReport.h"
+#include "form/Readouts.h"
 #include "run/ErrorText.h"
 
 namespace zirkota::form {
@@ -10,6 +13,7 @@ namespace zirkota::form {
 FormShell::FormShell(RunPorts ports, FormPort& port, std::string programTitle)
     : run_(state_, ports),
       entries_(ports.entries),
+      speed_(ports.speed),
       port_(port),
       programTitle_(std::move(programTitle)) {}
 
@@ -19,7 +23,9 @@ void FormShell::Activate() {
 
 bool FormShell::Go() {
     Dispatch(&RunControl::Go);
-    if (run_.State() != RunState::Running) return false;
+    const bool accepted = run_.State() == RunState::Running;
+    goLine_ = GoReportText(entries_, accepted, state_);
+    if (!accepted) return false;
     accepted_ =
         AcceptedEntries{entries_.EntryText(EntryField::V), entries_.EntryText(EntryField::W),
                         entries_.EntryText(EntryField::L1), entries_.EntryText(EntryField::L2)};
@@ -42,6 +48,16 @@ bool FormShell::Step(int direction) {
     bool stepped = false;
     Guarded([&] { stepped = run_.Step(direction); });
     return stepped;
+}
+
+std::string FormShell::ReadoutLine() const {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (!shown) return {};
+    try {
+        return ReadoutText(ReadoutsAt(state_, shown->number, shown->phi, speed_.Position()));
+    } catch (const FloatingPointError&) {
+        return "frame " + std::to_string(shown->number) + ": readouts beyond the number range";
+    }
 }
 
 void FormShell::Dispatch(void (RunControl::*handler)()) {

@@ -48,6 +48,13 @@ class FormShell {
     // The entry texts as the last accepted GO read them; none before the first.
     const std::optional<AcceptedEntries>& Accepted() const { return accepted_; }
 
+    // The lines under the picture. What the last GO did, in words
+    // (GoReport.h); empty before the first GO and when it has nothing to say.
+    const std::string& GoLine() const { return goLine_; }
+    // The readouts of the frame on the screen at the speed bar's setting
+    // (Readouts.h); empty with nothing on the screen.
+    std::string ReadoutLine() const;
+
   private:
     void Dispatch(void (RunControl::*handler)());
     template <typename Handler>
@@ -56,9 +63,11 @@ class FormShell {
     MechanismState state_;
     RunControl run_;
     const EntryForm& entries_;
+    const SpeedControl& speed_;
     FormPort& port_;
     std::string programTitle_;
     std::optional<AcceptedEntries> accepted_;
+    std::string goLine_;
 };
 
 }  // namespace zirkota::form
