@@ -22,9 +22,13 @@ void FormShell::Activate() {
 }
 
 bool FormShell::Go() {
-    Dispatch(&RunControl::Go);
+    // Texts that GO refuses are told before its warnings open; an error that
+    // ends GO is told before its box.
+    SetGoLine(RefusalText(entries_));
+    Guarded([&] { run_.Go(); },
+            [&] { SetGoLine(GoReportText(entries_, /*accepted=*/false, state_)); });
     const bool accepted = run_.State() == RunState::Running;
-    goLine_ = GoReportText(entries_, accepted, state_);
+    SetGoLine(GoReportText(entries_, accepted, state_));
     if (!accepted) return false;
     accepted_ =
         AcceptedEntries{entries_.EntryText(EntryField::V), entries_.EntryText(EntryField::W),
@@ -66,14 +70,26 @@ void FormShell::Dispatch(void (RunControl::*handler)()) {
 
 template <typename Handler>
 void FormShell::Guarded(Handler&& handler) {
+    Guarded(std::forward<Handler>(handler), [] {});
+}
+
+template <typename Handler, typename BeforeBox>
+void FormShell::Guarded(Handler&& handler, BeforeBox&& beforeBox) {
     try {
         // Set up before anything else runs, also where the window never
         // becomes active (no window manager); later calls do nothing.
         run_.Activate();
         handler();
     } catch (const std::exception& error) {
+        beforeBox();
         port_.ShowErrorBox(programTitle_, ErrorBoxText(error.what()));
     }
+}
+
+void FormShell::SetGoLine(std::string line) {
+    if (line == goLine_) return;
+    goLine_ = std::move(line);
+    port_.ShowLines();
 }
 
 }  // namespace zirkota::form

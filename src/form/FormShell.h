@@ -17,6 +17,10 @@ class FormPort {
     virtual ~FormPort() = default;
     // The error box: `title` as its caption, `text` as its message.
     virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+    // The lines under the picture have changed in the middle of a handler,
+    // before a box opens: a front-end whose boxes open at once shows them
+    // now, so that the window around the box stays as it is.
+    virtual void ShowLines() {}
 };
 
 // The form's behaviour apart from any toolkit, shared by the window and the
@@ -59,6 +63,9 @@ class FormShell {
     void Dispatch(void (RunControl::*handler)());
     template <typename Handler>
     void Guarded(Handler&& handler);
+    template <typename Handler, typename BeforeBox>
+    void Guarded(Handler&& handler, BeforeBox&& beforeBox);
+    void SetGoLine(std::string line);
 
     MechanismState state_;
     RunControl run_;

@@ -117,21 +117,36 @@ std::string FullRatioText(double value) {
     return text;
 }
 
-std::string GoReportText(const EntryForm& entries, bool accepted, const MechanismState& state) {
+namespace {
+
+Findings Read(const EntryForm& entries) {
     Findings found;
     ReadInteger(entries, EntryField::V, found);
     ReadInteger(entries, EntryField::W, found);
     ReadLength(entries, EntryField::L1, found);
     ReadLength(entries, EntryField::L2, found);
+    return found;
+}
 
-    if (!accepted) {
-        // Entries GO would take, refused all the same: an error ended GO
-        // (lambda or the geometry out of range), and its box says which.
-        if (found.reasons.empty()) found.reasons.push_back("an error ended it (see its box)");
-        std::string line = "GO did nothing: " + Joined(found.reasons);
-        if (!found.readings.empty()) line += "; " + Joined(found.readings);
-        return line;
-    }
+std::string Refused(Findings found) {
+    // Entries GO would take, refused all the same: an error ended GO
+    // (lambda or the geometry out of range), and its box says which.
+    if (found.reasons.empty()) found.reasons.push_back("an error ended it (see its box)");
+    std::string line = "GO did nothing: " + Joined(found.reasons);
+    if (!found.readings.empty()) line += "; " + Joined(found.readings);
+    return line;
+}
+
+}  // namespace
+
+std::string RefusalText(const EntryForm& entries) {
+    const Findings found = Read(entries);
+    return found.reasons.empty() ? std::string() : Refused(found);
+}
+
+std::string GoReportText(const EntryForm& entries, bool accepted, const MechanismState& state) {
+    const Findings found = Read(entries);
+    if (!accepted) return Refused(found);
     std::vector<std::string> parts = found.readings;
     if (DisplayCuts(state.i)) parts.push_back("i = " + FullRatioText(state.i));
     if (DisplayCuts(state.lambda)) parts.push_back("lambda = " + FullRatioText(state.lambda));

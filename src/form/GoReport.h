@@ -17,6 +17,11 @@ namespace zirkota::form {
 // names their reasons too, so that it never tells of an earlier GO.
 std::string GoReportText(const EntryForm& entries, bool accepted, const MechanismState& state);
 
+// Why GO refuses these entry texts, as GoReportText says it, known before GO
+// runs (so that the line can show before GO's boxes open); empty where the
+// texts alone do not refuse GO.
+std::string RefusalText(const EntryForm& entries);
+
 // A ratio in full for reading: the shortest text that reads back as the
 // double, cut after ten significant digits with "…" where it goes on.
 std::string FullRatioText(double value);

@@ -26,10 +26,13 @@ QLabel* MakeLine(QWidget* strip, int row) {
     return label;
 }
 
-// A line changes only when its text does: the readouts are set on every tick.
+// A line changes only when its text does (the readouts are set on every
+// tick), and then shows at once, as the tick's picture does.
 void Show(QLabel* label, const std::string& text) {
     const QString shown = QString::fromStdString(text);
-    if (label->text() != shown) label->setText(shown);
+    if (label->text() == shown) return;
+    label->setText(shown);
+    label->repaint();
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ class TForm1::Ports final : public EntryForm, public WindowSurface, public form:
         form_.presenter_->ShowError(QString::fromStdString(title), QString::fromStdString(text));
     }
 
+    void ShowLines() override { form_.ShowLines(); }
+
     // The picture goes, then the whole window is painted afresh before this
     // returns: white background, the bevel frame, the white picture, every
     // control. Qt's repaint of a window paints only what its opaque children

@@ -6,39 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "form/FormShell.h"
-#include "run/ManualTimer.h"
-#include "run/PlainPorts.h"
-#include "run/TextEntries.h"
+#include "ShellFront.h"
 
 namespace zirkota::form {
 namespace {
 
-class NoBoxes final : public FormPort {
-  public:
-    void ShowErrorBox(const std::string&, const std::string& text) override {
-        boxes.push_back(text);
-    }
-    std::vector<std::string> boxes;
-};
-
-// A front-end without a screen whose entries hold the given texts.
-struct Front {
-    Front(std::string v, std::string w, std::string l1, std::string l2)
-        : entries(std::move(v), std::move(w), std::move(l1), std::move(l2),
-                  [this](const std::string& text) { warnings.push_back(text); }),
-          shell(RunPorts{go, stop, refresh, timer, speed, window, entries, canvas}, port) {}
-
-    FlagSwitch go{true}, stop{false}, refresh{false};
-    ManualTimer timer;
-    FixedSpeed speed;
-    NoWindow window;
-    std::vector<std::string> warnings;
-    TextEntries entries;
-    NullCanvas canvas;
-    NoBoxes port;
-    FormShell shell;
-};
+using Front = test::ShellFront;
 
 struct Case {
     const char* v;
@@ -96,6 +69,26 @@ TEST(GoReport, EachGoReplacesTheLine) {
     front.entries = TextEntries("3", "1", "80", "20", nullptr);
     EXPECT_TRUE(front.shell.Go());
     EXPECT_EQ(front.shell.GoLine(), "");
+}
+
+// The line shows before GO's boxes open, so the window around a box stays
+// as it is when the box goes; an accepted GO tells its line once it is done.
+TEST(GoReport, LineShowsBeforeTheBoxes) {
+    const std::pair<std::vector<const char*>, std::vector<std::string>> cases[] = {
+        {{"3", "0", "80", "20"},
+         {"line: GO did nothing: w is 0, not above 0",
+          "warning: The w value must be > then zero !!!"}},
+        {{"3", "1", "-20", "20"},
+         {"line: GO did nothing: an error ended it (see its box)",
+          "box: Floating point division by zero."}},
+        {{"1", "3", "80", "20"}, {"line: GO: i = 0.3333333333\u2026"}},
+        {{"3", "1", "80", "20"}, {}},
+    };
+    for (const auto& [texts, events] : cases) {
+        Front front(texts[0], texts[1], texts[2], texts[3]);
+        front.shell.Go();
+        EXPECT_EQ(front.port.events, events) << texts[0] << " " << texts[1] << " " << texts[2];
+    }
 }
 
 TEST(GoReport, FullRatioKeepsTheWholePartAndTenSignificantDigits) {

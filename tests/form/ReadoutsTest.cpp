@@ -9,35 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "form/FormShell.h"
+#include "ShellFront.h"
 #include "model/Kinematics.h"
 #include "outputs/KinematicsCsv.h"
-#include "run/ManualTimer.h"
-#include "run/PlainPorts.h"
 #include "run/SpeedBar.h"
-#include "run/TextEntries.h"
 
 namespace zirkota::form {
 namespace {
 
-class NoBoxes final : public FormPort {
-  public:
-    void ShowErrorBox(const std::string&, const std::string&) override {}
-};
-
-struct Front {
-    Front(const char* v, const char* w, const char* l1, const char* l2)
-        : entries(v, w, l1, l2, nullptr),
-          shell(RunPorts{go, stop, refresh, timer, speed, window, entries, canvas}, port) {}
-    FlagSwitch go{true}, stop{false}, refresh{false};
-    ManualTimer timer;
-    FixedSpeed speed;
-    NoWindow window;
-    TextEntries entries;
-    NullCanvas canvas;
-    NoBoxes port;
-    FormShell shell;
-};
+using Front = test::ShellFront;
 
 // One row of `zirkota-render --kinematics-csv`: its fields as written.
 std::vector<std::string> CsvRow(const std::string& csv, int frame) {
