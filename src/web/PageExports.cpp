@@ -1,6 +1,7 @@
 // The entry points the page's script calls: the form's five handlers and
 // the picture buffer.
 #include <cstdint>
+#include <string>
 
 #include "PageWindow.h"
 
@@ -45,5 +46,17 @@ int zirkota_picture_height() {
 // Frames drawn since the last rewind, for the page's tests and measurements.
 int zirkota_frame_count() {
     return Window().FrameCount();
+}
+
+// The lines under the picture as UTF-8 texts, valid until the next call.
+const char* zirkota_go_line() {
+    static std::string line;
+    line = Window().GoLine();
+    return line.c_str();
+}
+const char* zirkota_readout_line() {
+    static std::string line;
+    line = Window().ReadoutLine();
+    return line.c_str();
 }
 }

@@ -1,5 +1,7 @@
 #include "PageMarkup.h"
 
+#include "StatusStripMarkup.h"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -146,6 +148,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
                  lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - lineStart,
                  FormMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
+    ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
     return page;
 }
 

@@ -11,8 +11,10 @@ namespace zirkota::web {
 // controls; the order is the description's, so later controls lie on top.
 std::string FormMarkup();
 
-// The page template with the window's title in place of @TITLE@ and the
-// controls (FormMarkup) in place of the line that holds @CONTROLS@.
+// The page template with the window's title in place of @TITLE@, the
+// controls (FormMarkup) in place of the line that holds @CONTROLS@, and the
+// strip of lines under the picture (StatusStripMarkup) in place of the line
+// "@STATUS_STRIP@".
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -1,5 +1,7 @@
 #include "PageStyle.h"
 
+#include "StatusStripMarkup.h"
+
 #include <string_view>
 
 #include "form/FormDescription.h"
@@ -58,7 +60,7 @@ std::string FormStyle() {
         "/* Written at build time from the form's description (src/form/FormDescription.h):\n"
         "   each control's place in its parent, its font size and its fill. */\n";
     for (const Control& control : form::kControls) style += Rule(control);
-    return style;
+    return style + StatusStripStyle();
 }
 
 }  // namespace zirkota::web

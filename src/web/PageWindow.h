@@ -30,6 +30,9 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     int Width() const { return picture_.Width(); }
     int Height() const { return picture_.Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
+    // The lines under the picture, as the form's shell makes them.
+    const std::string& GoLine() const { return shell_.GoLine(); }
+    std::string ReadoutLine() const { return shell_.ReadoutLine(); }
 
   private:
     void RepaintWindow() override;
