@@ -19,9 +19,9 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
     sys.exit(77)
 
 from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from page_session import check, console_errors, failures, start_browser, start_server, wait_for  # noqa: E402
+from page_session import (check, console_errors, failures, set_entries, start_browser,  # noqa: E402
+                          start_server, wait_for)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 server, address = start_server(os.path.join(HERE, "..", "..", "web", "serve.py"), SITE)
@@ -39,17 +39,6 @@ def text(name):
 
 def enabled(name):
     return element(name).is_enabled()
-
-
-def set_entries(v, w, l1, l2):
-    for control, typed in (("Edit1", v), ("Edit2", w), ("Edit4", l1), ("Edit5", l2)):
-        field = element(control)
-        field.click()
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(Keys.BACKSPACE)
-        if typed:
-            field.send_keys(typed)
-        check(field.get_attribute("value") == typed, "%s holds %r" % (control, typed))
 
 
 def close_boxes():
@@ -94,7 +83,7 @@ CASES = [
     ("3", "1", "1e400", "20", 'GO did nothing: l1 "1e400" is too large', "0.3333", 1),
 ]
 for v, w, l1, l2, line, shown_i, boxes in CASES:
-    set_entries(v, w, l1, l2)
+    set_entries(driver, v, w, l1, l2)
     element("Button1").click()
     check(close_boxes() == boxes, "%s %s %s %s: %d box(es)" % (v, w, l1, l2, boxes))
     check(text("GoStatus") == line, "%r %r %r %r: GO's line reads %r, not %r" % (v, w, l1, l2, text("GoStatus"), line))
@@ -111,7 +100,7 @@ js("""window.liveChanges = [];
     new MutationObserver(() => window.liveChanges.push([performance.now(),
         document.getElementById('ReadoutsLive').textContent]))
       .observe(document.getElementById('ReadoutsLive'), {childList: true, characterData: true, subtree: true});""")
-set_entries("3", "1", "80", "40")
+set_entries(driver, "3", "1", "80", "40")
 element("Button1").click()
 check(wait_for(lambda: js("return window.zirkotaFrameCount()") >= 150, timeout=20), "the run goes on")
 element("Button2").click()

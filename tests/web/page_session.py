@@ -47,3 +47,18 @@ def start_browser(scratch, width=1000, height=800):
 
 def console_errors(driver):
     return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def set_entries(driver, v, w, l1, l2):
+    """Types the four entries' texts as a user does: select all, delete, type."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+
+    for control, typed in (("Edit1", v), ("Edit2", w), ("Edit4", l1), ("Edit5", l2)):
+        field = driver.find_element(By.ID, control)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.BACKSPACE)
+        if typed:
+            field.send_keys(typed)
+        check(field.get_attribute("value") == typed, "%s holds %r" % (control, typed))
