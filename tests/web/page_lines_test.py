@@ -6,6 +6,7 @@ STOP; and the live region a screen reader hears, at most once a second.
 
 usage: page_lines_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER FORM_JSON
 """
+import atexit
 import csv
 import math
 import os
@@ -25,7 +26,9 @@ from page_session import (check, console_errors, failures, set_entries, start_br
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 server, address = start_server(os.path.join(HERE, "..", "..", "web", "serve.py"), SITE)
+atexit.register(server.terminate)
 driver = start_browser(SCRATCH)
+atexit.register(driver.quit)  # run first, also when a check raises
 js = driver.execute_script
 
 
@@ -134,8 +137,6 @@ check(wait_for(lambda: text("Readouts") == ""), "REFRESH clears the readouts")
 
 errors = console_errors(driver)
 check(not errors, "console errors: %s" % errors)
-driver.quit()
-server.terminate()
 if failures:
     print("%d check(s) failed" % len(failures))
     sys.exit(1)
