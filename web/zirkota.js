@@ -128,9 +128,43 @@
     };
   })();
 
-  // Runs one handler to completion, then shows the boxes it asked for.
+  // --- The lines under the picture: GO's line and the readouts. ---
+  // The readouts follow every tick for the eye; the live region that a
+  // screen reader announces takes them at most once a second, and the last
+  // ones always (after STOP it ends with the frame on the screen).
+  const goLine = document.getElementById("GoStatus");
+  const readouts = document.getElementById("Readouts");
+  const readoutsLive = document.getElementById("ReadoutsLive");
+  const liveInterval = 1000;
+  let liveTimer = 0;
+  let liveAt = -Infinity;
+  function coreText(pointer) {
+    let end = pointer;
+    while (core.HEAPU8[end] !== 0) ++end;
+    return new TextDecoder().decode(core.HEAPU8.subarray(pointer, end));
+  }
+  function announceReadouts() {
+    liveTimer = 0;
+    liveAt = performance.now();
+    if (readoutsLive.textContent !== readouts.textContent) readoutsLive.textContent = readouts.textContent;
+  }
+  function showLines() {
+    const go = coreText(core._zirkota_go_line());
+    if (goLine.textContent !== go) goLine.textContent = go;
+    const shown = coreText(core._zirkota_readout_line());
+    if (readouts.textContent === shown) return;
+    readouts.textContent = shown;
+    if (liveTimer !== 0) return;
+    const wait = liveAt + liveInterval - performance.now();
+    if (wait <= 0) announceReadouts();
+    else liveTimer = setTimeout(announceReadouts, wait);
+  }
+
+  // Runs one handler to completion, then shows the lines and the boxes it
+  // asked for.
   function handle(handler) {
     handler();
+    showLines();
     if (pictureChanged) drawSmooth();
     showNextBox();
   }

@@ -118,6 +118,27 @@ constexpr const Control& ControlFor(Role role) {
     throw "no control has this role";  // not a constant expression: a compile error
 }
 
+// The strip of lines under the classic client area: what GO did, in words,
+// and the readouts of the frame on the screen. It lies below the classic
+// controls, which keep their places, and the window and the page grow by its
+// height. Its place is from the client area's top-left corner; each line is
+// one row of the form's font, the text as long as the strip is wide.
+struct StripLine {
+    std::string_view name;  // the widget's name, also the page's element id
+    std::string_view accessibleName;
+};
+struct StatusStrip {
+    std::string_view name;
+    Place place;
+    int lineHeight;
+    std::array<StripLine, 2> lines;  // top to bottom
+};
+inline constexpr StatusStrip kStatusStrip{
+    "StatusStrip",
+    {8, kClientHeight + 4, 857, 40},
+    18,
+    {{{"GoStatus", "What GO did"}, {"Readouts", "Readouts of the frame on the screen"}}}};
+
 // The entry that holds each of the four texts GO reads, with the option that
 // sets it on both command lines ("--v TEXT").
 struct EntryOption {

@@ -18,6 +18,10 @@ class FormPort {
     virtual ~FormPort() = default;
     // The error box: `title` as its caption, `text` as its message.
     virtual void ShowErrorBox(const std::string& title, const std::string& text) = 0;
+    // The lines under the picture have changed in the middle of a handler,
+    // before a box opens: a front-end whose boxes open at once shows them
+    // now, so that the window around the box stays as it is.
+    virtual void ShowLines() {}
 };
 
 // The form's behaviour apart from any toolkit, shared by the window and the
@@ -57,14 +61,25 @@ class FormShell {
     // The entry texts as the last accepted GO read them; none before the first.
     const std::optional<AcceptedEntries>& Accepted() const { return accepted_; }
 
+    // The lines under the picture. What the last GO did, in words
+    // (GoReport.h); empty before the first GO and when it has nothing to say.
+    const std::string& GoLine() const { return goLine_; }
+    // The readouts of the frame on the screen at the speed bar's setting
+    // (Readouts.h); empty with nothing on the screen.
+    std::string ReadoutLine() const;
+
   private:
     void Dispatch(void (RunControl::*handler)());
     template <typename Handler>
     void Guarded(Handler&& handler);
+    template <typename Handler, typename BeforeBox>
+    void Guarded(Handler&& handler, BeforeBox&& beforeBox);
+    void SetGoLine(std::string line);
 
     MechanismState state_;
     RunControl run_;
     const EntryForm& entries_;
+    const SpeedControl& speed_;
     FormPort& port_;
     std::string programTitle_;
     std::optional<AcceptedEntries> accepted_;
@@ -72,6 +87,7 @@ class FormShell {
     OverlaySurface* overlay_ = nullptr;
     ViewOptions options_;
     bool overlayDrawn_ = false;  // something may be on the layer
+    std::string goLine_;
 };
 
 }  // namespace zirkota::form

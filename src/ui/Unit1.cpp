@@ -55,6 +55,8 @@ class TForm1::Ports final : public EntryForm, public WindowSurface, public form:
         form_.presenter_->ShowError(QString::fromStdString(title), QString::fromStdString(text));
     }
 
+    void ShowLines() override { form_.ShowLines(); }
+
     // The picture goes, then the whole window is painted afresh before this
     // returns: white background, the bevel frame, the white picture, every
     // control. Qt's repaint of a window paints only what its opaque children
@@ -186,11 +188,18 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     SetColor(scroller_->viewport(), QPalette::Window, clWhite);
     scroller_->viewport()->setBackgroundRole(QPalette::Window);
     layout->addWidget(scroller_);
-    client_ = new QWidget;
+    // The classic client area on top of a white surface that holds the
+    // strip of lines below it.
+    auto* surface = new QWidget;
+    surface->setFixedSize(kClientWidth, kSurfaceHeight);
+    SetColor(surface, QPalette::Window, clWhite);
+    surface->setAutoFillBackground(true);
+    client_ = new QWidget(surface);
     client_->setFixedSize(kClientWidth, kClientHeight);
     SetColor(client_, QPalette::Window, clWhite);
     client_->setAutoFillBackground(true);
-    scroller_->setWidget(client_);
+    Strip = new StatusStrip(surface);
+    scroller_->setWidget(surface);
 
     MakeControls();
     Timer1 = new TTimer(this);
@@ -265,13 +274,22 @@ void TForm1::FormActivate() {
     shell_->Activate();
 }
 void TForm1::Button1Click() {
-    if (shell_->Go()) emit GoAccepted();
+    const bool accepted = shell_->Go();
+    ShowLines();
+    if (accepted) emit GoAccepted();
 }
 void TForm1::Button3Click() {
     shell_->Refresh();
+    ShowLines();
 }
 void TForm1::Button2Click() {
     shell_->Stop();
+    ShowLines();
+}
+
+void TForm1::ShowLines() {
+    Strip->ShowGoLine(shell_->GoLine());
+    Strip->ShowReadouts(shell_->ReadoutLine());
 }
 
 void TForm1::Timer1Timer() {
@@ -279,6 +297,7 @@ void TForm1::Timer1Timer() {
     shell_->Tick();
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
+    ShowLines();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -292,14 +311,14 @@ bool TForm1::event(QEvent* event) {
 }
 
 // Once the window manager has framed the window, the client area shrinks so
-// that the outer size comes to 887 x 595, but never below the layout's extent.
+// that the outer size comes to 887 x 639, but never below the layout's extent.
 void TForm1::FitOuterSize() {
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
     if (frameWidth <= 0 && frameHeight <= 0) return;
     if (size() != QSize(kOuterWidth, kOuterHeight)) return;  // already resized by the user
     resize(std::max(kClientWidth, kOuterWidth - frameWidth),
-           std::max(kClientHeight, kOuterHeight - frameHeight));
+           std::max(kSurfaceHeight, kOuterHeight - frameHeight));
 }
 
 }  // namespace zirkota

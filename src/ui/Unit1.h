@@ -13,6 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PaintBox.h"
+#include "ui/StatusStrip.h"
 
 class QScrollArea;
 
@@ -24,9 +25,9 @@ class PictureMenu;
 // two groups of entries, the three buttons and the speed track bar on the
 // right, made from the form's description (FormDescription.h). The controls
 // lie on a fixed client surface of 873 x 561 pixels inside a scrolling view,
-// so a smaller window shows scroll bars and a larger one more white
-// background. Behaviour lives in the form's shell; the five handlers forward
-// to it, and it asks for the error box when an error ends one of them.
+// with the strip of lines (StatusStrip) below it, so a smaller window shows
+// scroll bars and a larger one more white background. Behaviour lives in the form's shell; the five
+// handlers forward to it, and it asks for the error box when an error ends one of them.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -34,8 +35,12 @@ class TForm1 : public QWidget {
     static constexpr int kClientHeight = form::kClientHeight;
     static constexpr int kLeft = 65;
     static constexpr int kTop = 105;
+    // The strip of lines below the client area (form::kStatusStrip) makes
+    // the surface and the window taller than the classic 561 and 595.
+    static constexpr int kSurfaceHeight =
+        form::kStatusStrip.place.top + form::kStatusStrip.place.height;
     static constexpr int kOuterWidth = 887;
-    static constexpr int kOuterHeight = 595;
+    static constexpr int kOuterHeight = 595 + kSurfaceHeight - kClientHeight;
 
     // Boxes go to `presenter` when one is given, otherwise to real ones: inside
     // the window under Wayland, message boxes of their own elsewhere.
@@ -64,12 +69,16 @@ class TForm1 : public QWidget {
     TTimer* Timer1;
     TTrackBar* TrackBar1;
     TLabel* Label7;
+    StatusStrip* Strip;  // the lines under the picture, outside the classic form
 
     void FormActivate();
     void Button1Click();
     void Button3Click();
     void Button2Click();
     void Timer1Timer();
+    // The strip's lines as the shell has them now: after every handler, and
+    // after a step while paused.
+    void ShowLines();
 
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }

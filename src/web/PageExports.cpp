@@ -94,4 +94,16 @@ int zirkota_step(int direction) {
 int zirkota_shown_frame() {
     return Window().ShownFrame();
 }
+
+// The lines under the picture as UTF-8 texts, valid until the next call.
+const char* zirkota_go_line() {
+    static std::string line;
+    line = Window().GoLine();
+    return line.c_str();
+}
+const char* zirkota_readout_line() {
+    static std::string line;
+    line = Window().ReadoutLine();
+    return line.c_str();
+}
 }

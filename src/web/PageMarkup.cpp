@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "StatusStripMarkup.h"
 #include "form/FormDescription.h"
 #include "form/ViewOptionList.h"
 #include "model/ViewOverlay.h"
@@ -285,6 +286,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@CONTROLS@", FormMarkup());
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
+    ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
     return page;
 }
 

@@ -24,9 +24,10 @@ inline constexpr std::string_view kPictureTextId = "PictureText";
 std::string PictureMenuMarkup();
 
 // The page template with the window's title in place of @TITLE@, the
-// controls (FormMarkup) in place of the line that holds @CONTROLS@ and the
+// controls (FormMarkup) in place of the line that holds @CONTROLS@, the
 // picture menu (PictureMenuMarkup) in place of the line that holds
-// @PICTURE_MENU@.
+// @PICTURE_MENU@, and the strip of lines under the picture
+// (StatusStripMarkup) in place of the line "@STATUS_STRIP@".
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -1,5 +1,7 @@
 #include "PageStyle.h"
 
+#include "StatusStripMarkup.h"
+
 #include <string_view>
 
 #include "form/FormDescription.h"
@@ -110,7 +112,7 @@ std::string FormStyle() {
     for (const Control& control : form::kControls)
         style += "#" + std::string(control.name) +
                  " { grid-area: " + std::string(TouchArea(control.role)) + "; }\n";
-    return style;
+    return style + StatusStripStyle();
 }
 
 }  // namespace zirkota::web

@@ -109,5 +109,17 @@ TEST(FormDescriptionTest, TheSpeedBarRunsFrom210To30MillisecondsAndStartsHalfway
     EXPECT_EQ(FrameIntervalAt(kSpeedBar.maximum), 30u);
 }
 
+// The strip of lines lies below the classic client area, inside its width,
+// and holds its lines: the classic controls keep every pixel.
+TEST(FormDescriptionTest, TheStatusStripLiesBelowTheClassicArea) {
+    const Place& strip = kStatusStrip.place;
+    EXPECT_GE(strip.top, kClientHeight);
+    EXPECT_GE(strip.left, 0);
+    EXPECT_LE(strip.left + strip.width, kClientWidth);
+    EXPECT_GE(strip.height, static_cast<int>(kStatusStrip.lines.size()) * kStatusStrip.lineHeight);
+    for (const StripLine& line : kStatusStrip.lines)
+        for (const Control& control : kControls) EXPECT_NE(line.name, control.name);
+}
+
 }  // namespace
 }  // namespace zirkota::form

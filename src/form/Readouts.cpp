@@ -1,0 +1,90 @@
+#include "form/Readouts.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "arithmetic/ExtendedMath.h"
+#include "model/Kinematics.h"
+#include "run/SpeedBar.h"
+
+namespace zirkota::form {
+
+namespace {
+
+constexpr int kShownDigits = 6;
+
+// Drops the zeros that end a fraction, and the point with them.
+std::string WithoutTrailingZeros(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+bool Opposite(double a, double b) {
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+}  // namespace
+
+std::string SignificantText(double value, int digits) {
+    if (value == 0) return "0";
+    // The exponent after rounding decides between the two forms, as in "%g".
+    const std::string scientific = ScientificText(value, digits - 1);
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    if (exponent < -4 || exponent >= digits)
+        return WithoutTrailingZeros(scientific.substr(0, e)) + scientific.substr(e);
+    return WithoutTrailingZeros(FixedText(value, digits - 1 - exponent));
+}
+
+Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
+                    int speedPosition) {
+    const PointKinematics here = KinematicsAt(state, phi);
+    Readouts out;
+    out.frame = frame;
+    out.degrees = StoreDouble(Divide(static_cast<Extended>(phi) * 360, kTwoPi));
+    // The crank turns phiStep a frame, one frame every interval.
+    const Extended perSecond =
+        Divide(static_cast<Extended>(state.phiStep) * 1000, FrameIntervalAt(speedPosition));
+    out.speedPerRadian = here.speed;
+    out.speedPerSecond = StoreDouble(here.speed * perSecond);
+    out.accelerationPerRadian = here.acceleration;
+    out.accelerationPerSecond = StoreDouble(here.acceleration * perSecond * perSecond);
+    if (here.curvature) {
+        out.radius = *here.curvature == 0 ? std::numeric_limits<double>::infinity()
+                                          : StoreDouble(Divide(1, Abs(Extended{*here.curvature})));
+    }
+
+    // What lies within half a step either side: the velocity turning round is
+    // a cusp on a path that has cusps, the curvature changing sign an
+    // inflection on a path that has inflections.
+    const Extended half = Divide(Extended{state.phiStep}, 2);
+    const PointKinematics before = KinematicsAt(state, phi - half);
+    const PointKinematics after = KinematicsAt(state, phi + half);
+    const PathKinematics path = PathKinematicsOf(state);
+    const bool hasCusps = path.minSpeed <= kSameLengthTolerance * path.maxSpeed;
+    const Extended turning = Extended{before.vx} * after.vx + Extended{before.vy} * after.vy;
+    out.cusp = !here.curvature || (hasCusps && turning < 0);
+    out.inflection = !out.cusp && path.inflections > 0 && before.curvature && after.curvature &&
+                     Opposite(*before.curvature, *after.curvature);
+    return out;
+}
+
+std::string ReadoutText(const Readouts& r) {
+    const auto number = [](double value) { return SignificantText(value, kShownDigits); };
+    std::string radius = "none";
+    if (r.radius)
+        radius =
+            *r.radius == std::numeric_limits<double>::infinity() ? "infinite" : number(*r.radius);
+    std::string line =
+        "frame " + std::to_string(r.frame) + ", crank " + number(r.degrees) + "\u00B0: speed " +
+        number(r.speedPerSecond) + "/s (" + number(r.speedPerRadian) + "/rad), acceleration " +
+        number(r.accelerationPerSecond) + "/s\u00B2 (" + number(r.accelerationPerRadian) +
+        "/rad\u00B2), radius of curvature " + radius;
+    if (r.cusp) line += ", at a cusp";
+    if (r.inflection) line += ", at an inflection";
+    return line;
+}
+
+}  // namespace zirkota::form
