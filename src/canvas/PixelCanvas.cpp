@@ -238,12 +238,26 @@ void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, Pi
     std::uint32_t* shown = pixels_.data();
     for (int y = top; y < bottom; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (std::size_t at = row + static_cast<std::size_t>(left),
-                         end = row + static_cast<std::size_t>(right);
-             at < end; ++at) {
-            const std::uint32_t pixel = over[at] == kWhitePixel ? under[at] : over[at];
-            shown[at] = pixel;
-            if (pixel != kWhitePixel) MarkDirty(dirty_.data(), at);
+        const std::size_t begin = row + static_cast<std::size_t>(left);
+        const std::size_t end = row + static_cast<std::size_t>(right);
+        // A shown chunk can hold colour only where the picture's or the
+        // layer's chunk does: their bits, not every pixel, mark it.
+        bool layerWhite = true;
+        for (std::size_t chunk = begin >> kChunkShift; chunk <= (end - 1) >> kChunkShift; ++chunk) {
+            const std::size_t word = chunk >> 6;
+            const std::uint64_t bit = std::uint64_t{1} << (chunk & 63);
+            dirty_[word] |= (below.dirty_[word] | above.dirty_[word]) & bit;
+            if ((above.dirty_[word] & bit) != 0) layerWhite = false;
+        }
+        // Where the layer is white, as it is all over while nothing is shown
+        // on it, the row is the picture's.
+        if (layerWhite) {
+            std::copy(under + begin, under + end, shown + begin);
+            continue;
+        }
+        for (std::size_t at = begin; at < end; ++at) {
+            const std::uint32_t pixel = over[at];
+            shown[at] = pixel == kWhitePixel ? under[at] : pixel;
         }
     }
 }
