@@ -5,7 +5,8 @@
 # one core), and its peak resident memory. Driven like a person would, with
 # the mouse and the keyboard (xdotool). Then the tick itself, timed inside the
 # program's event loop (zirkota_window_tick), and what merely sending the same
-# rectangles to the X server costs on this machine (zirkota_xput_floor).
+# rectangles to the X server costs on this machine (zirkota_xput_floor), and
+# the tick with every construction shown over the train against none.
 #
 # usage: bench/measure_window.sh [PATH/TO/zirkota]   (default: build-bench-ui/zirkota)
 # The two timing tools are taken from bench/ beside the program. Build them first, e.g.
@@ -150,3 +151,20 @@ END {
     for (k = 1; k <= n; k++) { split(parts[k], kv, "="); g[kv[1]] = kv[2] }
     printf "  %-44s %10.3f ms   (%d PutImage requests of %dx%d, no Qt, no drawing; CPU %.3f ms)\n", "sending such a change to the X server alone", g["wall_median_us"] / 1000, g["requests"], g["width"], g["height"], g["cpu_median_us"] / 1000
 }' "$work/ticks"
+
+# The constructions over the train: the tick at the fastest speed with every
+# one of them shown against none, two runs each, in fresh programs.
+"$tools/zirkota_window_tick" 20 2 >"$work/ticks-off" 2>/dev/null
+"$tools/zirkota_window_tick" --show velocity,pole,curvature 20 2 >"$work/ticks-on" 2>/dev/null
+awk 'BEGIN { printf "the tick with every construction shown against none (fastest speed)\n" }
+FNR == 1 { file++ }
+{
+    for (k = 1; k <= NF; k++) { split($k, kv, "="); f[kv[1]] = kv[2] }
+    wall[file] += f["wall_median_us"]; cpu[file] += f["cpu_median_us"]; runs[file]++
+}
+END {
+    off = wall[1] / runs[1]; on = wall[2] / runs[2]
+    printf "  %-44s %10.3f ms   (CPU of the main thread %.3f ms)\n", "none shown: tick, median wall time", off / 1000, cpu[1] / runs[1] / 1000
+    printf "  %-44s %10.3f ms   (CPU of the main thread %.3f ms)\n", "all shown: tick, median wall time", on / 1000, cpu[2] / runs[2] / 1000
+    printf "  %-44s %10.2f      goal <= 1.25  %s\n", "all shown / none shown", on / off, on <= 1.25 * off ? "met" : "NOT MET"
+}' "$work/ticks-off" "$work/ticks-on"

@@ -3,9 +3,11 @@
 // repaints the changed part of the drawing area on the screen before it
 // returns. Needs an X server (bench/measure_window.sh starts one under Xvfb).
 //
-// usage: zirkota_window_tick [--shm] SPEED RUNS
+// usage: zirkota_window_tick [--shm] [--show LIST] SPEED RUNS
 //   SPEED 0..20 (the track bar), RUNS whole runs of 301 frames.
 //   --shm keeps Qt's shared-memory transfer instead of the program's choice.
+//   --show draws the constructions of LIST ("velocity,pole,curvature") over
+//   every frame, as the window's --show does.
 // Prints one line per run:
 //   run=N ticks=301 wall_median_us=.. wall_p10_us=.. wall_p90_us=.. cpu_median_us=..
 // cpu is the main thread's CPU time during the tick.
@@ -20,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/ViewOptionList.h"
 #include "ui/ClassicLook.h"
 #include "ui/ImageTransfer.h"
 #include "ui/Unit1.h"
@@ -84,13 +87,24 @@ void Report(int run, const RunFigures& f) {
 
 int main(int argc, char* argv[]) {
     int first = 1;
-    if (argc > 1 && std::string_view(argv[1]) == "--shm") {
-        first = 2;
+    if (argc > first && std::string_view(argv[first]) == "--shm") {
+        ++first;
     } else {
         zirkota::PreferSocketImageTransfer();
     }
+    zirkota::ViewOptions show;
+    if (argc > first + 1 && std::string_view(argv[first]) == "--show") {
+        const zirkota::Expected<zirkota::ViewOptions> list =
+            zirkota::form::ParseViewOptionList(argv[first + 1]);
+        if (!list) {
+            std::fprintf(stderr, "zirkota_window_tick: %s\n", list.Error().c_str());
+            return 64;
+        }
+        show = *list;
+        first += 2;
+    }
     if (argc - first != 2) {
-        std::fprintf(stderr, "usage: zirkota_window_tick [--shm] SPEED RUNS\n");
+        std::fprintf(stderr, "usage: zirkota_window_tick [--shm] [--show LIST] SPEED RUNS\n");
         return 64;
     }
     const int speed = std::atoi(argv[first]);
@@ -100,6 +114,7 @@ int main(int argc, char* argv[]) {
     zirkota::InstallClassicLook(application);
     zirkota::TForm1 form;
     application.form = &form;
+    form.SetViewOptions(show);
     form.show();
 
     int run = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "form/EntryOptions.h"
+#include "form/ViewOptionList.h"
 
 namespace zirkota {
 
@@ -39,6 +40,7 @@ std::vector<form::OptionName> WindowOptionNames() {
     std::vector<form::OptionName> names = form::EntryOptionNames();
     names.insert(names.end(), {{"--speed", true},
                                {"--go", false},
+                               {"--show", true},
                                {"--help", false},
                                {"-h", false},
                                {"--version", false}});
@@ -76,6 +78,10 @@ Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv)
             const Expected<int> speed = form::ParseSpeed(*option->value);
             if (!speed) return Refused::Failure(speed.Error());
             options.speed = *speed;
+        } else if (name == "--show") {
+            const Expected<ViewOptions> show = form::ParseViewOptionList(*option->value);
+            if (!show) return Refused::Failure(show.Error());
+            options.show = *show;
         } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
             form::EntryTextOf(options, *field) = *option->value;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Expected.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 
@@ -17,6 +18,8 @@ struct WindowOptions {
     std::optional<std::string> v, w, l1, l2;
     std::optional<int> speed;  // the track bar's position, 0..20
     bool go = false;           // press GO once the window is shown and active
+    // The constructions to show, for this start; unset keeps the remembered ones.
+    std::optional<ViewOptions> show;
     // The program name and the toolkit's own options, in their order, for
     // the application object.
     std::vector<std::string> toolkitArgs;
@@ -24,11 +27,15 @@ struct WindowOptions {
 
 inline constexpr const char* kWindowUsage =
     "usage: zirkota [--v TEXT] [--w TEXT] [--l1 TEXT] [--l2 TEXT] [--speed N] [--go]\n"
+    "               [--show LIST]\n"
     "       zirkota -h | --help | --version\n"
     "Opens the window with the given texts in the entries (GO checks them as\n"
     "always) and the speed track bar at N (0 to 20); --go presses GO once the\n"
-    "window is shown. An option's value may also follow an '=' sign. The\n"
-    "toolkit's own options (-platform NAME, -display NAME, ...) pass through.\n"
+    "window is shown. --show draws velocity, pole and/or curvature (comma-\n"
+    "separated, or none) over the picture, in place of the choice the picture\n"
+    "menu's Show kept from the last start. An option's value may also follow an\n"
+    "'=' sign. The toolkit's own options (-platform NAME, -display NAME, ...)\n"
+    "pass through.\n"
     "Without a display it exits with 69; zirkota-render draws without one.\n";
 
 // Parses argv (argv[0] the program name); a bad command line is refused with

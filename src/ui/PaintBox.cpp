@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 #include "ui/Controls.h"
 
@@ -17,59 +18,90 @@ constexpr int kFrame = 2;  // the bevel's outlines: two pixels along each edge
 
 TPaintBox::TPaintBox(QWidget* parent)
     : QWidget(parent),
-      image_(reinterpret_cast<const uchar*>(picture_.Pixels()), picture_.Width(), picture_.Height(),
-             picture_.Width() * 4, QImage::Format_RGB32),
-      rowEdge_(picture_.Width(), kFrame, QImage::Format_RGB32),
-      columnEdge_(kFrame, picture_.Height(), QImage::Format_RGB32) {
-    resize(picture_.Width(), picture_.Height());
+      image_(reinterpret_cast<const uchar*>(Shown().Pixels()), Shown().Width(), Shown().Height(),
+             Shown().Width() * 4, QImage::Format_RGB32),
+      rowEdge_(Shown().Width(), kFrame, QImage::Format_RGB32),
+      columnEdge_(kFrame, Shown().Height(), QImage::Format_RGB32) {
+    resize(Shown().Width(), Shown().Height());
     // Every pixel is painted here, the cleared picture's white included. A
     // paint box that turned transparent when cleared would leave the old
     // frame on the screen: Qt keeps a parent's record of its opaque children
     // and would not paint the white beneath it again on a window repaint.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    changes_.reserve(static_cast<std::size_t>((picture_.Height() + PixelCanvas::kChangeBand - 1) /
+    // The picture's changes and the layer's.
+    changes_.reserve(static_cast<std::size_t>((Shown().Height() + PixelCanvas::kChangeBand - 1) /
                                               PixelCanvas::kChangeBand *
-                                              PixelCanvas::kRectsPerBand));
+                                              PixelCanvas::kRectsPerBand * 2));
 }
 
 void TPaintBox::ClearPicture() {
-    picture_.Clear();
+    layers_.Clear();
     // The repaint that follows shows the white picture whole, so white is
     // what the next changes are measured against, not the last frame shown:
     // parts of the next frame that equal the last one must be shown again.
-    picture_.TakeChanges();
+    layers_.TakeChanges();
+    unshown_ = QRegion();
     drawn_ = false;
 }
 
 void TPaintBox::SetPenColor(PenColor color) {
-    picture_.SetPenColor(color);
+    layers_.Picture().SetPenColor(color);
 }
 
 void TPaintBox::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    picture_.Ellipse(x1, y1, x2, y2);
+    layers_.Picture().Ellipse(x1, y1, x2, y2);
     drawn_ = true;
 }
 
 void TPaintBox::MoveTo(std::int32_t x, std::int32_t y) {
-    picture_.MoveTo(x, y);
+    layers_.Picture().MoveTo(x, y);
 }
 
 void TPaintBox::LineTo(std::int32_t x, std::int32_t y) {
-    picture_.LineTo(x, y);
+    layers_.Picture().LineTo(x, y);
     drawn_ = true;
 }
 
 void TPaintBox::ShowChanges() {
-    const std::span<const PixelRect> changes = picture_.TakeChanges();
-    if (changes.empty()) return;
-    changes_.clear();
-    for (const PixelRect& r : changes) changes_.emplace_back(r.x, r.y, r.width, r.height);
-    QRegion region;
-    region.setRects(changes_.data(), static_cast<int>(changes_.size()));
+    TakeChanges();
+    if (unshown_.isEmpty()) return;
+    const QRegion region = std::exchange(unshown_, QRegion());
     if (EvenScaleView::Applies(*this))
         repaint(evenScale_.BoxRegion(*this, region, image_.size()));
     else if (!PaintDirectly(region))
         repaint(region);
+}
+
+// Brings the shown pixels up to date with the picture and the layer; the
+// parts that changed wait in unshown_ until they are painted.
+void TPaintBox::TakeChanges() {
+    const std::span<const PixelRect> changes = layers_.TakeChanges();
+    if (changes.empty()) return;
+    changes_.clear();
+    for (const PixelRect& r : changes) changes_.emplace_back(r.x, r.y, r.width, r.height);
+    unshown_ += ChangedRegion();
+}
+
+// The picture's changes and then the layer's each come in bands sorted from
+// top to bottom and left to right, without overlaps, as a region is set from
+// rectangles at little cost; where one list ends and the other begins the
+// order breaks, and the two regions are joined.
+QRegion TPaintBox::ChangedRegion() const {
+    const auto follows = [](const QRect& before, const QRect& next) {
+        if (next.top() > before.bottom()) return true;
+        return next.top() == before.top() && next.height() == before.height() &&
+               next.left() > before.right() + 1;
+    };
+    QRegion region;
+    std::size_t begin = 0;
+    for (std::size_t end = 1; end <= changes_.size(); ++end) {
+        if (end < changes_.size() && follows(changes_[end - 1], changes_[end])) continue;
+        QRegion run;
+        run.setRects(changes_.data() + begin, static_cast<int>(end - begin));
+        region = begin == 0 ? run : region.united(run);
+        begin = end;
+    }
+    return region;
 }
 
 // Qt's repaint of a child widget goes through the whole window: it works out
@@ -102,7 +134,11 @@ bool TPaintBox::PaintDirectly(const QRegion& region) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
+    // A paint shows the pixels as they stand, drawn since the last
+    // ShowChanges or not; what it leaves out is shown with the next one.
+    TakeChanges();
     if (EvenScaleView::Applies(*this)) return evenScale_.Paint(*this, event->region(), image_);
+    unshown_ -= event->region();
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);
@@ -120,7 +156,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-// Paints one strip of the edge: the picture where it is not white, elsewhere
+// Paints one strip of the edge: the shown pixels where they are not white, elsewhere
 // the bevel, or the window's white where no outline passes.
 void TPaintBox::PaintEdge(QPainter& painter, const QRect& strip) {
     const QRgb white = Rgb(PenColor::White);
@@ -130,7 +166,7 @@ void TPaintBox::PaintEdge(QPainter& painter, const QRect& strip) {
     for (int y = strip.top(); y <= strip.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(scratch.scanLine(y - strip.top()));
         for (int x = strip.left(); x <= strip.right(); ++x) {
-            QRgb color = 0xFF000000u | picture_.Pixel(x, y);
+            QRgb color = 0xFF000000u | Shown().Pixel(x, y);
             if ((color & 0xFFFFFFu) == white) {
                 const std::optional<QPalette::ColorRole> role =
                     TBevel::OutlineAt(x, y, width(), height());

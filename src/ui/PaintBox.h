@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "canvas/LayeredPicture.h"
 #include "canvas/PixelCanvas.h"
 #include "model/Canvas.h"
 #include "ui/EvenScaleView.h"
@@ -12,8 +13,10 @@
 namespace zirkota {
 
 // The drawing area. Frames are drawn into its picture through the Canvas
-// interface; the widget shows the picture as it stands and paints every one
-// of its pixels itself. The bevel's two outlines run along the picture's
+// interface, the constructions a user chose to show onto the layer over it
+// (Overlay()); the widget shows the two together (Shown(), the picture alone
+// while the layer is empty) as they stand and paints every one of its pixels
+// itself. The bevel's two outlines run along the picture's
 // outer two rows and columns, which frames rarely reach: there the picture
 // covers the frame only with what was drawn on it, as drawing straight onto
 // the window would, and the bevel shows wherever the picture is white. A
@@ -24,13 +27,18 @@ class TPaintBox : public QWidget, public Canvas {
   public:
     explicit TPaintBox(QWidget* parent);
 
-    const PixelCanvas& Picture() const { return picture_; }
+    // The frames alone, without the constructions over them.
+    const PixelCanvas& Picture() const { return layers_.Picture(); }
+    // What the screen shows: the picture with the layer over it.
+    const PixelCanvas& Shown() const { return layers_.Shown(); }
+    OverlaySurface& Overlay() { return layers_; }
     // Whether anything has been drawn since the picture was last cleared.
     bool HasDrawing() const { return drawn_; }
-    // Whitens the picture; the screen shows it with the next repaint, which
+    // Whitens the picture and the layer; the screen shows it with the next repaint, which
     // the caller makes.
     void ClearPicture();
-    // Repaints at once the parts of the picture that changed since the last call.
+    // Repaints at once the parts of the picture or the layer that changed
+    // since the last call.
     void ShowChanges();
 
     void SetPenColor(PenColor color) override;
@@ -42,14 +50,17 @@ class TPaintBox : public QWidget, public Canvas {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void TakeChanges();
+    QRegion ChangedRegion() const;
     bool PaintDirectly(const QRegion& region);
     void PaintEdge(QPainter& painter, const QRect& strip);
 
-    PixelCanvas picture_;
-    QImage image_;       // shares picture_'s pixels
+    LayeredPicture layers_;
+    QImage image_;       // shares the shown pixels
     QImage rowEdge_;     // scratch for the top or bottom edge strip
     QImage columnEdge_;  // scratch for the left or right edge strip
     std::vector<QRect> changes_;
+    QRegion unshown_;          // changed in the shown pixels, not yet on the screen
     EvenScaleView evenScale_;  // at fractional screen scales
     bool drawn_ = false;
 };

@@ -30,6 +30,7 @@
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
 #include "ui/SaveDialog.h"
+#include "ui/ShowMenu.h"
 #include "ui/Unit1.h"
 
 namespace zirkota {
@@ -118,6 +119,10 @@ PictureMenu::PictureMenu(TForm1& form)
         }
     }
 
+    // The constructions to show over the picture, after the commands.
+    menu_->addSeparator();
+    showMenu_ = new ShowMenu(form, *menu_);
+
     form.PaintBox1->installEventFilter(this);
     for (const std::string_view key : form::kPictureMenuKeys) {
         const QKeySequence keys = QKeySequence::fromString(Text(key));
@@ -163,8 +168,9 @@ void PictureMenu::Accept() {
     runGif_->setEnabled(gif_ == nullptr);
 }
 
+// The picture as the screen shows it, with the constructions shown over it.
 void PictureMenu::CopyPicture() {
-    const PixelCanvas& picture = form_.PaintBox1->Picture();
+    const PixelCanvas& picture = form_.PaintBox1->Shown();
     const QImage shown(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
                        picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
     QApplication::clipboard()->setImage(shown.copy());
@@ -176,7 +182,8 @@ void PictureMenu::SavePicture() {
                     {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
                      {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
     if (!target) return;
-    const PixelCanvas& picture = form_.PaintBox1->Picture();
+    // A PNG is what the screen shows; the vector shapes are the frame's alone.
+    const PixelCanvas& picture = form_.PaintBox1->Shown();
     if (target->kind == 0) return EndSave(target->path, WritePng(picture, target->path));
     SvgCanvas drawing(picture.Width(), picture.Height());
     for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);

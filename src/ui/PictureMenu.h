@@ -17,6 +17,7 @@ class QTimer;
 namespace zirkota {
 
 class GifJob;
+class ShowMenu;
 class TForm1;
 
 // The menu of the drawing area: a right click on the picture opens it, and
@@ -24,7 +25,8 @@ class TForm1;
 // entry still opens the entry's own menu). Its entries also have shortcuts
 // that no entry uses for itself. The picture goes to the clipboard or to a
 // PNG or SVG file; the path, the run as a GIF and the curve's facts are those
-// of the last accepted GO, and wait for the first one.
+// of the last accepted GO, and wait for the first one. "Show" chooses the
+// constructions drawn over the picture.
 class PictureMenu final : public QObject {
     Q_OBJECT
   public:
@@ -32,6 +34,7 @@ class PictureMenu final : public QObject {
     ~PictureMenu() override;
 
     QMenu* Menu() const { return menu_; }
+    ShowMenu* Show() const { return showMenu_; }
 
     void CopyPicture();
     void SavePicture();
@@ -60,6 +63,7 @@ class PictureMenu final : public QObject {
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;
+    ShowMenu* showMenu_ = nullptr;
 };
 
 }  // namespace zirkota

@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstdio>
 
 #include "ui/MessageBoxes.h"
+#include "ui/ProgramSettings.h"
 
 namespace zirkota {
 
@@ -34,16 +34,13 @@ QString KindNames(const QList<FileKind>& kinds) {
     return names.join(QStringLiteral(" or "));
 }
 
-// The folder of the last file saved, kept in the program's settings
-// ($XDG_CONFIG_HOME/zirkota/zirkota.conf) from one start to the next; the
-// working folder at first, or when that folder has gone.
-QSettings Settings() {
-    return QSettings(QStringLiteral("zirkota"), QStringLiteral("zirkota"));
-}
+// The folder of the last file saved, kept in the program's settings from
+// one start to the next; the working folder at first, or when that folder
+// has gone.
 const QString kFolderKey = QStringLiteral("saving/folder");
 
 QString LastSaveFolder() {
-    const QString folder = Settings().value(kFolderKey).toString();
+    const QString folder = ProgramSettings().value(kFolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
@@ -113,7 +110,7 @@ class SaveFileDialog final : public QFileDialog {
 
 void RememberSaveFolder(const std::string& savedPath) {
     const QString folder = QFileInfo(QFile::decodeName(savedPath.c_str())).absolutePath();
-    if (QFileInfo(folder).isDir()) Settings().setValue(kFolderKey, folder);
+    if (QFileInfo(folder).isDir()) ProgramSettings().setValue(kFolderKey, folder);
 }
 
 SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int chosen) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/ClassicLook.h"
+#include "ui/FrameStepKeys.h"
 #include "ui/InWindowBoxes.h"
 #include "ui/PictureMenu.h"
 
@@ -210,7 +211,9 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     shell_ = std::make_unique<form::FormShell>(
         RunPorts{*Button1, *Button2, *Button3, *Timer1, *TrackBar1, *ports_, *ports_, *recorder_},
         *ports_, ProgramTitle().toStdString());
+    shell_->AttachOverlay(PaintBox1->Overlay());
     menu_ = new PictureMenu(*this);
+    new FrameStepKeys(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -298,6 +301,22 @@ void TForm1::Timer1Timer() {
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
     ShowLines();
+}
+
+void TForm1::SetViewOptions(ViewOptions options) {
+    shell_->SetViewOptions(options);
+    PaintBox1->ShowChanges();
+    emit ViewOptionsChanged();
+}
+
+bool TForm1::StepFrame(int direction) {
+    // The frame drawn is kept for saving as vector shapes, as a tick's is.
+    if (const std::optional<RunControl::ShownFrame> shown = shell_->Shown())
+        recorder_->StartFrame(shown->number + direction);
+    const bool stepped = shell_->Step(direction);
+    PaintBox1->ShowChanges();
+    ShowLines();  // the readouts follow the frame stepped to
+    return stepped;
 }
 
 bool TForm1::event(QEvent* event) {

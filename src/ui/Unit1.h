@@ -80,6 +80,13 @@ class TForm1 : public QWidget {
     // after a step while paused.
     void ShowLines();
 
+    // The constructions shown over the picture; the screen shows a change at once.
+    void SetViewOptions(ViewOptions options);
+    ViewOptions Options() const { return shell_->Options(); }
+    // With the run paused, the frame after (+1) or before (-1) the one on the
+    // screen, shown at once; false when there is none to go to.
+    bool StepFrame(int direction);
+
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }
     RunState State() const { return shell_->State(); }
@@ -95,6 +102,8 @@ class TForm1 : public QWidget {
     void OnActivate();
     // GO accepted the entries and the run goes on.
     void GoAccepted();
+    // The view options were set (SetViewOptions).
+    void ViewOptionsChanged();
 
   protected:
     bool event(QEvent* event) override;

@@ -13,11 +13,12 @@
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
 #include "ui/Unit1.h"
+#include "ui/ViewOptionSettings.h"
 
 namespace {
 
-// Puts the command line's texts and speed into the window, and has GO
-// pressed once the window is shown.
+// Puts the command line's texts, speed and view options into the window,
+// and has GO pressed once the window is shown.
 void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) {
     const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
         if (text) edit->setText(QString::fromLocal8Bit(text->c_str()));
@@ -27,6 +28,8 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     put(form.Edit4, options.l1);
     put(form.Edit5, options.l2);
     if (options.speed) form.TrackBar1->setValue(*options.speed);
+    // --show is for this start; the menu's choices are kept for the next.
+    form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));
     if (options.go) new zirkota::PressGoOnceShown(form);
 }
 

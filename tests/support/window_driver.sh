@@ -77,10 +77,10 @@ window_shown() {
     [[ -n "$shown" ]]
 }
 
-# Starts PROGRAM and waits for its window: sets pid, window, left and top (the
-# client area's top-left corner on the screen), WIDTH and HEIGHT.
+# Starts PROGRAM [ARGS...] and waits for its window: sets pid, window, left
+# and top (the client area's top-left corner on the screen), WIDTH and HEIGHT.
 start_window() {
-    "$1" &
+    "$@" &
     pid=$!
     eventually 10 window_shown '^ZIRKOTA$' || fail "no window titled ZIRKOTA appeared"
     window=$shown

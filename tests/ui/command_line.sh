@@ -29,6 +29,7 @@ for help in --help -h; do
     [[ $status == 0 && -z "$err" ]] || fail "$help: exit $status, stderr: $err"
     [[ "$out" == usage:\ zirkota* ]] || fail "$help printed: $out"
     grep -q -- '--speed N' "$work/out" || fail "$help does not name --speed"
+    grep -q -- '--show LIST' "$work/out" || fail "$help does not name --show"
 done
 
 run --version
@@ -57,6 +58,10 @@ unknown option --frame|--frame 3
 option --v needs a value|--v
 --go takes no value|--go=1
 unknown option stray|stray
+--show takes a list of velocity, pole and curvature, or none|--show velocity,bogus
+--show takes a list of velocity, pole and curvature, or none|--show none,pole
+--show takes a list of velocity, pole and curvature, or none|--show=
+option --show needs a value|--show
 CASES
 
 # Good command lines, numbers with leading zeros among them, find no display
@@ -77,6 +82,8 @@ done <<'CASES'
 - --go
 - --speed 020
 - --speed=00 --v 5
+- --show velocity,pole,curvature --go
+- --show=none
 DISPLAY=:9999 --speed 0000000000000000000000000000007
 CASES
 echo "PASS: --help, -h, --version and bad command lines need no display; without one, 69"

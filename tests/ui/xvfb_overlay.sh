@@ -1,0 +1,142 @@
+#!/bin/bash
+# The constructions over the moving train on the real screen, against the
+# renderer's pixels: started with --show, GO and STOP leave frame K with all
+# of them; covered and uncovered it stays; switched off by their shortcuts
+# while paused, the classic frame K at once; one switched on again from the
+# keyboard through the picture menu's Show; the arrow keys step to frames K+1
+# and K-1 with it; REFRESH clears it with the picture. The menu's choice is
+# there at the next start, and --show none overrides it for one start.
+#
+# usage: xvfb_overlay.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR
+# A failed check leaves the screen's and the renderer's pictures in FAILURE_DIR.
+set -euo pipefail
+
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR" >&2
+    exit 2
+fi
+# shellcheck source=tests/support/window_driver.sh
+. "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
+
+program=$1
+render=$2
+failures=$3
+readonly all=velocity,pole,curvature
+
+# The renderer's frame K with the constructions of LIST (none: the classic
+# frame), as the window shows it; each rendered once.
+expected() {
+    local file="$work/expected-$1-${2//,/-}.png"
+    if [[ ! -f "$file" ]]; then
+        "$render" --frame "$1" --show "$2" --png "$work/rendered.png"
+        rendered_drawing_area "$work/rendered.png" "$file"
+    fi
+    echo "$file"
+}
+
+# Whether the screen shows frame K with LIST.
+shows() {
+    screen_drawing_area "$work/area.png"
+    [[ "$(differing_pixels "$work/area.png" "$(expected "$1" "$2")")" == "0" ]]
+}
+
+# Expects frame K with LIST on the screen within a few seconds, WHAT having
+# brought it; keeps the evidence otherwise.
+expect_shows() {
+    eventually 5 shows "$1" "$2" && return 0
+    mkdir -p "$failures"
+    local name="overlay-${3// /-}"
+    cp "$work/area.png" "$failures/$name-screen.png"
+    cp "$(expected "$1" "$2")" "$failures/$name-expected.png"
+    fail "$3: the screen does not show frame $1 with $2 ($(differing_pixels "$work/area.png" \
+        "$(expected "$1" "$2")") pixels differ; see $failures/$name-*.png)"
+}
+
+# Sets stopped_at to the frame on the screen with LIST, among the first
+# LATEST frames (the latest first); fails when it is none of them.
+stopped_at=""
+find_frame() {
+    local k
+    screen_drawing_area "$work/stopped.png"
+    for ((k = $2; k >= 0; k--)); do
+        if [[ "$(differing_pixels "$work/stopped.png" "$(expected "$k" "$1")")" == "0" ]]; then
+            stopped_at=$k
+            return
+        fi
+    done
+    mkdir -p "$failures"
+    cp "$work/stopped.png" "$failures/overlay-stopped-screen.png"
+    fail "the screen shows none of frames 0..$2 with $1 (see $failures/overlay-stopped-screen.png)"
+}
+
+# GO, a moment's run, STOP: sets stopped_at to the frame left with LIST.
+run_and_stop() {
+    click_at "$GO_X" "$GO_Y"
+    local started
+    started=$(date +%s%3N)
+    sleep 2
+    click_at "$STOP_X" "$STOP_Y"
+    # At most one frame each 120 ms since GO.
+    find_frame "$1" $((($(date +%s%3N) - started) / 120 + 1))
+}
+
+# The picture menu's windows and its submenu's, counted.
+program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+# Presses KEY and waits until the program shows more windows than before.
+key_opening() {
+    local before
+    before=$(program_windows)
+    xdotool key "$1"
+    more_windows() { (($(program_windows) > before)); }
+    eventually 5 more_windows || fail "$1 opened no menu"
+}
+
+start_window "$program" --show "$all"
+run_and_stop "$all"
+k=$stopped_at
+echo "stopped at frame $k with $all"
+((k >= 1 && k < 300)) || fail "stopped at frame $k, where no step back and forward can be made"
+
+display -title cover -geometry "+$((left + 100 * scale))+$((top + 100 * scale))" "$work/stopped.png" &
+cover=$!
+eventually 5 window_shown '^cover$' || true
+kill "$cover"
+wait "$cover" 2>/dev/null || true
+expect_shows "$k" "$all" "covered and uncovered"
+
+xdotool key ctrl+alt+v ctrl+alt+p ctrl+alt+u
+expect_shows "$k" none "every option switched off by its shortcut"
+
+key_opening shift+F10
+key_opening h
+xdotool key v
+expect_shows "$k" velocity "velocity switched on through the menu"
+
+for step in "Right $((k + 1))" "Left $k" "Left $((k - 1))"; do
+    read -r key frame <<<"$step"
+    xdotool key "$key"
+    expect_shows "$frame" velocity "the $key arrow key"
+done
+
+click_at "$REFRESH_X" "$REFRESH_Y"
+white() {
+    screen_drawing_area "$work/area.png"
+    [[ "$(convert "$work/area.png" -format '%k %[hex:p{0,0}]' info:)" == "1 FFFFFF" ]]
+}
+eventually 5 white || fail "REFRESH left the picture or the construction on the screen"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+
+# The menu's last choice comes back; --show overrides it for one start.
+for start in "velocity" "none --show none"; do
+    read -r list args <<<"$start"
+    # shellcheck disable=SC2086  # the words of the start's options
+    start_window "$program" $args
+    run_and_stop "$list"
+    echo "started with '${args}': frame $stopped_at with $list"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    pid=""
+done
+echo "PASS: the constructions on the screen, switched, stepped, cleared and remembered"
