@@ -47,9 +47,10 @@ class PictureMenuTest : public QObject {
         TForm1 form(&presenter);
         form.show();
         const QStringList before = {
-            QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-            QStringLiteral("Save path as SVG off"), QStringLiteral("Save run as GIF off"),
-            QStringLiteral("Curve facts off")};
+            QStringLiteral("Copy picture on"),           QStringLiteral("Save picture on"),
+            QStringLiteral("Save path as SVG off"),      QStringLiteral("Save run as GIF off"),
+            QStringLiteral("Curve facts off"),           QStringLiteral("Kinematics plots off"),
+            QStringLiteral("Save kinematics as CSV off")};
         QCOMPARE(Offered(form), before);
 
         form.Edit2->setText(QStringLiteral("0"));  // refused, with the warning
@@ -60,11 +61,12 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(
-            Offered(form),
-            QStringList({QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                         QStringLiteral("Save path as SVG on"),
-                         QStringLiteral("Save run as GIF on"), QStringLiteral("Curve facts on")}));
+        QCOMPARE(Offered(form),
+                 QStringList(
+                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                      QStringLiteral("Save kinematics as CSV on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -75,7 +77,8 @@ class PictureMenuTest : public QObject {
         QCOMPARE(shortcuts,
                  QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I")}));
+                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+K"),
+                              QStringLiteral("Ctrl+Shift+K")}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
