@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "outputs/FileOutput.h"
@@ -77,6 +78,11 @@ PlotsWindow::PlotsWindow(TForm1& form, const MechanismState& state, const QStrin
     connect(form_.Timer1, &TTimer::OnTimer, this, &PlotsWindow::FollowFrame);
     for (TButton* button : {form_.Button1, form_.Button2, form_.Button3})
         connect(button, &QPushButton::clicked, this, &PlotsWindow::FollowFrame);
+    // Whatever else shows another frame (a step while paused) is seen within
+    // a moment: a look costs a comparison when nothing moved.
+    auto* look = new QTimer(this);
+    connect(look, &QTimer::timeout, this, &PlotsWindow::FollowFrame);
+    look->start(kLookInterval);
     FollowFrame();
 }
 

@@ -25,7 +25,8 @@ class TForm1;
 class PlotsWindow final : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kMargin = 8;  // around the plots and the buttons
+    static constexpr int kMargin = 8;          // around the plots and the buttons
+    static constexpr int kLookInterval = 100;  // ms between looks at a paused run
 
     // Told how each save ended: the file and whether it was written.
     using SaveEnd = std::function<void(const std::string& path, const Status& status)>;
