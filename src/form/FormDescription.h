@@ -165,7 +165,7 @@ inline constexpr std::array<MenuCommand, 7> kPictureMenu{{
     {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+K", true, true},
+    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true},
     {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false},
 }};
 

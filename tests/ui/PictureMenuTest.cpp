@@ -77,7 +77,7 @@ class PictureMenuTest : public QObject {
         QCOMPARE(shortcuts,
                  QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+K"),
+                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K")}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {

@@ -74,7 +74,7 @@ key_in() {
 
 # Before the first accepted GO both entries wait: their keys open nothing
 # (Ctrl+S after them opens its dialog once they have been handled).
-key_in "$window" ctrl+k ctrl+shift+k ctrl+s
+key_in "$window" ctrl+l ctrl+shift+k ctrl+s
 [[ -n "$(wait_window 'Save picture')" ]] || fail "Ctrl+S opened no dialog"
 [[ -z "$(shown_windows 'Kinematics plots')$(shown_windows 'Save kinematics as CSV')" ]] ||
     fail "the kinematics were offered before any GO"
@@ -82,9 +82,11 @@ xdotool key Escape
 wait_gone 'Save picture'
 
 click_at "$GO_X" "$GO_Y"
-key_in "$window" ctrl+k
+# Typed in an entry (v), whose own keys on X11 include Ctrl+K.
+click_at 704 74
+key_in "$window" End ctrl+l
 plots=$(wait_window 'Kinematics plots')
-[[ -n "$plots" ]] || fail "Ctrl+K opened no plots window"
+[[ -n "$plots" ]] || fail "Ctrl+L in an entry opened no plots window"
 info=$(xwininfo -id "$plots")
 plots_left=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
 plots_top=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
