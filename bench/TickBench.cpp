@@ -3,7 +3,9 @@
 // with the default entries on a pixel canvas; its timer is the virtual-clock
 // one, so nothing waits.
 #include "BenchSupport.h"
+#include "canvas/LayeredPicture.h"
 #include "canvas/PixelCanvas.h"
+#include "model/ViewOverlay.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
 
@@ -34,6 +36,37 @@ void BM_Tick(benchmark::State& state) {
     probe.Report(state, goAllocations);
 }
 BENCHMARK(BM_Tick)->Name("Tick/pixel")->Arg(10)->Arg(20);
+
+// A tick as the screen gets it, the changed parts found afterwards: on the
+// bare picture (0, the classic screen), on the picture with its layer of
+// constructions empty (1), and with every construction shown (2).
+void BM_TickOnScreen(benchmark::State& state) {
+    TextEntries entries("3", "1", "80", "20", nullptr);
+    LayeredPicture layers;
+    HeadlessRun run(entries, layers.Picture());
+    run.Go();
+    ViewOptions all;
+    for (ViewOption option : kAllViewOptions) all.Set(option, true);
+    const std::int64_t mode = state.range(0);
+    for (auto _ : state) {
+        run.Tick();
+        if (mode == 0) {
+            benchmark::DoNotOptimize(layers.Picture().TakeChanges().size());
+        } else {
+            if (mode == 2) {
+                layers.ClearOverlay();
+                DrawViewOverlay(run.State(), run.State().phi, all, layers.OverlayCanvas());
+            }
+            benchmark::DoNotOptimize(layers.TakeChanges().size());
+        }
+        if (!run.Running()) {
+            state.PauseTiming();
+            run.Go();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zirkota::bench

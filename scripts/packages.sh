@@ -39,6 +39,13 @@ BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libgif-dev zlib1g-dev libca
 # What the page needs (scripts/web.sh): emscripten and node for the
 # WebAssembly build, the fonts it serves, Python's web server.
 WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
+# npm installs the page test's accessibility audit (tests/web/package.json)
+# into the build folder. Debian's nodejs comes without it; a nodejs from
+# elsewhere may bring its own, which is then used.
+AUDIT_PACKAGES=(npm)
+ensure_npm() {
+    command -v npm >/dev/null || ensure_packages "${AUDIT_PACKAGES[@]}"
+}
 # What the tests need on top: GoogleTest, and a real X server with a window
 # manager and tools to drive the window, read its clipboard and compare
 # screenshots, and the tools that build and check the Debian package and its desktop files

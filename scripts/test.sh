@@ -23,6 +23,7 @@ case "${1:-}" in
 esac
 
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_npm
 scripts/check-format.sh
 if [ -z "$quick" ]; then
     # The page's WebAssembly build (build/web), which the page's tests load.

@@ -216,7 +216,9 @@ std::uint32_t PixelCanvas::Pixel(int x, int y) const {
 }
 
 void PixelCanvas::Clear() {
-    std::fill(pixels_.begin(), pixels_.end(), kWhitePixel);
+    // Only the chunks that may hold colour are written: a layer cleared on
+    // every tick costs what was drawn on it, not the whole picture.
+    FillWhite(0, pixels_.size());
     std::fill(dirty_.begin(), dirty_.end(), 0);
     pen_ = kOpaque | Rgb(PenColor::Black);
     penX_ = 0;
@@ -233,17 +235,28 @@ void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, Pi
     const int bottom = std::min(rect.y + rect.height, height_);
     if (left >= right || top >= bottom) return;
     if (!below.fourColours_ || !above.fourColours_) fourColours_ = false;
+    const auto chunkBit = [](const std::vector<std::uint64_t>& bits, std::size_t at) {
+        return (bits[at >> kWordShift] >> ((at >> kChunkShift) & 63) & 1) != 0;
+    };
     const std::uint32_t* under = below.pixels_.data();
     const std::uint32_t* over = above.pixels_.data();
     std::uint32_t* shown = pixels_.data();
     for (int y = top; y < bottom; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-        for (std::size_t at = row + static_cast<std::size_t>(left),
-                         end = row + static_cast<std::size_t>(right);
-             at < end; ++at) {
-            const std::uint32_t pixel = over[at] == kWhitePixel ? under[at] : over[at];
-            shown[at] = pixel;
-            if (pixel != kWhitePixel) MarkDirty(dirty_.data(), at);
+        const std::size_t end = row + static_cast<std::size_t>(right);
+        for (std::size_t at = row + static_cast<std::size_t>(left); at < end;) {
+            // A piece within one chunk: copied from below where the layer's
+            // chunk is all white, else pixel by pixel.
+            const std::size_t pieceEnd = std::min(end, ((at >> kChunkShift) + 1) << kChunkShift);
+            if (!chunkBit(above.dirty_, at)) {
+                std::copy(under + at, under + pieceEnd, shown + at);
+                if (chunkBit(below.dirty_, at)) MarkDirty(dirty_.data(), at);
+            } else {
+                for (std::size_t i = at; i < pieceEnd; ++i)
+                    shown[i] = over[i] == kWhitePixel ? under[i] : over[i];
+                MarkDirty(dirty_.data(), at);  // the layer's chunk holds colour
+            }
+            at = pieceEnd;
         }
     }
 }

@@ -30,8 +30,12 @@ inline std::int32_t RoundPixel(Extended value) {
 // scale), y up, centred on the pivot.
 struct PivotPixels {
     std::int32_t centerX, centerY;
-    std::int32_t X(Extended a) const { return SaturatePixel(std::int64_t{centerX} + RoundPixel(a)); }
-    std::int32_t Y(Extended b) const { return SaturatePixel(std::int64_t{centerY} - RoundPixel(b)); }
+    std::int32_t X(Extended a) const {
+        return SaturatePixel(std::int64_t{centerX} + RoundPixel(a));
+    }
+    std::int32_t Y(Extended b) const {
+        return SaturatePixel(std::int64_t{centerY} - RoundPixel(b));
+    }
 };
 
 }  // namespace zirkota

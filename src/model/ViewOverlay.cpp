@@ -13,8 +13,8 @@ namespace {
 // across the picture at most; its box would no longer fit the canvas's
 // coordinates, so it is left out.
 const Extended kLargestRadius = static_cast<Extended>(0x1p20);
-constexpr int kMarkerHalf = 4;     // the small circles and crosses, in pixels
-constexpr int kArrowHead = 8;      // the length of an arrow head's sides, in pixels
+constexpr int kMarkerHalf = 4;  // the small circles and crosses, in pixels
+constexpr int kArrowHead = 8;   // the length of an arrow head's sides, in pixels
 constexpr int kArrowHeadDegrees = 25;
 
 // A point in the frame's pixels relative to the pivot, y up, unrounded.
@@ -116,7 +116,8 @@ void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions option
             if (path.movingCentrodeRadius) pen.Circle(planet, *path.movingCentrodeRadius * scale);
             pen.Circle(pole, kMarkerHalf);
             // The normal: from P through the tracer and a quarter beyond.
-            pen.Line(pole, {tracer.x + (tracer.x - pole.x) / 4, tracer.y + (tracer.y - pole.y) / 4});
+            pen.Line(pole,
+                     {tracer.x + (tracer.x - pole.x) / 4, tracer.y + (tracer.y - pole.y) / 4});
         }
     }
 

@@ -66,9 +66,9 @@ inline constexpr double kArrowFractionOfReach = 0.5;
 // Draws the chosen constructions for the train at crank angle `phi` onto
 // `canvas`, in the frame's pixels (the pivot at centerX, centerY; `scale`
 // pixels a length unit), each in its colour of kOverlayLegend, lines and
-// outlines only: drawn onto a layer whose ellipses are outlines alone. Where the mechanism leaves a value undefined (the instant centre
-// of a translation, the curvature at a cusp) that part is not drawn; circles
-// too large to show as more than a straight line are left out. Throws
+// outlines only: drawn onto a layer whose ellipses are outlines alone. Where the mechanism leaves a
+// value undefined (the instant centre of a translation, the curvature at a cusp) that part is not
+// drawn; circles too large to show as more than a straight line are left out. Throws
 // FloatingPointError when a value overflows a double.
 void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas);
 

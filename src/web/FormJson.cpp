@@ -92,6 +92,18 @@ std::string ControlJson(const Control& control) {
            ", \"accessibleName\": " + Quoted(control.accessibleName) + "}";
 }
 
+// The "Show" entries of the picture menu: key, text ('&' before the access
+// key) and shortcut of each.
+std::string ViewOptionsJson() {
+    std::string out = ",\n  \"viewOptions\": [";
+    for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
+        const form::ViewOptionRow& row = form::kViewOptions[k];
+        out += std::string(k == 0 ? "" : ", ") + "{\"key\": " + Quoted(row.key) +
+               ", \"text\": " + Quoted(row.text) + ", \"shortcut\": " + Quoted(row.shortcut) + "}";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::string FormJson() {
@@ -103,8 +115,14 @@ std::string FormJson() {
            ", \"maximum\": " + std::to_string(kSpeedBar.maximum) +
            ", \"start\": " + std::to_string(kSpeedBar.start) +
            ", \"singleStep\": " + std::to_string(kSpeedBar.singleStep) +
-           ", \"pageStep\": " + std::to_string(kSpeedBar.pageStep) + "}\n}\n";
-    return out;
+           ", \"pageStep\": " + std::to_string(kSpeedBar.pageStep) + ", \"intervals\": [";
+    // The milliseconds between frames at each position, from the slowest.
+    for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
+        out +=
+            (position > kSpeedBar.minimum ? ", " : "") + std::to_string(FrameIntervalAt(position));
+    out += "]}";
+    out += ViewOptionsJson();
+    return out + "\n}\n";
 }
 
 }  // namespace zirkota::web

@@ -1,9 +1,13 @@
 #include "PageMarkup.h"
 
+#include <array>
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "form/ViewOptionList.h"
+#include "model/ViewOverlay.h"
 #include "outputs/SvgText.h"
 #include "run/SpeedBar.h"
 
@@ -44,11 +48,21 @@ std::string_view OptionOf(const Control& edit) {
     return {};
 }
 
+// The control's place in the tab order, which the page's script keeps (a
+// positive tabindex would do it too, but takes the page's order away from
+// assistive technology).
+std::string TabStop(const Control& control) {
+    return Attribute("data-tab-order", control.tabOrder);
+}
+
+// The buttons and the speed bar wait for the page's core, which takes them
+// out of this state once it is ready; the entries take typing at once.
+constexpr std::string_view kWaitsForCore = " inert";
+
 // An entry the user types into; the read-only displays start disabled.
 std::string EditMarkup(const Control& edit) {
     std::string out = "<input" + Attribute("id", edit.name) + Attribute("class", "edit") +
-                      Attribute("type", "text") + Attribute("value", edit.text) +
-                      Attribute("tabindex", edit.tabOrder) +
+                      Attribute("type", "text") + Attribute("value", edit.text) + TabStop(edit) +
                       Attribute("aria-label", edit.accessibleName);
     if (const std::string_view option = OptionOf(edit); !option.empty())
         out += Attribute("data-option", option);
@@ -59,8 +73,8 @@ std::string EditMarkup(const Control& edit) {
 
 std::string ButtonMarkup(const Control& button) {
     return "<button" + Attribute("id", button.name) + Attribute("class", "button") +
-           Attribute("type", "button") + Attribute("tabindex", button.tabOrder) +
-           (button.enabled ? "" : " disabled") + ">" + Escaped(button.text) + "</button>";
+           Attribute("type", "button") + TabStop(button) + (button.enabled ? "" : " disabled") +
+           std::string(kWaitsForCore) + ">" + Escaped(button.text) + "</button>";
 }
 
 void AppendControl(const Control& control, const std::string& indent, std::string& out);
@@ -79,14 +93,24 @@ void AppendGroupBox(const Control& group, const std::string& indent, std::string
     out += indent + "</div>\n";
 }
 
+// What a screen reader says of the speed bar at each position (the page's
+// script picks the text of the position it stands at), and at start.
+std::string SpeedTextAttributes() {
+    std::string texts;
+    for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
+        texts += (texts.empty() ? "" : "|") + SpeedValueText(position);
+    return Attribute("aria-valuetext", SpeedValueText(kSpeedBar.start)) +
+           Attribute("data-value-texts", texts);
+}
+
 void AppendTrackBar(const Control& bar, const std::string& indent, std::string& out) {
     out += indent + "<div" + Attribute("id", bar.name) + Attribute("class", "trackbar") + ">\n";
     out += indent + "  <div class=\"ticks\"></div>\n";
     out += indent + "  <input" + Attribute("type", "range") + Attribute("min", kSpeedBar.minimum) +
            Attribute("max", kSpeedBar.maximum) + Attribute("step", kSpeedBar.singleStep) +
            Attribute("data-page-step", kSpeedBar.pageStep) + Attribute("value", kSpeedBar.start) +
-           Attribute("tabindex", bar.tabOrder) + Attribute("aria-label", bar.accessibleName) +
-           ">\n";
+           TabStop(bar) + Attribute("aria-label", bar.accessibleName) + SpeedTextAttributes() +
+           std::string(kWaitsForCore) + ">\n";
     out += indent + "</div>\n";
 }
 
@@ -100,7 +124,8 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
             out += indent + "<canvas" + Attribute("id", control.name) +
                    Attribute("width", control.place.width) +
                    Attribute("height", control.place.height) + Attribute("role", "img") +
-                   Attribute("aria-label", control.accessibleName) + "></canvas>\n";
+                   Attribute("aria-label", control.accessibleName) +
+                   Attribute("aria-describedby", kPictureTextId) + "></canvas>\n";
             return;
         case Kind::Label:
             // The captions are drawn for the eye; the entries carry their names.
@@ -122,12 +147,88 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
     }
 }
 
+// --- The picture menu and the legend of the constructions. ---
+
+// The page's own commands in the picture menu, after the "Show" entries, in
+// their order; the page's script carries out each by its `command` name.
+struct PageMenuCommand {
+    std::string_view command;
+    std::string_view text;      // '&' marks the access key
+    std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
+    bool startsGroup;           // a separator goes before it
+};
+constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
+    {"copy-link", "Copy &link to this curve", "", true},
+}};
+
+// A menu text with its access key underlined, and the key itself.
+std::string MenuText(std::string_view text) {
+    const auto mark = text.find('&');
+    if (mark == std::string_view::npos || mark + 1 >= text.size()) return Escaped(text);
+    return Escaped(text.substr(0, mark)) + "<u>" + Escaped(text.substr(mark + 1, 1)) + "</u>" +
+           Escaped(text.substr(mark + 2));
+}
+
+std::string AccessKey(std::string_view text) {
+    const auto mark = text.find('&');
+    if (mark == std::string_view::npos || mark + 1 >= text.size()) return {};
+    const char key = text[mark + 1];
+    return std::string(1, key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key);
+}
+
+std::string WithoutAccessKey(std::string_view text) {
+    std::string out(text);
+    if (const auto mark = out.find('&'); mark != std::string::npos) out.erase(mark, 1);
+    return out;
+}
+
+// The attributes and the content every entry of the menu has: its text, its
+// access key and its shortcut, shown and named for screen readers ("Ctrl" is
+// "Control" there).
+std::string MenuItemBody(std::string_view text, std::string_view shortcut) {
+    std::string out = Attribute("tabindex", -1) + Attribute("data-access-key", AccessKey(text));
+    if (!shortcut.empty()) {
+        std::string aria(shortcut);
+        if (aria.starts_with("Ctrl+")) aria.replace(0, 4, "Control");
+        out += Attribute("data-shortcut", shortcut) + Attribute("aria-keyshortcuts", aria);
+    }
+    out += "><span class=\"text\">" + MenuText(text) + "</span>";
+    // The shortcut is named by aria-keyshortcuts; the entry's name is its text.
+    if (!shortcut.empty())
+        out += "<span class=\"shortcut\" aria-hidden=\"true\">" + Escaped(shortcut) + "</span>";
+    return out + "</div>";
+}
+
+std::string CssColor(PenColor color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
+    return text;
+}
+
+std::string_view KeyOf(ViewOption option) {
+    for (const form::ViewOptionRow& row : form::kViewOptions)
+        if (row.option == option) return row.key;
+    throw std::logic_error("a view option without a row");
+}
+
+// What the notice says of a "show=" the page cannot take: the command
+// line's refusal, which names the option as the address does without "--".
+std::string ViewOptionRefusal() {
+    std::string refusal = form::ViewOptionListRefusal();
+    if (refusal.starts_with("--")) refusal.erase(0, 2);
+    return refusal;
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
 }  // namespace
+
+std::string SpeedValueText(int position) {
+    return std::to_string(FrameIntervalAt(position)) + " ms between frames";
+}
 
 std::string FormMarkup() {
     std::string out;
@@ -136,15 +237,53 @@ std::string FormMarkup() {
     return out;
 }
 
-std::string PageFromTemplate(std::string_view pageTemplate) {
-    std::string page(pageTemplate);
-    const auto mark = page.find("@CONTROLS@");
-    if (mark == std::string::npos) throw std::runtime_error("the template has no @CONTROLS@ line");
-    const auto lineStart = page.rfind('\n', mark) + 1;  // npos + 1 is 0: the first line
-    const auto lineEnd = page.find('\n', mark);
+std::string PictureMenuMarkup() {
+    std::string out = "<div id=\"PictureMenu\" role=\"menu\"" + Attribute("aria-label", "Picture") +
+                      Attribute("data-refusal", ViewOptionRefusal()) + " hidden>\n";
+    out += "  <div role=\"group\" aria-labelledby=\"ShowHeading\">\n";
+    out += "    <div id=\"ShowHeading\" class=\"heading\">" +
+           Escaped(WithoutAccessKey(form::kShowMenuText)) + "</div>\n";
+    for (const form::ViewOptionRow& row : form::kViewOptions)
+        out += "    <div role=\"menuitemcheckbox\" aria-checked=\"false\"" +
+               Attribute("data-view-option", row.key) + MenuItemBody(row.text, row.shortcut) + "\n";
+    out += "  </div>\n";
+    for (const PageMenuCommand& command : kPageMenuCommands) {
+        if (command.startsGroup) out += "  <div role=\"separator\"></div>\n";
+        out += "  <div role=\"menuitem\"" + Attribute("data-command", command.command) +
+               MenuItemBody(command.text, command.shortcut) + "\n";
+    }
+    out += "</div>\n";
+    // The legend names the colours of the constructions that are on.
+    out += "<ul id=\"OverlayLegend\"" + Attribute("aria-label", "Colours of the constructions") +
+           ">\n";
+    for (const LegendEntry& entry : kOverlayLegend)
+        out += "  <li" + Attribute("data-view-option", KeyOf(entry.option)) +
+               " hidden><span class=\"swatch\"" +
+               Attribute("style", "background-color: " + CssColor(entry.color)) + "></span>" +
+               Escaped(entry.text) + "</li>\n";
+    return out + "</ul>\n";
+}
+
+namespace {
+
+// Puts `markup` in place of the line of `page` that holds `mark`.
+void ReplaceLine(std::string& page, std::string_view mark, const std::string& markup) {
+    const auto at = page.find(mark);
+    if (at == std::string::npos)
+        throw std::runtime_error("the template has no " + std::string(mark) + " line");
+    const auto lineStart = page.rfind('\n', at) + 1;  // npos + 1 is 0: the first line
+    const auto lineEnd = page.find('\n', at);
     page.replace(lineStart,
                  lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - lineStart,
-                 FormMarkup());
+                 markup);
+}
+
+}  // namespace
+
+std::string PageFromTemplate(std::string_view pageTemplate) {
+    std::string page(pageTemplate);
+    ReplaceLine(page, "@CONTROLS@", FormMarkup());
+    ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     return page;
 }

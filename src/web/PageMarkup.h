@@ -11,8 +11,22 @@ namespace zirkota::web {
 // controls; the order is the description's, so later controls lie on top.
 std::string FormMarkup();
 
-// The page template with the window's title in place of @TITLE@ and the
-// controls (FormMarkup) in place of the line that holds @CONTROLS@.
+// The speed bar's position in words, for a screen reader: "120 ms between frames".
+std::string SpeedValueText(int position);
+
+// The element that says in words what the picture shows (web/index.html.in);
+// the picture names it as its description.
+inline constexpr std::string_view kPictureTextId = "PictureText";
+
+// The picture's menu (the "Show" entries of form::kViewOptions, checkable,
+// and the page's own commands) and the legend of the constructions' colours
+// (kOverlayLegend), each entry hidden until its option is on.
+std::string PictureMenuMarkup();
+
+// The page template with the window's title in place of @TITLE@, the
+// controls (FormMarkup) in place of the line that holds @CONTROLS@ and the
+// picture menu (PictureMenuMarkup) in place of the line that holds
+// @PICTURE_MENU@.
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -48,7 +48,54 @@ std::string Rule(const Control& control) {
     if ((control.kind == Kind::Label || control.kind == Kind::GroupBox) &&
         control.fill != Fill::None)
         rule += " background: " + std::string(FillVariable(control.fill)) + ";";
+    // The sunken entries in a group box show its fill on their inner edge.
+    if (control.kind == Kind::GroupBox && control.fill != Fill::None)
+        rule += " --group-fill: " + std::string(FillVariable(control.fill)) + ";";
     return rule + " }\n";
+}
+
+// The area of the touch layout's grids (web/zirkota.css) each control takes;
+// both group boxes share one grid of captions over entries.
+std::string_view TouchArea(form::Role role) {
+    using form::Role;
+    switch (role) {
+        case Role::Frame:
+        case Role::Picture:
+            return "picture";
+        case Role::SpeedCaption:
+            return "speed-caption";
+        case Role::Speed:
+            return "speed";
+        case Role::RatioGroup:
+            return "ratio";
+        case Role::LambdaGroup:
+            return "lambda";
+        case Role::VCaption:
+        case Role::L1Caption:
+            return "first-caption";
+        case Role::WCaption:
+        case Role::L2Caption:
+            return "second-caption";
+        case Role::ICaption:
+        case Role::LambdaCaption:
+            return "result-caption";
+        case Role::V:
+        case Role::L1:
+            return "first";
+        case Role::W:
+        case Role::L2:
+            return "second";
+        case Role::I:
+        case Role::Lambda:
+            return "result";
+        case Role::Go:
+            return "go";
+        case Role::Stop:
+            return "stop";
+        case Role::Refresh:
+            return "refresh";
+    }
+    return "";
 }
 
 }  // namespace
@@ -58,6 +105,11 @@ std::string FormStyle() {
         "/* Written at build time from the form's description (src/form/FormDescription.h):\n"
         "   each control's place in its parent, its font size and its fill. */\n";
     for (const Control& control : form::kControls) style += Rule(control);
+    // Only a grid places by area: the classic form, which is none, ignores these.
+    style += "/* The touch layout's areas (web/zirkota.css). */\n";
+    for (const Control& control : form::kControls)
+        style += "#" + std::string(control.name) +
+                 " { grid-area: " + std::string(TouchArea(control.role)) + "; }\n";
     return style;
 }
 

@@ -4,41 +4,73 @@
 #include <span>
 
 #include "PageHooks.h"
+#include "PictureText.h"
 
 namespace zirkota {
 
 namespace {
 
 // 0xFFRRGGBB of the picture to the canvas's RGBA byte order, read as a
-// little-endian word; white becomes transparent.
+// little-endian word, opaque: white stays white in every colour scheme and
+// in a picture saved from the page.
 std::uint32_t ScreenPixel(std::uint32_t pixel) {
-    if ((pixel & 0xFFFFFFu) == 0xFFFFFFu) return 0;
     return 0xFF000000u | (pixel & 0xFFu) << 16 | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
 }
+
+constexpr std::uint32_t kScreenWhite = 0xFFFFFFFFu;
 
 }  // namespace
 
 PageWindow::PageWindow()
-    : screen_(static_cast<std::size_t>(picture_.Width() * picture_.Height()), 0),
-      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, picture_}, *this) {}
+    : screen_(static_cast<std::size_t>(Width() * Height()), kScreenWhite),
+      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, recorder_}, *this) {
+    shell_.AttachOverlay(picture_);
+}
 
+// After each handler what it changed goes to the screen; nothing else is
+// repainted.
 void PageWindow::Activate() {
     shell_.Activate();
+    ShowChanges();
 }
 void PageWindow::Go() {
     shell_.Go();
+    ShowChanges();
 }
 void PageWindow::Stop() {
     shell_.Stop();
+    ShowChanges();
 }
 void PageWindow::Refresh() {
     shell_.Refresh();
+    ShowChanges();
 }
 
 void PageWindow::Tick() {
+    recorder_.StartFrame(shell_.Mechanism().frameCount);
     shell_.Tick();
-    // What the tick changed goes to the screen; nothing else is repainted.
     ShowChanges();
+}
+
+std::string PageWindow::PictureText() const {
+    return web::PictureText(shell_.Mechanism(), shell_.Accepted(), ShownFrame());
+}
+
+bool PageWindow::Step(int direction) {
+    recorder_.StartFrame(shell_.Mechanism().frameCount);
+    const bool stepped = shell_.Step(direction);
+    ShowChanges();
+    return stepped;
+}
+
+void PageWindow::SetViewOptions(ViewOptions options) {
+    shell_.SetViewOptions(options);
+    ShowChanges();
+}
+
+std::int32_t PageWindow::ShownFrame() const {
+    const auto shown = shell_.Shown();
+    return shown ? shown->number : -1;
 }
 
 void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {
@@ -47,15 +79,27 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 
 void PageWindow::RepaintWindow() {
     picture_.Clear();
-    picture_.TakeChanges();  // the next tick's changes count from the white picture
-    std::fill(screen_.begin(), screen_.end(), 0u);
+    recorder_.Clear();
+    picture_.TakeChanges();  // the next changes count from the white picture
+    std::fill(screen_.begin(), screen_.end(), kScreenWhite);
     zirkota_page_clear_picture();
+}
+
+const std::int32_t* PageWindow::FrameCalls() {
+    calls_.clear();
+    for (const CanvasCall& call : recorder_.Calls()) {
+        const bool pen = call.kind == CanvasCall::Kind::Pen;
+        calls_.insert(calls_.end(), {static_cast<std::int32_t>(call.kind),
+                                     pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a,
+                                     call.b, call.c, call.d});
+    }
+    return calls_.data();
 }
 
 void PageWindow::ShowChanges() {
     const std::span<const PixelRect> changes = picture_.TakeChanges();
-    const std::uint32_t* pixels = picture_.Pixels();
-    const auto width = static_cast<std::size_t>(picture_.Width());
+    const std::uint32_t* pixels = picture_.Shown().Pixels();
+    const auto width = static_cast<std::size_t>(Width());
     for (const PixelRect& r : changes) {
         for (int y = r.y; y < r.y + r.height; ++y) {
             const std::size_t row = static_cast<std::size_t>(y) * width;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/FrameDrawing.h"
 #include "AcceptedState.h"
+#include "model/FrameDrawing.h"
 
 namespace zirkota {
 namespace {

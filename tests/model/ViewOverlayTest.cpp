@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "AcceptedState.h"
 #include "canvas/RecordingCanvas.h"
 #include "model/FrameDrawing.h"
-#include "AcceptedState.h"
 
 namespace zirkota {
 namespace {
@@ -35,7 +35,8 @@ CanvasCall TracerMarker(MechanismState state) {
     // The frame draws the planet's and the tracer's markers after the arm, in that order.
     std::vector<CanvasCall> markers;
     for (const CanvasCall& call : frame.Calls())
-        if (call.kind == CanvasCall::Kind::Ellipse && call.c - call.a == -8) markers.push_back(call);
+        if (call.kind == CanvasCall::Kind::Ellipse && call.c - call.a == -8)
+            markers.push_back(call);
     return markers.at(1);
 }
 
@@ -77,14 +78,30 @@ TEST(ViewOverlay, LeavesOutWhatTheMechanismDoesNotDefine) {
         std::vector<PenColor> pens;
     };
     const Case cases[] = {
-        {"a translation has no instant centre", AcceptedState(1, 1, 80, 20), 0.5, ViewOption::Pole, {}},
-        {"the defaults have both centrodes", AcceptedState(3, 1, 80, 20), 0.5, ViewOption::Pole,
+        {"a translation has no instant centre",
+         AcceptedState(1, 1, 80, 20),
+         0.5,
+         ViewOption::Pole,
+         {}},
+        {"the defaults have both centrodes",
+         AcceptedState(3, 1, 80, 20),
+         0.5,
+         ViewOption::Pole,
          {PenColor::FixedCentrode, PenColor::Pole}},
-        {"a cusp has no osculating circle", AcceptedState(3, 1, 80, 40), 0.0, ViewOption::Curvature,
+        {"a cusp has no osculating circle",
+         AcceptedState(3, 1, 80, 40),
+         0.0,
+         ViewOption::Curvature,
          {PenColor::InflectionCircle}},
-        {"away from the cusp it has", AcceptedState(3, 1, 80, 40), 0.5, ViewOption::Curvature,
+        {"away from the cusp it has",
+         AcceptedState(3, 1, 80, 40),
+         0.5,
+         ViewOption::Curvature,
          {PenColor::Curvature, PenColor::InflectionCircle}},
-        {"the arrows", AcceptedState(3, 1, 80, 20), 0.5, ViewOption::Velocity,
+        {"the arrows",
+         AcceptedState(3, 1, 80, 20),
+         0.5,
+         ViewOption::Velocity,
          {PenColor::Velocity, PenColor::Acceleration}},
     };
     for (const Case& c : cases) {

@@ -312,7 +312,7 @@ using Output = RenderOptions::Output;
 // clang-format off
 constexpr RenderOutput kOutputs[] = {
     {"--trace", Output::Trace, false, kFrame | kShow,
-     "[ENTRIES] [--frame K] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
+     "[ENTRIES] [--frame K] [--show LIST] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
     {"--png", Output::Png, true, kFrame | kShow, "", "", RenderFrame},
     {"--svg", Output::Svg, true, kFrame, "", "", RenderFrame},
     {"--facts", Output::Facts, false, 0,

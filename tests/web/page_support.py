@@ -1,0 +1,82 @@
+"""What the page's tests share: the local server, Debian's headless Chromium,
+checks that collect their failures, waits that watch the page, and the
+native renderer's frames to compare the picture with."""
+import atexit
+import io
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+    return condition
+
+
+def finish(what):
+    if failures:
+        print("%d check(s) failed" % len(failures))
+        sys.exit(1)
+    print("all %s checks passed" % what)
+
+
+def wait_for(probe, timeout=5.0, step=0.02):
+    end = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(step)
+
+
+def _quietly(action):
+    try:
+        action()
+    except Exception:  # noqa: BLE001 - the session is gone already
+        pass
+
+
+def start_server(site):
+    server = subprocess.Popen(["/usr/bin/python3", SERVE, site, "0"], stdout=subprocess.PIPE, text=True)
+    atexit.register(server.terminate)  # also when a test stops on an exception
+    return server, server.stdout.readline().strip()
+
+
+def start_browser(scratch):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + tempfile.mkdtemp(dir=scratch), "--window-size=1000,800",
+                     "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    atexit.register(_quietly, driver.quit)  # a test may have quit it already
+    return driver
+
+
+def screenshot(driver):
+    return Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert("RGB")
+
+
+def native_frame(render, scratch, entries, frame):
+    """The frame the native renderer draws for the entries (v, w, l1, l2)."""
+    path = os.path.join(scratch, "native-%s-%d.png" % ("_".join(entries), frame))
+    v, w, l1, l2 = entries
+    subprocess.run([render, "--v", v, "--w", w, "--l1", l1, "--l2", l2, "--frame", str(frame), "--png", path],
+                   check=True)
+    return Image.open(path).convert("RGB")
