@@ -162,7 +162,15 @@ constexpr std::string_view DefaultText(EntryField field) {
 // The commands of the picture menu, in their order; a separator goes before
 // each one that starts a group. `afterGo`: offered only once GO has accepted
 // entries (they work on the accepted curve).
-enum class Command { CopyPicture, SavePicture, SavePathSvg, SaveRunGif, CurveFacts };
+enum class Command {
+    CopyPicture,
+    SavePicture,
+    SavePathSvg,
+    SaveRunGif,
+    CurveFacts,
+    KinematicsPlots,
+    SaveKinematicsCsv,
+};
 struct MenuCommand {
     Command command;
     std::string_view text;      // '&' marks the access key
@@ -170,12 +178,16 @@ struct MenuCommand {
     bool afterGo;
     bool startsGroup;
 };
-inline constexpr std::array<MenuCommand, 5> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 7> kPictureMenu{{
     {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false},
     {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false},
     {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true},
     {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false},
     {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
+    // The kinematics of the accepted curve: its plots with a cursor that
+    // follows the run, and the renderer's table of every frame.
+    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true},
+    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false},
 }};
 
 // The constructions a user can show over the moving train: the picture

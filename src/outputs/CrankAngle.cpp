@@ -134,4 +134,10 @@ std::string CrankAngleText(const CrankAngle& angle) {
     return given + " = " + Turns(count, true) + " + " + Decimal(rest, complement) + degree;
 }
 
+CrankAngle CrankAngleOfRadians(double phi) {
+    const Extended degrees = Divide(Extended{phi} * 360, kTwoPi);
+    // Hundredths of a degree: far finer than a pixel of any plot, and short to read.
+    return ParseCrankAngle(FixedText(degrees, 2)).value_or(CrankAngle{});
+}
+
 }  // namespace zirkota

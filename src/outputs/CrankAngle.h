@@ -13,6 +13,8 @@ struct CrankAngle {
     bool negative = false;
     std::string whole = "0";  // the digits before the point, no leading zeros
     std::string fraction;     // the digits after it, no trailing zeros
+
+    bool operator==(const CrankAngle&) const = default;
 };
 
 // An optional sign, digits with an optional point, and an optional exponent
@@ -23,6 +25,10 @@ std::optional<CrankAngle> ParseCrankAngle(const std::string& text);
 // The angle less whole periods of 360 × `turns` degrees, with its sign: the
 // same position of a mechanism that repeats after `turns` crank turns.
 Extended ReducedDegrees(const CrankAngle& angle, long long turns);
+
+// A crank angle in radians as a run stores it, in degrees to the hundredth:
+// the angle a window's cursor names for the frame on the screen.
+CrankAngle CrankAngleOfRadians(double phi);
 
 // The angle for a caption: "30°", "-12.5°"; from a whole turn on, also the
 // turns and the crank's place within a turn: "999999° = 2777 turns + 279°".

@@ -159,13 +159,57 @@ class SvgPlotDrawing : public PlotDrawing {
     int clips_ = 0;
 };
 
+// Where the panels lie: it depends on the picture's size alone, so that the
+// cursor can be drawn over plots drawn once.
+struct PlotsLayout {
+    double width, height, font;
+    double left, top, gap, panelHeight, plotWidth;
+};
+
+std::optional<PlotsLayout> LayoutOf(const KinematicsPlotsOptions& options) {
+    const double width = options.width, height = options.height;
+    const double font = std::clamp(width / 42, 9.0, 24.0);
+    const double left = font * 5, right = font * 1.5;
+    const double top = font * 5.2, bottom = font * 6.5, gap = font * 3.6;
+    const double panelHeight = (height - top - bottom - 2 * gap) / 3;
+    if (panelHeight < font * 4 || width - left - right < font * 10) return std::nullopt;
+    return PlotsLayout{width, height, font, left, top, gap, panelHeight, width - left - right};
+}
+
+// The crank turns until the path closes.
+std::int64_t TurnsOf(const MechanismState& state) {
+    return state.w / std::gcd(state.v, state.w);
+}
+
+// The cursor: a line through the three panels at the crank angle, and the
+// values there on the bottom line.
+void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
+                const PlotsLayout& layout, std::int64_t turns, PlotDrawing& d) {
+    const double span = 360.0 * static_cast<double>(turns);
+    const double font = layout.font;
+    const double x0 = layout.left, top = layout.top;
+    const double bottom = top + 2 * (layout.panelHeight + layout.gap) + layout.panelHeight;
+    // The angle as written names a place on the closed path: less whole
+    // periods of the path, then on the axis from 0.
+    const Extended degrees = ReducedDegrees(options.angle, turns);
+    double at = static_cast<double>(degrees);
+    if (at < 0) at += span;
+    const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
+    const double x = x0 + layout.plotWidth * at / span;
+    d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
+    const std::string where = "crank angle " + CrankAngleText(options.angle) + ": speed " +
+                              Short(here.speed) + ", acceleration " + Short(here.acceleration) +
+                              ", curvature " +
+                              (here.curvature ? Short(*here.curvature) : "undefined (cusp)");
+    d.Text(where, layout.width / 2, layout.height - font * 1.0, font * 0.9, "middle", false);
+}
+
 }  // namespace
 
 Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOptions& options,
                            PlotDrawing& d) {
     const std::int64_t v = state.v, w = state.w;
-    const std::int64_t g = std::gcd(v, w);
-    const std::int64_t turns = w / g, lobes = std::llabs(v / g);
+    const std::int64_t turns = TurnsOf(state), lobes = std::llabs(v / std::gcd(v, w));
     const double span = 360.0 * static_cast<double>(turns);
     const PathKinematics path = PathKinematicsOf(state);
 
@@ -204,13 +248,11 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
         }
     }
 
-    const double width = options.width, height = options.height;
-    const double font = std::clamp(width / 42, 9.0, 24.0);
-    const double left = font * 5, right = font * 1.5;
-    const double top = font * 5.2, bottom = font * 6.5, gap = font * 3.6;
-    const double panelHeight = (height - top - bottom - 2 * gap) / 3;
-    if (panelHeight < font * 4 || width - left - right < font * 10)
-        return Status::Failure("the picture is too small for the plots");
+    const std::optional<PlotsLayout> layout = LayoutOf(options);
+    if (!layout) return Status::Failure("the picture is too small for the plots");
+    const double width = layout->width, font = layout->font;
+    const double left = layout->left, top = layout->top, gap = layout->gap;
+    const double panelHeight = layout->panelHeight, plotWidth = layout->plotWidth;
 
     double topSpeed = 0, topAcceleration = 0, leastCurvature = 0, mostCurvature = 0;
     std::vector<double> curvatures;
@@ -239,7 +281,6 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
         mostCurvature = 1;
     }
     const auto headroom = [](double most) { return most > 0 ? most * 1.08 : 1.0; };
-    const double plotWidth = width - left - right;
     const Panel speedPanel{left, top, plotWidth, panelHeight, 0, headroom(topSpeed), span};
     const Panel accelerationPanel{left, top + panelHeight + gap,   plotWidth, panelHeight,
                                   0,    headroom(topAcceleration), span};
@@ -276,22 +317,7 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
         d.Ring(curvaturePanel.X(at), curvaturePanel.Y(0), mark * 0.7,
                PlotDrawing::Pen{kInflectionColour, 2.5});
 
-    if (options.cursor) {
-        // The angle as written names a place on the closed path: less whole
-        // periods of the path, then on the axis from 0.
-        const Extended degrees = ReducedDegrees(options.angle, turns);
-        double at = static_cast<double>(degrees);
-        if (at < 0) at += span;
-        const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
-        d.Line(speedPanel.X(at), speedPanel.top - font * 0.2, speedPanel.X(at),
-               curvaturePanel.top + curvaturePanel.height,
-               PlotDrawing::Pen{kCursorColour, 2, "8 4"});
-        const std::string where = "crank angle " + CrankAngleText(options.angle) + ": speed " +
-                                  Short(here.speed) + ", acceleration " + Short(here.acceleration) +
-                                  ", curvature " +
-                                  (here.curvature ? Short(*here.curvature) : "undefined (cusp)");
-        d.Text(where, width / 2, height - font * 1.0, font * 0.9, "middle", false);
-    }
+    if (options.cursor) DrawCursor(state, options, *layout, turns, d);
     d.Text("crank angle in degrees", left + plotWidth / 2,
            curvaturePanel.top + curvaturePanel.height + font * 2.4, font * 0.9, "middle", false);
     if (clipped)
@@ -307,6 +333,14 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
     const Status drawn = DrawKinematicsPlots(state, options, svg);
     if (!drawn) return Expected<std::string>::Failure(drawn.Error());
     return svg.Finish();
+}
+
+Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
+                                 PlotDrawing& drawing) {
+    const std::optional<PlotsLayout> layout = LayoutOf(options);
+    if (!layout) return Status::Failure("the picture is too small for the plots");
+    DrawCursor(state, options, *layout, TurnsOf(state), drawing);
+    return Status();
 }
 
 }  // namespace zirkota

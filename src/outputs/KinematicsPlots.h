@@ -53,6 +53,11 @@ class PlotDrawing {
 Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOptions& options,
                            PlotDrawing& drawing);
 
+// The cursor alone at options.angle, as DrawKinematicsPlots draws it with
+// options.cursor: a window draws the plots once and the cursor at each frame.
+Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
+                                 PlotDrawing& drawing);
+
 // The plots as an SVG document of options.width by options.height pixels.
 Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
                                          const KinematicsPlotsOptions& options);

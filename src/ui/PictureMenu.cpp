@@ -24,11 +24,13 @@
 #include "form/GifJob.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
+#include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
+#include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
 #include "ui/Unit1.h"
@@ -80,6 +82,10 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::SavePathSvg;
         case form::Command::SaveRunGif:
             return &PictureMenu::SaveRunGif;
+        case form::Command::KinematicsPlots:
+            return &PictureMenu::ShowKinematicsPlots;
+        case form::Command::SaveKinematicsCsv:
+            return &PictureMenu::SaveKinematicsCsv;
         case form::Command::CurveFacts:
             break;
     }
@@ -132,6 +138,7 @@ PictureMenu::PictureMenu(TForm1& form)
     }
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
+    connect(&form, &TForm1::GoAccepted, this, &PictureMenu::FollowAcceptedCurve);
 }
 
 PictureMenu::~PictureMenu() = default;
@@ -264,6 +271,63 @@ void PictureMenu::ShowCurveFacts() {
     const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
     if (!state) return ReportFailure(failure);
     (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
+}
+
+// The kinematics of the accepted curve: its plots in a window of their own
+// (one at a time), and the table of the run's frames as zirkota-render
+// --kinematics-csv writes it.
+void PictureMenu::ShowKinematicsPlots() {
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!accepted) return;
+    if (plots_) {
+        plots_->raise();
+        plots_->activateWindow();
+        return;
+    }
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
+    if (!state) return ReportFailure(failure);
+    try {
+        plots_ = new PlotsWindow(
+            form_, *state, CurveName(*state, "-plots"),
+            [this](const std::string& path, const Status& status) { EndSave(path, status); });
+    } catch (const std::exception& error) {
+        return ReportFailure(error.what());
+    }
+    plots_->show();
+}
+
+void PictureMenu::FollowAcceptedCurve() {
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!plots_ || !accepted) return;
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
+    if (!state) return ReportFailure(failure);
+    try {
+        plots_->ShowCurve(*state, CurveName(*state, "-plots"));
+    } catch (const std::exception& error) {
+        plots_->close();
+        ReportFailure(error.what());
+    }
+}
+
+void PictureMenu::SaveKinematicsCsv() {
+    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
+    if (!accepted) return;
+    std::string failure;
+    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
+    if (!state) return ReportFailure(failure);
+    const std::optional<SaveTarget> target = AskSavePath(
+        &form_, QStringLiteral("Save kinematics as CSV"), CurveName(*state, "-kinematics.csv"),
+        {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
+    if (!target) return;
+    std::string table;
+    try {
+        table = KinematicsCsvOfRun(*state);
+    } catch (const std::exception& error) {
+        return ReportFailure(error.what());
+    }
+    EndSave(target->path, WriteFileAtomically(target->path, table));
 }
 
 void PictureMenu::EndSave(const std::string& path, const Status& status) {

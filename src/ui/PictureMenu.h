@@ -18,15 +18,16 @@ namespace zirkota {
 
 class GifJob;
 class ShowMenu;
+class PlotsWindow;
 class TForm1;
 
 // The menu of the drawing area: a right click on the picture opens it, and
 // the menu key or Shift+F10 from anywhere in the window (the menu key in an
 // entry still opens the entry's own menu). Its entries also have shortcuts
 // that no entry uses for itself. The picture goes to the clipboard or to a
-// PNG or SVG file; the path, the run as a GIF and the curve's facts are those
-// of the last accepted GO, and wait for the first one. "Show" chooses the
-// constructions drawn over the picture.
+// PNG or SVG file; the path, the run as a GIF, the curve's facts and its
+// kinematics (plots, table) are those of the last accepted GO, and wait for
+// the first one. "Show" chooses the constructions drawn over the picture.
 class PictureMenu final : public QObject {
     Q_OBJECT
   public:
@@ -41,6 +42,8 @@ class PictureMenu final : public QObject {
     void SavePathSvg();
     void SaveRunGif();
     void ShowCurveFacts();
+    void ShowKinematicsPlots();
+    void SaveKinematicsCsv();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +58,7 @@ class PictureMenu final : public QObject {
     void ReportFailure(const std::string& failure);
     void EndSave(const std::string& path, const std::string& failure);
     void EndSave(const std::string& path, const Status& status);
+    void FollowAcceptedCurve();
 
     TForm1& form_;
     QMenu* menu_;
@@ -64,6 +68,7 @@ class PictureMenu final : public QObject {
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;
     ShowMenu* showMenu_ = nullptr;
+    QPointer<PlotsWindow> plots_;  // while open
 };
 
 }  // namespace zirkota

@@ -94,6 +94,8 @@ class TForm1 : public QWidget {
     const std::optional<AcceptedEntries>& Accepted() const { return shell_->Accepted(); }
     // The canvas calls of the frame on screen, none once the picture is cleared.
     const FrameRecorder& LastFrame() const { return *recorder_; }
+    // The run's frame on the screen, none before the first and after REFRESH.
+    std::optional<RunControl::ShownFrame> Shown() const { return shell_->Shown(); }
     MessagePresenter& Presenter() const { return *presenter_; }
     PictureMenu* Menu() const { return menu_; }
 

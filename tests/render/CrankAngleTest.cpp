@@ -52,6 +52,24 @@ TEST(CrankAngleTest, NamesTheAngleAsGivenAndBeyondATurnItsTurns) {
 }
 
 // The figure at 999999 degrees is the figure at 279 degrees, and says so.
+// The window's cursor names the frame's angle in degrees to the hundredth.
+TEST(CrankAngleTest, RadiansOfARunInDegreesToTheHundredth) {
+    const struct {
+        double phi;
+        const char* caption;
+    } cases[] = {
+        {0, "0\u00b0"},
+        {-0.0, "0\u00b0"},
+        {0.5235987755982988, "30\u00b0"},    // the double nearest pi/6
+        {-3.141592653589793, "-180\u00b0"},  // nearest -pi
+        {2.5, "143.24\u00b0"},               // 143.2394...
+        {0.0001, "0.01\u00b0"},              // 0.0057...
+        {0.00008, "0\u00b0"},                // 0.0045...
+        {18.84955592153876, "1080\u00b0 = 3 turns + 0\u00b0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CrankAngleText(CrankAngleOfRadians(c.phi)), c.caption);
+}
+
 TEST(CrankAngleTest, TheFigureDrawsTheCrankPositionTheAngleMeans) {
     const auto dir = ScratchDir("angle");
     std::string figures[2];

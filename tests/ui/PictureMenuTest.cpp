@@ -46,10 +46,14 @@ class PictureMenuTest : public QObject {
         SilentPresenter presenter;
         TForm1 form(&presenter);
         form.show();
-        const QStringList before = {
-            QStringLiteral("Copy picture on"),      QStringLiteral("Save picture on"),
-            QStringLiteral("Save path as SVG off"), QStringLiteral("Save run as GIF off"),
-            QStringLiteral("Curve facts off"),      QStringLiteral("Show on")};
+        const QStringList before = {QStringLiteral("Copy picture on"),
+                                    QStringLiteral("Save picture on"),
+                                    QStringLiteral("Save path as SVG off"),
+                                    QStringLiteral("Save run as GIF off"),
+                                    QStringLiteral("Curve facts off"),
+                                    QStringLiteral("Kinematics plots off"),
+                                    QStringLiteral("Save kinematics as CSV off"),
+                                    QStringLiteral("Show on")};
         QCOMPARE(Offered(form), before);
 
         form.Edit2->setText(QStringLiteral("0"));  // refused, with the warning
@@ -61,10 +65,11 @@ class PictureMenuTest : public QObject {
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
         QCOMPARE(Offered(form),
-                 QStringList({QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                              QStringLiteral("Save path as SVG on"),
-                              QStringLiteral("Save run as GIF on"),
-                              QStringLiteral("Curve facts on"), QStringLiteral("Show on")}));
+                 QStringList(
+                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                      QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Show on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -75,7 +80,8 @@ class PictureMenuTest : public QObject {
         QCOMPARE(shortcuts,
                  QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QString()}));
+                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
+                              QStringLiteral("Ctrl+Shift+K"), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
