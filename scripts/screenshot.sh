@@ -2,14 +2,17 @@
 # Takes the README's screenshot: the window during a run with the entries it
 # starts with, in a virtual X server, written to docs/screenshot.png.
 #
-# usage: scripts/screenshot.sh [PATH/TO/zirkota]   (default build/release/zirkota,
-#        which scripts/start.sh builds)
+# usage: scripts/screenshot.sh [PATH/TO/zirkota [OUTPUT [OPTION...]]]
+#        (default build/release/zirkota, which scripts/start.sh builds, and
+#        docs/screenshot.png; the options go to the program, e.g. --show
+#        velocity,pole,curvature for docs/screenshot-constructions.png)
 # Needs xvfb, xauth, xdotool and imagemagick (see scripts/packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 program=${1:-build/release/zirkota}
-output=docs/screenshot.png
+output=${2:-docs/screenshot.png}
+options=("${@:3}")
 if [ ! -x "$program" ]; then
     echo "==> $program is missing: build it first (scripts/start.sh), or pass its path." >&2
     exit 1
@@ -23,7 +26,7 @@ if [ -z "${ZIRKOTA_SCREENSHOT_DISPLAY:-}" ]; then
     ensure_packages xvfb xauth xdotool imagemagick
     echo "==> Starting a virtual X server"
     exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -noreset" \
-        env ZIRKOTA_SCREENSHOT_DISPLAY=1 "$0" "$program"
+        env ZIRKOTA_SCREENSHOT_DISPLAY=1 "$0" "$program" "$output" "${options[@]}"
 fi
 
 pid=""
@@ -35,7 +38,8 @@ cleanup() {
 trap cleanup EXIT
 
 echo "==> Starting $program"
-"$program" &
+# A scratch settings folder: the user's remembered choices stay out of it.
+XDG_CONFIG_HOME="$work/config" "$program" "${options[@]}" &
 pid=$!
 
 window=""
