@@ -6,7 +6,6 @@ STOP; and the live region a screen reader hears, at most once a second.
 
 usage: page_lines_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER FORM_JSON
 """
-import atexit
 import csv
 import math
 import os
@@ -21,14 +20,11 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
 
 from selenium.webdriver.common.by import By  # noqa: E402
 
-from page_session import (check, console_errors, failures, set_entries, start_browser,  # noqa: E402
+from page_support import (check, console_errors, failures, set_entries, start_browser,  # noqa: E402
                           start_server, wait_for)
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-server, address = start_server(os.path.join(HERE, "..", "..", "web", "serve.py"), SITE)
-atexit.register(server.terminate)
+server, address = start_server(SITE)
 driver = start_browser(SCRATCH)
-atexit.register(driver.quit)  # run first, also when a check raises
 js = driver.execute_script
 
 

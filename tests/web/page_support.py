@@ -55,18 +55,37 @@ def start_server(site):
     return server, server.stdout.readline().strip()
 
 
-def start_browser(scratch):
+def start_browser(scratch, width=1000, height=800):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + tempfile.mkdtemp(dir=scratch), "--window-size=1000,800",
+                     "--user-data-dir=" + tempfile.mkdtemp(dir=scratch), "--window-size=%d,%d" % (width, height),
                      "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     atexit.register(_quietly, driver.quit)  # a test may have quit it already
     return driver
+
+
+def console_errors(driver):
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def set_entries(driver, v, w, l1, l2):
+    """Types the four entries' texts as a user does: select all, delete, type."""
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+
+    for control, typed in (("Edit1", v), ("Edit2", w), ("Edit4", l1), ("Edit5", l2)):
+        field = driver.find_element(By.ID, control)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.BACKSPACE)
+        if typed:
+            field.send_keys(typed)
+        check(field.get_attribute("value") == typed, "%s holds %r" % (control, typed))
 
 
 def screenshot(driver):
