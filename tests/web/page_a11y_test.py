@@ -12,10 +12,10 @@ AXE_JS is axe-core's axe.min.js as npm ci installs it into the build folder
 import base64
 import functools
 import http.server
-import importlib.util
 import io
 import json
 import os
+import runpy
 import subprocess
 import sys
 import tempfile
@@ -61,14 +61,12 @@ def wait_for(probe, timeout=5.0, step=0.02):
 
 
 # --- The page's own server, with a gate that holds the core back while the test looks at the page loading. ---
-spec = importlib.util.spec_from_file_location("serve", os.path.join(HERE, "..", "..", "web", "serve.py"))
-serve = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve)
+ServeHandler = runpy.run_path(os.path.join(HERE, "..", "..", "web", "serve.py"))["Handler"]
 core_gate = threading.Event()
 core_gate.set()
 
 
-class GatedHandler(serve.Handler):
+class GatedHandler(ServeHandler):
     def do_GET(self):
         if self.path.split("?")[0].endswith("zirkota-core.wasm"):
             core_gate.wait(60)
