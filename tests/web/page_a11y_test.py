@@ -18,9 +18,7 @@ import os
 import runpy
 import subprocess
 import sys
-import tempfile
 import threading
-import time
 
 SITE, RENDER, SCRATCH, FORM, AXE = sys.argv[1:6]
 if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FORM):
@@ -28,36 +26,19 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
     sys.exit(77)
 
 from PIL import Image, ImageChops  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
+from page_support import check, failures, start_browser, wait_for  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-failures = []
 with open(FORM, encoding="utf-8") as description:
     FORM_DESCRIPTION = json.load(description)
 CONTROLS = {control["name"]: control for control in FORM_DESCRIPTION["controls"]}
 SPEED = FORM_DESCRIPTION["speed"]
 PICTURE = CONTROLS["PaintBox1"]
 PICTURE_LEFT, PICTURE_TOP, PICTURE_WIDTH, PICTURE_HEIGHT = PICTURE["place"]
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
-
-
-def wait_for(probe, timeout=5.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
 
 
 # --- The page's own server, with a gate that holds the core back while the test looks at the page loading. ---
@@ -78,19 +59,7 @@ threading.Thread(target=server.serve_forever, daemon=True).start()
 ADDRESS = "http://127.0.0.1:%d/" % server.server_address[1]
 
 
-def start_browser(*extra):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + tempfile.mkdtemp(dir=SCRATCH), "--window-size=1000,800",
-                     "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars") + extra:
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-
-
-driver = start_browser()
+driver = start_browser(SCRATCH)
 
 
 def js(script, *arguments):
@@ -290,7 +259,7 @@ check(box is None, "the page with a dark preference differs from the light one i
 driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 # The browser's automatic dark mode leaves the picture and the form as they are.
-dark = start_browser("--force-dark-mode", "--enable-features=WebContentsForceDark")
+dark = start_browser(SCRATCH, extra=("--force-dark-mode", "--enable-features=WebContentsForceDark"))
 dark.get(ADDRESS + "index.html?v=3&w=1&l1=80&l2=20&speed=%d&go" % SPEED["maximum"])
 check(wait_for(lambda: dark.execute_script("return typeof window.zirkotaFrameCount === 'function'"), timeout=20),
       "the page becomes usable in the automatic dark mode")

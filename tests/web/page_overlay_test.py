@@ -18,8 +18,6 @@ import json
 import os
 import subprocess
 import sys
-import tempfile
-import time
 import urllib.parse
 
 SITE, RENDER, SCRATCH, FORM = sys.argv[1:5]
@@ -28,14 +26,12 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
     sys.exit(77)
 
 from PIL import Image, ImageChops  # noqa: E402
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SERVE = os.path.join(HERE, "..", "..", "web", "serve.py")
+from page_support import check, failures, start_browser, start_server, wait_for  # noqa: E402
+
 
 with open(FORM, encoding="utf-8") as description:
     FORM_DESCRIPTION = json.load(description)
@@ -45,36 +41,10 @@ SPEED = FORM_DESCRIPTION["speed"]
 ENTRIES = ("3", "1", "80", "20")
 REFUSAL = "show takes a list of velocity, pole and curvature, or none"
 
-failures = []
 
 
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-    return condition
-
-
-def wait_for(probe, timeout=5.0, step=0.02):
-    end = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
-
-
-server = subprocess.Popen(["/usr/bin/python3", SERVE, SITE, "0"], stdout=subprocess.PIPE, text=True)
-address = server.stdout.readline().strip()
-options = webdriver.ChromeOptions()
-options.binary_location = "/usr/bin/chromium"
-for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                 "--user-data-dir=" + tempfile.mkdtemp(dir=SCRATCH), "--window-size=1000,800",
-                 "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
-    options.add_argument(argument)
-options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+server, address = start_server(SITE)
+driver = start_browser(SCRATCH)
 js = driver.execute_script
 origin = urllib.parse.urlsplit(address)
 driver.execute_cdp_cmd("Browser.grantPermissions", {

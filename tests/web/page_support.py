@@ -55,13 +55,13 @@ def start_server(site):
     return server, server.stdout.readline().strip()
 
 
-def start_browser(scratch, width=1000, height=800):
+def start_browser(scratch, width=1000, height=800, extra=()):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + tempfile.mkdtemp(dir=scratch), "--window-size=%d,%d" % (width, height),
-                     "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars"):
+                     "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars") + tuple(extra):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
