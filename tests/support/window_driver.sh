@@ -98,6 +98,53 @@ start_window() {
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
+# Starts PROGRAM at the fastest speed as start_window does, what it says on
+# standard error going to $work/stderr.
+start_fast_window() {
+    printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$1" "$work/stderr" >"$work/zirkota-fast"
+    chmod +x "$work/zirkota-fast"
+    start_window "$work/zirkota-fast"
+}
+
+# The windows titled TITLE (any case, as xdotool matches) other than the
+# main window.
+shown_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" || true; }
+# The first window titled TITLE other than the main window, within five
+# seconds, or nothing.
+wait_window() {
+    local found=""
+    for _ in $(seq 50); do
+        found=$(shown_windows "$1" | head -n 1)
+        [[ -n "$found" ]] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+# Waits until no window titled TITLE shows.
+wait_gone() {
+    for _ in $(seq 100); do
+        [[ -z "$(shown_windows "$1")" ]] && return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" stayed open"
+}
+# Waits until FILE exists and its size stays put.
+wait_file() {
+    local size=-1
+    for _ in $(seq 150); do
+        if [[ -f "$1" ]] && [[ "$(stat -c %s "$1")" == "$size" ]]; then return 0; fi
+        [[ -f "$1" ]] && size=$(stat -c %s "$1")
+        sleep 0.2
+    done
+    fail "$1 was not written"
+}
+
+# The clipboard's text (or, with -t TYPE, its content of that type).
+# shellcheck disable=SC2120  # the scripts that source this pass -t TYPE
+clipboard() { xclip -selection clipboard -o "$@"; }
+# shellcheck disable=SC2119  # the text, without a type
+clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
+
 # Runs COMMAND until it succeeds, for up to SECONDS: a loaded machine may
 # take a while to show what an action brings. Fails as the last try did.
 eventually() {

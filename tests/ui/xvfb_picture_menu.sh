@@ -30,42 +30,9 @@ entries=(--v 3 --w 1 --l1 80 --l2 20)
 "$render" "${entries[@]}" --facts >"$work/rendered-facts.txt"
 rendered_drawing_area "$work/rendered.png" "$work/expected.png"
 
-# The window at the fastest speed, from the command line; what it says on
-# standard error goes to a file.
-printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$program" "$work/stderr" >"$work/zirkota-fast"
-chmod +x "$work/zirkota-fast"
-start_window "$work/zirkota-fast"
+# The window at the fastest speed, from the command line.
+start_fast_window "$program"
 
-# The window titled TITLE (any case, as xdotool matches) other than the main
-# window, within five seconds, or nothing.
-shown_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" || true; }
-wait_window() {
-    local found=""
-    for _ in $(seq 50); do
-        found=$(shown_windows "$1" | head -n 1)
-        [[ -n "$found" ]] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-# Waits until no window titled TITLE shows.
-wait_gone() {
-    for _ in $(seq 100); do
-        [[ -z "$(shown_windows "$1")" ]] && return 0
-        sleep 0.1
-    done
-    fail "the window \"$1\" stayed open"
-}
-# Waits until FILE exists and its size stays put.
-wait_file() {
-    local size=-1
-    for _ in $(seq 150); do
-        if [[ -f "$1" ]] && [[ "$(stat -c %s "$1")" == "$size" ]]; then return 0; fi
-        [[ -f "$1" ]] && size=$(stat -c %s "$1")
-        sleep 0.2
-    done
-    fail "$1 was not written"
-}
 # The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
 program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
 open_menu() {
@@ -114,8 +81,6 @@ close_error_box() {
     xdotool key Return
     wait_gone 'Zirkota'
 }
-clipboard() { xclip -selection clipboard -o "$@"; }
-clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
 leftovers() { find "$work" -name '*.tmp.*' | wc -l; }
 
 # Before the first accepted GO the facts wait: the menu opens, its entry does nothing.

@@ -22,38 +22,8 @@ plots_image=$3
 entries=(--v 3 --w 1 --l1 80 --l2 20)
 "$render" "${entries[@]}" --kinematics-csv "$work/rendered.csv"
 
-printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$program" "$work/stderr" >"$work/zirkota-fast"
-chmod +x "$work/zirkota-fast"
-start_window "$work/zirkota-fast"
+start_fast_window "$program"
 
-shown_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$window" || true; }
-wait_window() {
-    local found=""
-    for _ in $(seq 50); do
-        found=$(shown_windows "$1" | head -n 1)
-        [[ -n "$found" ]] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-wait_gone() {
-    for _ in $(seq 100); do
-        [[ -z "$(shown_windows "$1")" ]] && return 0
-        sleep 0.1
-    done
-    fail "the window \"$1\" stayed open"
-}
-wait_file() {
-    local size=-1
-    for _ in $(seq 150); do
-        if [[ -f "$1" ]] && [[ "$(stat -c %s "$1")" == "$size" ]]; then return 0; fi
-        [[ -f "$1" ]] && size=$(stat -c %s "$1")
-        sleep 0.2
-    done
-    fail "$1 was not written"
-}
-clipboard() { xclip -selection clipboard -o "$@"; }
-clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
 # Types the file name NAME into the save dialog titled TITLE and accepts it.
 save_as() {
     local dialog
