@@ -62,6 +62,12 @@ Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPl
 Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
                                          const KinematicsPlotsOptions& options);
 
+// The cursor's elements alone, as KinematicsPlotsSvg writes them with
+// options.cursor (without the document around them): a page shows the plots
+// once and puts these in place of the last frame's at each frame.
+Expected<std::string> KinematicsPlotsCursorSvg(const MechanismState& state,
+                                               const KinematicsPlotsOptions& options);
+
 // The plots as a one-page A5 PDF drawn by cairo; builds without cairo refuse.
 Expected<std::string> KinematicsPlotsPdf(const MechanismState& state,
                                          const KinematicsPlotsOptions& options);
