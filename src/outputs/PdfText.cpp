@@ -49,6 +49,25 @@ char32_t NextCharacter(const std::string& text, std::size_t& at) {
     return value;
 }
 
+// Each font's name in the page's resources and among PDF's standard fonts.
+struct FontRow {
+    PdfFont font;
+    const char* resource;
+    const char* name;
+};
+constexpr std::array<FontRow, 4> kFontRows{{
+    {PdfFont::Helvetica, "F1", "Helvetica"},
+    {PdfFont::HelveticaBold, "F2", "Helvetica-Bold"},
+    {PdfFont::Symbol, "F3", "Symbol"},
+    {PdfFont::ZapfDingbats, "F4", "ZapfDingbats"},
+}};
+
+const FontRow& RowOf(PdfFont font) {
+    for (const FontRow& row : kFontRows)
+        if (row.font == font) return row;
+    return kFontRows[0];
+}
+
 struct Placed {
     PdfFont font;
     unsigned char code;
@@ -116,31 +135,11 @@ std::string PdfToUnicode(PdfFont font) {
 }
 
 const char* PdfFontResource(PdfFont font) {
-    switch (font) {
-        case PdfFont::Helvetica:
-            return "F1";
-        case PdfFont::HelveticaBold:
-            return "F2";
-        case PdfFont::Symbol:
-            return "F3";
-        case PdfFont::ZapfDingbats:
-            break;
-    }
-    return "F4";
+    return RowOf(font).resource;
 }
 
 const char* PdfFontName(PdfFont font) {
-    switch (font) {
-        case PdfFont::Helvetica:
-            return "Helvetica";
-        case PdfFont::HelveticaBold:
-            return "Helvetica-Bold";
-        case PdfFont::Symbol:
-            return "Symbol";
-        case PdfFont::ZapfDingbats:
-            break;
-    }
-    return "ZapfDingbats";
+    return RowOf(font).name;
 }
 
 }  // namespace zirkota
