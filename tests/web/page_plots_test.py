@@ -42,10 +42,9 @@ os.makedirs(DOWNLOADS, exist_ok=True)
 server, address = start_server(SITE)
 driver = start_browser(SCRATCH, width=1400, height=900)
 js = driver.execute_script
-origin = urllib.parse.urlsplit(address)
+origin = "%s://%s" % urllib.parse.urlsplit(address)[:2]
 driver.execute_cdp_cmd("Browser.grantPermissions", {
-    "origin": "%s://%s" % (origin.scheme, origin.netloc),
-    "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
 driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": DOWNLOADS})
 
 
@@ -215,6 +214,13 @@ if check(isinstance(png, list), "the clipboard holds an image: %s" % (png if not
     colours = {colour for _, colour in image.getcolors(1 << 20)}
     check(image.size == (840, 1188) and (0xB0, 0, 0) in colours and (0x1F, 0x4F, 0xD1) in colours,
           "the copied image is the plots with the cursor, %s" % (image.size,))
+
+for name in ("clipboard-write", "clipboard-read"):
+    driver.execute_cdp_cmd("Browser.setPermission", {"origin": origin, "permission": {"name": name},
+                                                     "setting": "denied"})
+element("PlotsCopy").click()
+check(wait_for(lambda: notice().startswith("Could not copy the plots: "), timeout=10),
+      "a refused clipboard is said in the notice: %r" % notice())
 
 # --- Esc closes and gives the focus back; the keyboard opens it again; the CSV. ---
 ActionChains(driver).send_keys(Keys.ESCAPE).perform()
