@@ -212,6 +212,7 @@ inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
 }};
 static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
 
+// The shortcut a command has on the page.
 constexpr std::string_view PageShortcut(const MenuCommand& command) {
     return command.pageShortcut.empty() ? command.shortcut : command.pageShortcut;
 }
