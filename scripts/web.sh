@@ -20,7 +20,7 @@ cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-page zirkota-render
 echo "==> Putting the page together in $site"
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/zirkota.css web/zirkota.js web/manifest.webmanifest "$site/"
+cp web/zirkota.css web/zirkota.js web/zirkota-plots.js web/manifest.webmanifest "$site/"
 # The core, and the form written from its description (index.html and the
 # controls' places in zirkota-form.css).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"

@@ -11,6 +11,7 @@ const FILES = [
   "zirkota.css",
   "zirkota-form.css",
   "zirkota.js",
+  "zirkota-plots.js",
   "zirkota-core.js",
   "zirkota-core.wasm",
   "manifest.webmanifest",

@@ -165,6 +165,7 @@
   function handle(handler) {
     handler();
     showLines();
+    if (plots) followAcceptedCurve();
     if (pictureChanged) drawSmooth();
     showNextBox();
   }
@@ -672,7 +673,19 @@
     say("Link to this curve: ");
     if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say("Copied to the clipboard: "), () => {});
   }
-  const commands = new Map([["copy-link", copyLink]]);
+  // The commands on the accepted curve: greyed until the first accepted GO;
+  // the plots panel follows the frame on the screen after every handler.
+  let plots = null;
+  const afterGoItems = menuItems.filter((item) => item.hasAttribute("data-after-go"));
+  function followAcceptedCurve() {
+    if (core._zirkota_accepted_generation() > 0) for (const item of afterGoItems) item.removeAttribute("aria-disabled");
+    plots.follow();
+  }
+  const commands = new Map([
+    ["copy-link", copyLink],
+    ["plots", () => plots.open()],
+    ["kinematics-csv", () => plots.saveCsv()],
+  ]);
 
   function openMenu(x, y) {
     menu.hidden = false;
@@ -686,6 +699,7 @@
     paintBox.focus();
   }
   function choose(item) {
+    if (item.getAttribute("aria-disabled") === "true") return;
     closeMenu();
     if (item.dataset.viewOption) toggleViewOption(item);
     else commands.get(item.dataset.command)();
@@ -763,6 +777,7 @@
     }
     const bits = stored === null || stored.length > longestEntry ? -1 : parseViewOptions(stored);
     if (bits > 0) showViewOptions(bits, false);
+    plots = window.ZirkotaPlots(core, (text) => (notice.textContent = text));
     paintBox.tabIndex = -1;
     paintBox.title = "Right click, or Shift+F10: what to show over the picture";
     // For tests and measurements: the number of the frame on the screen, -1 for none.

@@ -177,6 +177,9 @@ struct MenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
     bool afterGo;
     bool startsGroup;
+    // The page's, where the window's is a browser's own key (Ctrl+L is the
+    // address bar's, Ctrl+Shift+K a console's); empty: the window's.
+    std::string_view pageShortcut = {};
 };
 inline constexpr std::array<MenuCommand, 7> kPictureMenu{{
     {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false},
@@ -186,8 +189,9 @@ inline constexpr std::array<MenuCommand, 7> kPictureMenu{{
     {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false},
+    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, "Ctrl+Alt+K"},
+    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+     "Ctrl+Alt+Shift+K"},
 }};
 
 // The constructions a user can show over the moving train: the picture
@@ -207,6 +211,11 @@ inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
     {ViewOption::Curvature, "curvature", "C&urvature and inflection circle", "Ctrl+Alt+U"},
 }};
 static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
+
+// The shortcut a command has on the page.
+constexpr std::string_view PageShortcut(const MenuCommand& command) {
+    return command.pageShortcut.empty() ? command.shortcut : command.pageShortcut;
+}
 
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/Kinematics.h"
@@ -100,11 +101,11 @@ void Curve(PlotDrawing& d, const Panel& p, const std::vector<Sample>& samples, V
     d.Curve(pieces, p.Area(), PlotDrawing::Pen{kCurveColour, 2});
 }
 
-// The SVG document: each operation one element.
+// SVG elements, each operation one, after `start` (the document's header,
+// or nothing for a fragment).
 class SvgPlotDrawing : public PlotDrawing {
   public:
-    explicit SvgPlotDrawing(const KinematicsPlotsOptions& options)
-        : doc_(SvgHeader(options.width, options.height)) {}
+    explicit SvgPlotDrawing(std::string start) : doc_(std::move(start)) {}
 
     void Line(double x1, double y1, double x2, double y2, const Pen& pen) override {
         doc_ += "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" +
@@ -147,6 +148,7 @@ class SvgPlotDrawing : public PlotDrawing {
     }
 
     std::string Finish() { return doc_ + "</svg>\n"; }
+    const std::string& Elements() const { return doc_; }
 
   private:
     static std::string Stroke(const Pen& pen) {
@@ -329,7 +331,7 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
 
 Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
                                          const KinematicsPlotsOptions& options) {
-    SvgPlotDrawing svg(options);
+    SvgPlotDrawing svg(SvgHeader(options.width, options.height));
     const Status drawn = DrawKinematicsPlots(state, options, svg);
     if (!drawn) return Expected<std::string>::Failure(drawn.Error());
     return svg.Finish();
@@ -341,6 +343,14 @@ Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPl
     if (!layout) return Status::Failure("the picture is too small for the plots");
     DrawCursor(state, options, *layout, TurnsOf(state), drawing);
     return Status();
+}
+
+Expected<std::string> KinematicsPlotsCursorSvg(const MechanismState& state,
+                                               const KinematicsPlotsOptions& options) {
+    SvgPlotDrawing svg{std::string()};
+    const Status drawn = DrawKinematicsPlotsCursor(state, options, svg);
+    if (!drawn) return Expected<std::string>::Failure(drawn.Error());
+    return svg.Elements();
 }
 
 }  // namespace zirkota

@@ -62,8 +62,24 @@ Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPl
 Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
                                          const KinematicsPlotsOptions& options);
 
-// The plots as a one-page A5 PDF drawn by cairo; builds without cairo refuse.
+// The cursor's elements alone, as KinematicsPlotsSvg writes them with
+// options.cursor (without the document around them): a page shows the plots
+// once and puts these in place of the last frame's at each frame.
+Expected<std::string> KinematicsPlotsCursorSvg(const MechanismState& state,
+                                               const KinematicsPlotsOptions& options);
+
+// The page of the plots as PDF: A5, in points.
+inline constexpr double kPlotsPageWidth = 419.528, kPlotsPageHeight = 595.276;
+
+// The plots as a one-page A5 PDF, centred and as large as fits: drawn by
+// cairo, or where there is no cairo (the ARM64 and WebAssembly builds) by a
+// plain writer with the standard PDF fonts.
 Expected<std::string> KinematicsPlotsPdf(const MechanismState& state,
                                          const KinematicsPlotsOptions& options);
+
+// The same page from the plain writer, in every build: no font file, no
+// compression, the same bytes on every platform.
+Expected<std::string> KinematicsPlotsPlainPdf(const MechanismState& state,
+                                              const KinematicsPlotsOptions& options);
 
 }  // namespace zirkota

@@ -13,8 +13,6 @@ namespace zirkota {
 
 namespace {
 
-constexpr double kA5Width = 419.528, kA5Height = 595.276;  // points
-
 cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
@@ -110,15 +108,16 @@ Expected<std::string> KinematicsPlotsPdf(const MechanismState& state,
                                          const KinematicsPlotsOptions& options) {
     std::string bytes;
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, kA5Width, kA5Height),
+        cairo_pdf_surface_create_for_stream(AppendBytes, &bytes, kPlotsPageWidth, kPlotsPageHeight),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
                                                                      cairo_destroy);
     cairo_t* cr = context.get();
     // The picture's pixels onto the page, centred, as large as fits.
-    const double scale = std::min(kA5Width / options.width, kA5Height / options.height);
-    cairo_translate(cr, (kA5Width - scale * options.width) / 2,
-                    (kA5Height - scale * options.height) / 2);
+    const double scale =
+        std::min(kPlotsPageWidth / options.width, kPlotsPageHeight / options.height);
+    cairo_translate(cr, (kPlotsPageWidth - scale * options.width) / 2,
+                    (kPlotsPageHeight - scale * options.height) / 2);
     cairo_scale(cr, scale, scale);
     CairoPlotDrawing drawing(cr);
     const Status drawn = DrawKinematicsPlots(state, options, drawing);

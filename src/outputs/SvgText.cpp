@@ -5,20 +5,11 @@
 
 #include "model/RatioFormat.h"
 #include "outputs/CurveFacts.h"
+#include "outputs/HelveticaMetrics.h"
 
 namespace zirkota {
 
 namespace {
-// Advance widths of the printable ASCII characters in thousandths of an em,
-// from the space to the tilde (Liberation Sans, metric-compatible with Arial
-// and Helvetica).
-constexpr short kAdvance[95] = {
-    278,  278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
-    556,  556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0..?
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @..O
-    667,  778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,  // P.._
-    333,  556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,  // `..o
-    556,  556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584};      // p..~
 // Anything else, such as the lambda, counts as a wide letter.
 constexpr short kOtherAdvance = 700;
 }  // namespace
@@ -65,7 +56,8 @@ Extended CaptionWidth(const std::string& text, Extended size) {
     long thousandths = 0;
     for (unsigned char c : text) {
         if (c >= 0x80 && c < 0xC0) continue;  // inside a UTF-8 sequence
-        thousandths += c >= 32 && c < 127 ? kAdvance[c - 32] : kOtherAdvance;
+        thousandths += c >= 32 && c < 127 ? kHelveticaAdvance[static_cast<std::size_t>(c - 32)]
+                                          : kOtherAdvance;
     }
     return static_cast<Extended>(thousandths) * size / 1000;
 }

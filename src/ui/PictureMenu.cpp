@@ -19,7 +19,7 @@
 #include <string_view>
 
 #include "canvas/SvgCanvas.h"
-#include "form/AcceptedEntries.h"
+#include "form/AcceptedCurve.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
 #include "outputs/CurveFacts.h"
@@ -27,7 +27,6 @@
 #include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
 #include "run/ErrorText.h"
-#include "run/HeadlessRun.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
 #include "ui/PlotsWindow.h"
@@ -48,13 +47,8 @@ QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKey
     return action;
 }
 
-// The name a file of the curve is first offered under:
-// "zirkota-v3-w1-l80-l20" and `ending` ("-frame300.png", ".gif").
 QString CurveName(const MechanismState& state, const std::string& ending) {
-    const std::string name = "zirkota-v" + std::to_string(state.v) + "-w" +
-                             std::to_string(state.w) + "-l" + ShortestText(state.l1) + "-l" +
-                             ShortestText(state.l2) + ending;
-    return QString::fromStdString(name);
+    return QString::fromStdString(form::CurveFileName(state, ending));
 }
 
 // Wide enough for a window manager to show the whole title in its frame,
@@ -90,21 +84,6 @@ void (PictureMenu::*Handler(form::Command command))() {
             break;
     }
     return &PictureMenu::ShowCurveFacts;
-}
-
-// The state an accepted GO leaves for these entries; empty with the reason in
-// `failure` otherwise.
-std::optional<MechanismState> AcceptedStateOf(const AcceptedEntries& entries,
-                                              std::string& failure) {
-    TextEntries texts = entries.Entries();
-    try {
-        const AcceptedState applied = ApplyEntryTexts(texts);
-        if (applied.accepted) return applied.state;
-        failure = "the entries were refused";
-    } catch (const std::exception& error) {
-        failure = ErrorBoxText(error.what());
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -200,9 +179,8 @@ void PictureMenu::SavePicture() {
 void PictureMenu::SavePathSvg() {
     const std::optional<AcceptedEntries>& accepted = form_.Accepted();
     if (!accepted) return;
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     const std::optional<SaveTarget> target =
         AskSavePath(&form_, QStringLiteral("Save path as SVG"), CurveName(*state, "-path.svg"),
                     {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
@@ -215,9 +193,8 @@ void PictureMenu::SavePathSvg() {
 void PictureMenu::SaveRunGif() {
     const std::optional<AcceptedEntries>& accepted = form_.Accepted();
     if (!accepted || gif_) return;
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     const std::optional<SaveTarget> target =
         AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(*state, ".gif"),
                     {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
@@ -267,9 +244,8 @@ void PictureMenu::EndGif() {
 void PictureMenu::ShowCurveFacts() {
     const std::optional<AcceptedEntries>& accepted = form_.Accepted();
     if (!accepted) return;
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }
 
@@ -284,9 +260,8 @@ void PictureMenu::ShowKinematicsPlots() {
         plots_->activateWindow();
         return;
     }
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     try {
         plots_ = new PlotsWindow(
             form_, *state, CurveName(*state, "-plots"),
@@ -300,9 +275,8 @@ void PictureMenu::ShowKinematicsPlots() {
 void PictureMenu::FollowAcceptedCurve() {
     const std::optional<AcceptedEntries>& accepted = form_.Accepted();
     if (!plots_ || !accepted) return;
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     try {
         plots_->ShowCurve(*state, CurveName(*state, "-plots"));
     } catch (const std::exception& error) {
@@ -314,9 +288,8 @@ void PictureMenu::FollowAcceptedCurve() {
 void PictureMenu::SaveKinematicsCsv() {
     const std::optional<AcceptedEntries>& accepted = form_.Accepted();
     if (!accepted) return;
-    std::string failure;
-    const std::optional<MechanismState> state = AcceptedStateOf(*accepted, failure);
-    if (!state) return ReportFailure(failure);
+    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
+    if (!state) return ReportFailure(state.Error());
     const std::optional<SaveTarget> target = AskSavePath(
         &form_, QStringLiteral("Save kinematics as CSV"), CurveName(*state, "-kinematics.csv"),
         {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});

@@ -104,6 +104,20 @@ std::string ViewOptionsJson() {
     return out + "]";
 }
 
+// The window's picture menu: text, shortcut, the page's shortcut and
+// whether the command waits for an accepted GO, of each row.
+std::string PictureMenuJson() {
+    std::string out = ",\n  \"pictureMenu\": [";
+    for (std::size_t k = 0; k < form::kPictureMenu.size(); ++k) {
+        const form::MenuCommand& row = form::kPictureMenu[k];
+        out += std::string(k == 0 ? "" : ", ") + "{\"text\": " + Quoted(row.text) +
+               ", \"shortcut\": " + Quoted(row.shortcut) +
+               ", \"pageShortcut\": " + Quoted(form::PageShortcut(row)) +
+               ", \"afterGo\": " + (row.afterGo ? "true" : "false") + "}";
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 std::string FormJson() {
@@ -122,6 +136,7 @@ std::string FormJson() {
             (position > kSpeedBar.minimum ? ", " : "") + std::to_string(FrameIntervalAt(position));
     out += "]}";
     out += ViewOptionsJson();
+    out += PictureMenuJson();
     return out + "\n}\n";
 }
 

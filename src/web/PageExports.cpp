@@ -1,8 +1,11 @@
 // The entry points the page's script calls: the form's five handlers, the
-// picture buffer, the step keys and the view options.
+// picture buffer, the step keys, the view options and the documents of the
+// accepted curve.
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "PagePlots.h"
 #include "PageWindow.h"
 #include "form/ViewOptionList.h"
 
@@ -11,6 +14,23 @@ namespace {
 zirkota::PageWindow& Window() {
     static zirkota::PageWindow window;
     return window;
+}
+
+zirkota::PagePlots& Plots() {
+    static zirkota::PagePlots plots(Window().Shell());
+    return plots;
+}
+
+// `text` for the page's script, kept in `buffer` until the next call that
+// uses it.
+const char* Kept(std::string& buffer, std::string text) {
+    buffer = std::move(text);
+    return buffer.c_str();
+}
+
+std::string& Document() {
+    static std::string document;
+    return document;
 }
 
 }  // namespace
@@ -62,8 +82,7 @@ int zirkota_frame_count() {
 // until the next call.
 const char* zirkota_picture_text() {
     static std::string text;
-    text = Window().PictureText();
-    return text.c_str();
+    return Kept(text, Window().PictureText());
 }
 
 // The constructions over the picture, as the bits of ViewOptions::Bits().
@@ -82,8 +101,7 @@ int zirkota_parse_view_options(const char* list) {
 // The list that names these bits, valid until the next call.
 const char* zirkota_view_option_list(std::uint32_t bits) {
     static std::string list;
-    list = zirkota::form::ViewOptionList(zirkota::ViewOptions::FromBits(bits));
-    return list.c_str();
+    return Kept(list, zirkota::form::ViewOptionList(zirkota::ViewOptions::FromBits(bits)));
 }
 
 // A frame forward (+1) or back (-1) while the run is paused; 1 when one was drawn.
@@ -98,12 +116,42 @@ int zirkota_shown_frame() {
 // The lines under the picture as UTF-8 texts, valid until the next call.
 const char* zirkota_go_line() {
     static std::string line;
-    line = Window().GoLine();
-    return line.c_str();
+    return Kept(line, Window().GoLine());
 }
 const char* zirkota_readout_line() {
     static std::string line;
-    line = Window().ReadoutLine();
-    return line.c_str();
+    return Kept(line, Window().ReadoutLine());
+}
+
+// The accepted curve's documents (PagePlots::Document: 1 the plots, 2 the
+// cursor's elements at the frame on the screen, 3 and 4 the plots as the
+// renderer's SVG and PDF files with that angle, 5 the kinematics CSV): 1
+// when made, 0 when not; zirkota_document() then holds the document or the
+// reason, zirkota_document_length() bytes, valid until the next call.
+int zirkota_make_document(int kind) {
+    auto made = Plots().Make(static_cast<zirkota::PagePlots::Document>(kind));
+    Document() = made ? std::move(*made) : made.Error();
+    return made ? 1 : 0;
+}
+const char* zirkota_document() {
+    return Document().c_str();
+}
+int zirkota_document_length() {
+    return static_cast<int>(Document().size());
+}
+// Changes whenever GO has accepted other entries since the last call.
+int zirkota_accepted_generation() {
+    return Plots().Generation();
+}
+// The crank angle of the frame on the screen as --angle takes it, empty
+// without a frame; and the curve's file name before its ending. Valid until
+// the next call.
+const char* zirkota_plots_angle() {
+    static std::string angle;
+    return Kept(angle, Plots().AngleText());
+}
+const char* zirkota_file_stem() {
+    static std::string stem;
+    return Kept(stem, Plots().FileStem());
 }
 }

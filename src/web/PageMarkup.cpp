@@ -159,8 +159,26 @@ struct PageMenuCommand {
     bool startsGroup;           // a separator goes before it
 };
 constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
-    {"copy-link", "Copy &link to this curve", "", true},
+    {"copy-link", "&Copy link to this curve", "", true},
 }};
+
+// The window's commands that the page carries out too, before its own, with
+// their rows (text, shortcut, whether they wait for GO) from the form's
+// description, by the name the page's script knows each under.
+struct WindowCommandOnPage {
+    form::Command command;
+    std::string_view name;
+};
+constexpr std::array<WindowCommandOnPage, 2> kWindowCommandsOnPage{{
+    {form::Command::KinematicsPlots, "plots"},
+    {form::Command::SaveKinematicsCsv, "kinematics-csv"},
+}};
+
+std::string_view PageNameOf(form::Command command) {
+    for (const WindowCommandOnPage& row : kWindowCommandsOnPage)
+        if (row.command == command) return row.name;
+    return {};
+}
 
 // A menu text with its access key underlined, and the key itself.
 std::string MenuText(std::string_view text) {
@@ -248,6 +266,17 @@ std::string PictureMenuMarkup() {
         out += "    <div role=\"menuitemcheckbox\" aria-checked=\"false\"" +
                Attribute("data-view-option", row.key) + MenuItemBody(row.text, row.shortcut) + "\n";
     out += "  </div>\n";
+    // A command on the accepted curve is greyed until the first accepted GO.
+    bool first = true;
+    for (const form::MenuCommand& row : form::kPictureMenu) {
+        const std::string_view name = PageNameOf(row.command);
+        if (name.empty()) continue;
+        if (row.startsGroup || first) out += "  <div role=\"separator\"></div>\n";
+        first = false;
+        out += "  <div role=\"menuitem\"" + Attribute("data-command", name) +
+               (row.afterGo ? Attribute("aria-disabled", "true") + " data-after-go" : "") +
+               MenuItemBody(row.text, form::PageShortcut(row)) + "\n";
+    }
     for (const PageMenuCommand& command : kPageMenuCommands) {
         if (command.startsGroup) out += "  <div role=\"separator\"></div>\n";
         out += "  <div role=\"menuitem\"" + Attribute("data-command", command.command) +

@@ -48,6 +48,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // screen's density.
     const std::int32_t* FrameCalls();
     int FrameCallCount() const { return static_cast<int>(recorder_.Calls().size()); }
+    // The shell itself, for what the picture menu makes of the accepted curve.
+    const form::FormShell& Shell() const { return shell_; }
     // The lines under the picture, as the form's shell makes them.
     const std::string& GoLine() const { return shell_.GoLine(); }
     std::string ReadoutLine() const { return shell_.ReadoutLine(); }

@@ -121,5 +121,25 @@ TEST(FormDescriptionTest, TheStatusStripLiesBelowTheClassicArea) {
         for (const Control& control : kControls) EXPECT_NE(line.name, control.name);
 }
 
+// The page's shortcuts leave the keys a browser keeps for itself (the
+// address bar, tabs, windows, the console) and differ from each other and
+// from the Show entries', so each key means one thing on the page.
+TEST(FormDescriptionTest, ThePagesShortcutsLeaveTheBrowsersKeys) {
+    const std::vector<std::string_view> browsers{
+        "Ctrl+L",       "Ctrl+T",       "Ctrl+W", "Ctrl+N", "Ctrl+Shift+K", "Ctrl+Shift+J",
+        "Ctrl+Shift+I", "Ctrl+Shift+N", "Ctrl+D", "Ctrl+H", "Ctrl+J",       "Ctrl+P"};
+    std::vector<std::string_view> taken;
+    for (const ViewOptionRow& row : kViewOptions) taken.push_back(row.shortcut);
+    for (const MenuCommand& row : kPictureMenu) {
+        const std::string_view shortcut = PageShortcut(row);
+        if (row.pageShortcut.empty()) continue;  // the window's, where the page has none of its own
+        EXPECT_EQ(std::count(browsers.begin(), browsers.end(), shortcut), 0) << shortcut;
+        EXPECT_EQ(std::count(taken.begin(), taken.end(), shortcut), 0) << shortcut;
+        taken.push_back(shortcut);
+    }
+    EXPECT_EQ(PageShortcut(kPictureMenu[5]), "Ctrl+Alt+K");
+    EXPECT_EQ(kPictureMenu[5].command, Command::KinematicsPlots);
+}
+
 }  // namespace
 }  // namespace zirkota::form

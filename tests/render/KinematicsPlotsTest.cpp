@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <string>
 
+#include "AcceptedState.h"
 #include "RenderProcess.h"
+#include "outputs/CrankAngle.h"
+#include "outputs/FileOutput.h"
+#include "outputs/KinematicsPlots.h"
 
 namespace zirkota {
 namespace {
@@ -56,24 +60,67 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
     }
 }
 
-// The same plots on an A5 page through cairo.
+// The same plots on an A5 page, through cairo (the renderer here) and
+// through the plain writer of the builds without cairo: one page, the counts,
+// the cursor's values and the captions, read back by poppler.
 TEST(KinematicsPlotsTest, PdfIsOneA5PageWithTheCountsAndTheCursor) {
     const auto dir = ScratchDir("kinematics-plots-pdf");
-    const auto file = dir / "plots.pdf";
+    KinematicsPlotsOptions options;
+    options.cursor = true;
+    options.angle = *ParseCrankAngle("100");
+    const Expected<std::string> plain =
+        KinematicsPlotsPlainPdf(test_support::AcceptedState(-1, 1, 30, 10), options);
+    ASSERT_TRUE(plain) << plain.Error();
+    const auto plainFile = dir / "plain.pdf", cairoFile = dir / "cairo.pdf";
+    ASSERT_TRUE(WriteFileAtomically(plainFile.string(), *plain));
     const Outcome run =
-        RunRender("--v -1 --l1 30 --l2 10 --plots-pdf " + Quote(file) + " --angle 100");
+        RunRender("--v -1 --l1 30 --l2 10 --plots-pdf " + Quote(cairoFile) + " --angle 100");
     ASSERT_EQ(run.status, 0) << run.err;
-    const auto info = dir / "info.txt", words = dir / "words.txt";
-    ASSERT_EQ(std::system(("pdfinfo " + Quote(file) + " > " + Quote(info)).c_str()), 0);
-    const std::string pages = ReadFile(info);
-    EXPECT_NE(pages.find("Pages:           1\n"), std::string::npos) << pages;
-    EXPECT_NE(pages.find("419.528 x 595.276 pts"), std::string::npos) << pages;
-    ASSERT_EQ(std::system(("pdftotext " + Quote(file) + " " + Quote(words)).c_str()), 0);
-    const std::string text = ReadFile(words);
-    for (const char* expected :
-         {"0 cusps \u25B2, 2 inflection points \u25CB over the closed path (1 crank turn)",
-          "Signed curvature", "crank angle 100\u00B0: speed 33.04"})
-        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    for (const auto& file : {cairoFile, plainFile}) {
+        const auto info = dir / "info.txt", words = dir / "words.txt";
+        ASSERT_EQ(std::system(("pdfinfo " + Quote(file) + " > " + Quote(info)).c_str()), 0);
+        const std::string pages = ReadFile(info);
+        EXPECT_NE(pages.find("Pages:           1\n"), std::string::npos) << file << pages;
+        EXPECT_NE(pages.find("419.528 x 595.276 pts"), std::string::npos) << file << pages;
+        ASSERT_EQ(std::system(("pdftotext " + Quote(file) + " " + Quote(words)).c_str()), 0);
+        const std::string text = ReadFile(words);
+        for (const char* expected :
+             {"0 cusps \u25B2, 2 inflection points \u25CB over the closed path (1 crank turn)",
+              "Signed curvature \u03BA (+ turning left)", "Speed of the tracer |T\u2032|",
+              "length per radian\u00B2", "crank angle 100\u00B0: speed 33.04"})
+            EXPECT_NE(text.find(expected), std::string::npos) << file << ": " << expected << "\n"
+                                                              << text;
+    }
+}
+
+// The plain writer places centred and right-aligned text by Helvetica's
+// widths, as a viewer sets it: poppler's boxes of the words, back in the
+// drawing's pixels, where the drawing puts them (the plots span 100 to 810).
+TEST(KinematicsPlotsTest, PlainPdfSetsTextWhereTheAnchorsSay) {
+    const auto dir = ScratchDir("kinematics-plots-plain-pdf");
+    const Expected<std::string> plain =
+        KinematicsPlotsPlainPdf(test_support::AcceptedState(3, 1, 80, 20), {});
+    ASSERT_TRUE(plain) << plain.Error();
+    const auto file = dir / "plots.pdf", boxes = dir / "boxes.html";
+    ASSERT_TRUE(WriteFileAtomically(file.string(), *plain));
+    ASSERT_EQ(std::system(("pdftotext -bbox " + Quote(file) + " " + Quote(boxes)).c_str()), 0);
+    const std::string check = R"py(
+import re, sys
+words = re.findall(r'xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)<',
+                   open(sys.argv[1]).read())
+scale = min(419.528 / 840, 595.276 / 1188)
+def place(text):
+    return [(float(a) / scale, float(b) / scale) for a, b, w in words if w == text]
+# "crank angle in degrees" is centred under the plots; the units end at their right edge;
+# the titles start at their left edge. Poppler's boxes hold the glyphs' outlines, which
+# lie within a pixel of their advances.
+crank, degrees = place('crank')[-1], place('degrees')[-1]
+assert abs((crank[0] + degrees[1]) / 2 - 455) < 1, (crank, degrees)
+assert all(abs(end - 810) < 1 for _, end in place('radian')), place('radian')
+assert abs(place('Speed')[0][0] - 100) < 1, place('Speed')
+assert place('\u03bb') and place('\u03ba') and place('inflection'), words
+)py";
+    EXPECT_TRUE(PythonCheck(dir, check, boxes));
 }
 
 TEST(KinematicsPlotsTest, RefusesBadAnglesAndEntriesAsTheOtherOutputsDo) {

@@ -1,0 +1,155 @@
+// The kinematics plots of the accepted curve in a panel of the page, as the
+// window shows them in a window of their own: the renderer's drawing, made
+// once by the core for each accepted curve, and its cursor alone at the
+// crank angle of the frame on the screen, put in place after every handler.
+// Its buttons download the renderer's files at that angle and copy the
+// plots as shown; the picture menu's CSV entry downloads the run's table.
+"use strict";
+
+// `core` is the page's core, `say(text)` puts a line into the page's notice.
+window.ZirkotaPlots = function (core, say) {
+  const panel = document.getElementById("PlotsPanel");
+  const holder = document.getElementById("PlotsPicture");
+  const svgNamespace = "http://www.w3.org/2000/svg";
+  const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5 };
+  let shownGeneration = -1; // the accepted curve whose plots the panel holds
+  let shownAngle = null; // the cursor's angle, "" for none
+  let cursor = null; // the <g> that holds the cursor's elements
+  let returnFocus = null;
+  let lastDownload = null;
+
+  // The core's document as bytes (a copy), or null with the reason said.
+  function make(kind, what) {
+    const made = core._zirkota_make_document(kind);
+    const start = core._zirkota_document();
+    const bytes = core.HEAPU8.slice(start, start + core._zirkota_document_length());
+    if (made) return bytes;
+    say("Could not make " + what + ": " + new TextDecoder().decode(bytes));
+    return null;
+  }
+  const text = (pointer) => core.UTF8ToString(pointer);
+  const parse = (markup) => new DOMParser().parseFromString(markup, "image/svg+xml").documentElement;
+
+  function showPlots() {
+    const generation = core._zirkota_accepted_generation();
+    if (generation === shownGeneration) return;
+    const bytes = make(documents.plots, "the plots");
+    if (!bytes) return;
+    shownGeneration = generation;
+    const svg = document.importNode(parse(new TextDecoder().decode(bytes)), true);
+    svg.removeAttribute("width");
+    svg.removeAttribute("height");
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", "Speed, acceleration and curvature against the crank angle");
+    cursor = document.createElementNS(svgNamespace, "g");
+    cursor.id = "PlotsCursor";
+    svg.appendChild(cursor);
+    holder.replaceChildren(svg);
+    shownAngle = null;
+  }
+
+  // Only the cursor changes from frame to frame.
+  function showCursor() {
+    const angle = text(core._zirkota_plots_angle());
+    if (angle === shownAngle || !cursor) return;
+    const bytes = make(documents.cursor, "the cursor");
+    if (!bytes) return;
+    shownAngle = angle;
+    const elements = parse("<svg xmlns=\"" + svgNamespace + "\">" + new TextDecoder().decode(bytes) + "</svg>");
+    cursor.replaceChildren(...Array.from(elements.children, (element) => document.importNode(element, true)));
+    panel.dataset.angle = angle;
+  }
+
+  function follow() {
+    if (panel.hidden) return;
+    showPlots();
+    showCursor();
+  }
+
+  function open() {
+    if (panel.hidden) returnFocus = document.activeElement;
+    panel.hidden = false;
+    follow();
+    panel.focus();
+  }
+  function close() {
+    if (panel.hidden) return;
+    panel.hidden = true;
+    const back = returnFocus && returnFocus.isConnected ? returnFocus : document.getElementById("PaintBox1");
+    back.focus();
+  }
+
+  // A file of the curve into the browser's downloads, under the name the
+  // window proposes.
+  function download(kind, what, ending, type) {
+    const bytes = make(kind, what);
+    if (!bytes) return;
+    // The last download has its bytes by now: its address goes.
+    if (lastDownload) URL.revokeObjectURL(lastDownload);
+    lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
+    const link = document.createElement("a");
+    link.href = lastDownload;
+    link.download = text(core._zirkota_file_stem()) + ending;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+  }
+
+  // The plots as shown, cursor and all, as a PNG image of the drawing's size.
+  function pngOfShown() {
+    const svg = holder.querySelector("svg");
+    const [width, height] = svg.getAttribute("viewBox").split(" ").slice(2).map(Number);
+    const copy = svg.cloneNode(true);
+    copy.setAttribute("width", width);
+    copy.setAttribute("height", height);
+    const picture = new Image(width, height);
+    const address = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(copy)], { type: "image/svg+xml" }));
+    return new Promise((resolve, reject) => {
+      picture.onload = () => {
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        canvas.getContext("2d").drawImage(picture, 0, 0);
+        URL.revokeObjectURL(address);
+        canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error("no image"))), "image/png");
+      };
+      picture.onerror = () => reject(new Error("the drawing did not load"));
+      picture.src = address;
+    });
+  }
+  function copy() {
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
+      say("Could not copy the plots: this browser cannot put images on the clipboard");
+      return;
+    }
+    navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfShown() })]).then(
+      () => say("Copied the plots to the clipboard"),
+      (error) => say("Could not copy the plots: " + (error && error.message ? error.message : error)));
+  }
+
+  document.getElementById("PlotsSaveSvg").addEventListener("click", () =>
+    download(documents.plotsSvg, "the plots as SVG", "-plots.svg", "image/svg+xml"));
+  document.getElementById("PlotsSavePdf").addEventListener("click", () =>
+    download(documents.plotsPdf, "the plots as PDF", "-plots.pdf", "application/pdf"));
+  document.getElementById("PlotsCopy").addEventListener("click", copy);
+  document.getElementById("PlotsClose").addEventListener("click", close);
+  // Esc closes; Tab and Shift+Tab go round the panel's buttons.
+  const panelButtons = Array.from(panel.querySelectorAll("button"));
+  panel.addEventListener("keydown", (event) => {
+    if (event.key === "Escape") close();
+    else if (event.key === "Tab" && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      const at = panelButtons.indexOf(document.activeElement);
+      const count = panelButtons.length;
+      const next = at < 0 ? (event.shiftKey ? count - 1 : 0) : (at + (event.shiftKey ? count - 1 : 1)) % count;
+      panelButtons[next].focus();
+    } else return;
+    event.preventDefault();
+    event.stopPropagation();
+  });
+
+  return {
+    open,
+    follow,
+    saveCsv: () => download(documents.kinematicsCsv, "the kinematics table", "-kinematics.csv", "text/csv"),
+  };
+};
