@@ -92,6 +92,10 @@ start_weston() {
 # Succeeds once weston's screen is its background all over (but for the
 # pointer's corner): the desktop shell is up and nothing else is shown.
 desktop_shown() {
+    # weston learns where X's pointer is only from a motion over its window;
+    # a move made before its window took input leaves its pointer at 0,0.
+    # shellcheck disable=SC2086  # aside is two words, x and y
+    [[ -z "${DISPLAY:-}" ]] || xdotool mousemove 0 0 mousemove $aside
     take_screenshot "$runtime/desktop.png" && [[ "$(off_background "$runtime/desktop.png")" == 0 ]]
 }
 
