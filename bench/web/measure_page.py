@@ -27,7 +27,9 @@ TICKS_PER_SECOND = os.sysconf("SC_CLK_TCK")
 def browser(profile):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium will not start its sandbox as root
+    for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + profile, "--window-size=1000,800"):
         options.add_argument(argument)

@@ -58,7 +58,9 @@ def start_server(site):
 def start_browser(scratch, width=1000, height=800, extra=()):
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium will not start its sandbox as root
+    for argument in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + tempfile.mkdtemp(dir=scratch), "--window-size=%d,%d" % (width, height),
                      "--force-device-scale-factor=1", "--force-color-profile=srgb", "--hide-scrollbars") + tuple(extra):
