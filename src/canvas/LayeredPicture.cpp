@@ -13,11 +13,7 @@ void LayeredPicture::Clear() {
 }
 
 std::span<const PixelRect> LayeredPicture::TakeChanges() {
-    changes_.clear();
-    for (const PixelRect& rect : picture_.TakeChanges()) changes_.push_back(rect);
-    for (const PixelRect& rect : overlay_.TakeChanges()) changes_.push_back(rect);
-    for (const PixelRect& rect : changes_) shown_.Compose(picture_, overlay_, rect);
-    return changes_;
+    return shown_.ComposeChanges(picture_, overlay_);
 }
 
 }  // namespace zirkota

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "canvas/PixelCanvas.h"
 #include "model/DrawingArea.h"
@@ -29,15 +28,14 @@ class LayeredPicture final : public OverlaySurface {
     void ClearOverlay() override { overlay_.Clear(); }
     Canvas& OverlayCanvas() override { return overlay_; }
 
-    // The parts of Shown() that may differ from the last call, brought up to
-    // date: where the picture or the layer changed.
+    // The parts of Shown() that differ from the last call, brought up to
+    // date, in PixelCanvas::TakeChanges's form.
     std::span<const PixelRect> TakeChanges();
 
   private:
     PixelCanvas picture_;
     PixelCanvas overlay_;
-    PixelCanvas shown_;
-    std::vector<PixelRect> changes_;
+    PixelCanvas shown_;  // written by ComposeChanges alone
 };
 
 }  // namespace zirkota

@@ -38,6 +38,14 @@ class PixelCanvas final : public Canvas {
     // have this picture's size.
     void Compose(const PixelCanvas& below, const PixelCanvas& above, PixelRect rect);
 
+    // Brings this picture up to date as `above` over `below`, as Compose over
+    // the whole picture would, and returns the parts whose pixels changed
+    // since the last call, in TakeChanges's form. This picture must be
+    // written by nothing else; it serves as the last look, compared exactly
+    // for any colour, and only the chunks holding colour in either picture,
+    // now or at the last call, are looked at.
+    std::span<const PixelRect> ComposeChanges(const PixelCanvas& below, const PixelCanvas& above);
+
     // On a layer over a picture, an ellipse is its outline alone: its white
     // interior would hide what lies under it, on the layer and below.
     void SetOutlineOnly(bool outlineOnly) { outlineOnly_ = outlineOnly; }

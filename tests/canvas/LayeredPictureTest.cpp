@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AcceptedState.h"
+#include "ChangeCover.h"
 #include "model/FrameDrawing.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 namespace {
@@ -60,6 +62,80 @@ TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
     layers.ClearOverlay();
     EXPECT_FALSE(layers.TakeChanges().empty());
     EXPECT_TRUE(ShowsThePicture(layers));
+}
+
+// A construction drawn again in a colour whose two low bits match the old
+// one's (the bits the picture's codes keep) is a change; the same drawing
+// again is none.
+TEST(LayeredPicture, ChangesOfTheLayerAreExactForEveryColour) {
+    struct Redraw {
+        PenColor before, after;
+        bool changed;
+    };
+    const Redraw redraws[] = {
+        {PenColor::Velocity, PenColor::FixedCentrode, true},
+        {PenColor::Pole, PenColor::Curvature, true},
+        {PenColor::Acceleration, PenColor::Acceleration, false},
+        {PenColor::InflectionCircle, PenColor::InflectionCircle, false},
+    };
+    for (const Redraw& redraw : redraws) {
+        SCOPED_TRACE(static_cast<int>(redraw.after));
+        LayeredPicture layers;
+        DrawAFrame(layers, 0.3);
+        const auto drawLayer = [&](PenColor color) {
+            layers.ClearOverlay();
+            Canvas& layer = layers.OverlayCanvas();
+            layer.SetPenColor(color);
+            layer.MoveTo(40, 20);
+            layer.LineTo(41, 20);
+            layer.Ellipse(215, 177, 415, 377);
+        };
+        drawLayer(redraw.before);
+        layers.TakeChanges();
+        const std::vector<std::uint32_t> before = Image(layers.Shown());
+        drawLayer(redraw.after);
+        const std::span<const PixelRect> changes = layers.TakeChanges();
+        EXPECT_EQ(layers.Shown().Pixel(40, 20), Rgb(redraw.after));
+        if (redraw.changed) {
+            ASSERT_FALSE(changes.empty());
+            ExpectChangesCover(layers.Shown(), before, changes);
+        } else {
+            EXPECT_TRUE(changes.empty());
+        }
+    }
+}
+
+// Whole runs with every construction: after each frame the shown pixels are
+// the layer composed over the picture afresh, and the changes reported cover
+// every shown pixel that differs from the last frame.
+TEST(LayeredPicture, ShownPixelsFollowEveryFrameOfARunWithTheConstructions) {
+    ViewOptions all;
+    for (ViewOption option : kAllViewOptions) all.Set(option, true);
+    LayeredPicture layers;
+    PixelCanvas layer;  // the same constructions, for the fresh composition
+    layer.SetOutlineOnly(true);
+    PixelCanvas fresh;
+    std::vector<std::uint32_t> before = Image(layers.Shown());
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const double phi = 0.105 * frame;
+        MechanismState state = test_support::AcceptedState(3, 1, 80, 20, phi);
+        EraseFrame(state, layers.Picture());
+        DrawFrame(state, layers.Picture());
+        // Now and then a frame without constructions, and one unchanged.
+        const ViewOptions shown = frame % 7 == 3 ? ViewOptions{} : all;
+        if (frame % 11 != 5) {
+            layers.ClearOverlay();
+            layer.Clear();
+            DrawViewOverlay(state, phi, shown, layers.OverlayCanvas());
+            DrawViewOverlay(state, phi, shown, layer);
+        }
+        ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+        fresh.Compose(layers.Picture(), layer, {0, 0, fresh.Width(), fresh.Height()});
+        ASSERT_EQ(Image(layers.Shown()), Image(fresh));
+        EXPECT_TRUE(layers.TakeChanges().empty());
+        before = Image(layers.Shown());
+    }
 }
 
 }  // namespace
