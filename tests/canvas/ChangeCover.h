@@ -20,7 +20,7 @@ inline std::vector<std::uint32_t> Image(const PixelCanvas& canvas) {
 // Checks what TakeChanges returned against the pixels before and after: every
 // changed pixel lies in a rectangle, and the rectangles keep their form.
 inline void ExpectChangesCover(const PixelCanvas& canvas, const std::vector<std::uint32_t>& before,
-                        std::span<const PixelRect> changes) {
+                               std::span<const PixelRect> changes) {
     const int width = canvas.Width();
     const int band = PixelCanvas::kChangeBand;
     std::vector<char> covered(before.size(), 0);
