@@ -275,11 +275,18 @@ void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, Pi
 
 namespace {
 
+// A white chunk, for chunks white in both pictures.
+constexpr std::uint32_t kWhiteChunk[kChunk] = {kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
+                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
+                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
+                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel};
+
 // Composes one chunk of `count` pixels (16 but at the end of the buffer) of
 // `over` shown above `under` into `shown`, and says whether any pixel changed.
-// `overWhite`: the layer's chunk bit is clear, so the layer is white there.
+// With `over` null the chunk is `under` itself (where one of the two is all
+// white, the other is what shows), and only that is read.
 bool ComposeChunk(std::uint32_t* shown, const std::uint32_t* under, const std::uint32_t* over,
-                  std::size_t count, bool overWhite) {
+                  std::size_t count) {
 #if defined(__SSE2__)
     if (count == kChunk) {
         // Four pixels at a time: the layer's pixel where it is not white.
@@ -288,7 +295,7 @@ bool ComposeChunk(std::uint32_t* shown, const std::uint32_t* under, const std::u
         __m128i differ = _mm_setzero_si128();
         for (unsigned q = 0; q < 4; ++q) {
             const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under) + q);
-            if (overWhite) {
+            if (over == nullptr) {
                 next[q] = below;
             } else {
                 const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over) + q);
@@ -307,7 +314,7 @@ bool ComposeChunk(std::uint32_t* shown, const std::uint32_t* under, const std::u
     std::uint32_t next[kChunk];
     std::uint32_t differ = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        next[k] = overWhite || over[k] == kWhitePixel ? under[k] : over[k];
+        next[k] = over == nullptr || over[k] == kWhitePixel ? under[k] : over[k];
         differ |= next[k] ^ shown[k];
     }
     if (differ == 0) return false;
@@ -327,7 +334,8 @@ std::span<const PixelRect> PixelCanvas::ComposeChanges(const PixelCanvas& below,
     changes_.BeginMarks();
     for (std::size_t word = 0; word < dirty_.size(); ++word) {
         const std::uint64_t overBits = above.dirty_[word];
-        const std::uint64_t now = below.dirty_[word] | overBits;
+        const std::uint64_t underBits = below.dirty_[word];
+        const std::uint64_t now = underBits | overBits;
         std::uint64_t bits = now | dirty_[word];
         dirty_[word] = now;
         while (bits != 0) {
@@ -335,8 +343,14 @@ std::span<const PixelRect> PixelCanvas::ComposeChanges(const PixelCanvas& below,
             bits &= bits - 1;
             const std::size_t begin = ((word << 6) | bit) << kChunkShift;
             const std::size_t end = std::min(begin + kChunk, size);
-            const bool overWhite = (overBits >> bit & 1) == 0;
-            if (ComposeChunk(shown + begin, under + begin, over + begin, end - begin, overWhite)) {
+            const bool overColoured = (overBits >> bit & 1) != 0;
+            const bool underColoured = (underBits >> bit & 1) != 0;
+            // Where either picture is white in this chunk, the other one shows.
+            const std::uint32_t* base = underColoured  ? under + begin
+                                        : overColoured ? over + begin
+                                                       : kWhiteChunk;
+            const std::uint32_t* layer = underColoured && overColoured ? over + begin : nullptr;
+            if (ComposeChunk(shown + begin, base, layer, end - begin)) {
                 changes_.Mark(begin, end);
             }
         }
