@@ -8,10 +8,6 @@
 
 #include "canvas/PixelChunks.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // How shapes become pixels.
 //
 // Lines. A line from P0 to P1 steps along its major axis (x when |dx| >= |dy|,
@@ -50,14 +46,6 @@
 // the others are white already, so the pixels come out exactly as if every
 // pixel had been written. The same bits let the change tracking
 // (ChangeTracker.cpp) pass by the chunks that stayed white.
-//
-// Layers. A picture shown with a layer over it (ComposeChanges) is composed
-// again only where a chunk's bit is set in the picture or the layer, or was
-// at the last compose (the shown picture keeps those bits as its own): every
-// other chunk was white in both then and is now. Each such chunk is composed
-// aside and compared with the shown one, all 16 pixels exactly, so a
-// construction drawn again in the same place costs a comparison, and only
-// chunks that really differ are written and reported.
 
 namespace zirkota {
 
@@ -271,91 +259,6 @@ void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, Pi
             at = pieceEnd;
         }
     }
-}
-
-namespace {
-
-// A white chunk, for chunks white in both pictures.
-constexpr std::uint32_t kWhiteChunk[kChunk] = {kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
-                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
-                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel,
-                                               kWhitePixel, kWhitePixel, kWhitePixel, kWhitePixel};
-
-// Composes one chunk of `count` pixels (16 but at the end of the buffer) of
-// `over` shown above `under` into `shown`, and says whether any pixel changed.
-// With `over` null the chunk is `under` itself (where one of the two is all
-// white, the other is what shows), and only that is read.
-bool ComposeChunk(std::uint32_t* shown, const std::uint32_t* under, const std::uint32_t* over,
-                  std::size_t count) {
-#if defined(__SSE2__)
-    if (count == kChunk) {
-        // Four pixels at a time: the layer's pixel where it is not white.
-        const __m128i white = _mm_set1_epi32(-1);
-        __m128i next[4];
-        __m128i differ = _mm_setzero_si128();
-        for (unsigned q = 0; q < 4; ++q) {
-            const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under) + q);
-            if (over == nullptr) {
-                next[q] = below;
-            } else {
-                const __m128i above = _mm_loadu_si128(reinterpret_cast<const __m128i*>(over) + q);
-                const __m128i clear = _mm_cmpeq_epi32(above, white);
-                next[q] = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, above));
-            }
-            const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown) + q);
-            differ = _mm_or_si128(differ, _mm_xor_si128(next[q], was));
-        }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(differ, _mm_setzero_si128())) == 0xFFFF) return false;
-        for (unsigned q = 0; q < 4; ++q)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(shown) + q, next[q]);
-        return true;
-    }
-#endif
-    std::uint32_t next[kChunk];
-    std::uint32_t differ = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        next[k] = over == nullptr || over[k] == kWhitePixel ? under[k] : over[k];
-        differ |= next[k] ^ shown[k];
-    }
-    if (differ == 0) return false;
-    std::copy(next, next + count, shown);
-    return true;
-}
-
-}  // namespace
-
-std::span<const PixelRect> PixelCanvas::ComposeChanges(const PixelCanvas& below,
-                                                       const PixelCanvas& above) {
-    if (!below.fourColours_ || !above.fourColours_) fourColours_ = false;
-    const std::uint32_t* under = below.pixels_.data();
-    const std::uint32_t* over = above.pixels_.data();
-    std::uint32_t* shown = pixels_.data();
-    const std::size_t size = pixels_.size();
-    changes_.BeginMarks();
-    for (std::size_t word = 0; word < dirty_.size(); ++word) {
-        const std::uint64_t overBits = above.dirty_[word];
-        const std::uint64_t underBits = below.dirty_[word];
-        const std::uint64_t now = underBits | overBits;
-        std::uint64_t bits = now | dirty_[word];
-        dirty_[word] = now;
-        while (bits != 0) {
-            const unsigned bit = static_cast<unsigned>(std::countr_zero(bits));
-            bits &= bits - 1;
-            const std::size_t begin = ((word << 6) | bit) << kChunkShift;
-            const std::size_t end = std::min(begin + kChunk, size);
-            const bool overColoured = (overBits >> bit & 1) != 0;
-            const bool underColoured = (underBits >> bit & 1) != 0;
-            // Where either picture is white in this chunk, the other one shows.
-            const std::uint32_t* base = underColoured  ? under + begin
-                                        : overColoured ? over + begin
-                                                       : kWhiteChunk;
-            const std::uint32_t* layer = underColoured && overColoured ? over + begin : nullptr;
-            if (ComposeChunk(shown + begin, base, layer, end - begin)) {
-                changes_.Mark(begin, end);
-            }
-        }
-    }
-    return changes_.EndMarks();
 }
 
 void PixelCanvas::SetPenColor(PenColor color) {

@@ -38,14 +38,6 @@ class PixelCanvas final : public Canvas {
     // have this picture's size.
     void Compose(const PixelCanvas& below, const PixelCanvas& above, PixelRect rect);
 
-    // Brings this picture up to date as `above` over `below`, as Compose over
-    // the whole picture would, and returns the parts whose pixels changed
-    // since the last call, in TakeChanges's form. This picture must be
-    // written by nothing else; it serves as the last look, compared exactly
-    // for any colour, and only the chunks holding colour in either picture,
-    // now or at the last call, are looked at.
-    std::span<const PixelRect> ComposeChanges(const PixelCanvas& below, const PixelCanvas& above);
-
     // On a layer over a picture, an ellipse is its outline alone: its white
     // interior would hide what lies under it, on the layer and below.
     void SetOutlineOnly(bool outlineOnly) { outlineOnly_ = outlineOnly; }
@@ -56,6 +48,10 @@ class PixelCanvas final : public Canvas {
     void LineTo(std::int32_t x, std::int32_t y) override;
 
   private:
+    // The shown picture of a LayeredPicture is composed from its pictures'
+    // chunks and bits directly.
+    friend class LayeredPicture;
+
     // Storage that starts on a 64-byte boundary, so that each chunk of 16 pixels
     // is one cache line.
     template <typename T>

@@ -138,5 +138,61 @@ TEST(LayeredPicture, ShownPixelsFollowEveryFrameOfARunWithTheConstructions) {
     }
 }
 
+// The fixed centrode's colour lies on a still layer of its own. Whatever the
+// order of the calls (before, between and after other colours, twice, with
+// white drawn over it, with a colour under and over it), the shown pixels are
+// those of all the calls drawn in order onto one layer, frame after frame as
+// the other calls move and the still ones stay or move.
+TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
+    constexpr PenColor kStill = kStillOverlayColor;
+    struct Order {
+        const char* name;
+        std::vector<PenColor> pens;  // an ellipse and a line in each, in turn
+    };
+    const Order orders[] = {
+        {"still alone", {kStill}},
+        {"under and over",
+         {PenColor::Curvature, PenColor::InflectionCircle, kStill, PenColor::Pole,
+          PenColor::Velocity}},
+        {"still first", {kStill, PenColor::Pole, PenColor::Acceleration}},
+        {"still last", {PenColor::Curvature, PenColor::Pole, kStill}},
+        {"still twice", {kStill, PenColor::Pole, kStill}},
+        {"a colour under and over", {PenColor::Pole, kStill, PenColor::Pole}},
+        {"white over it", {kStill, PenColor::White, PenColor::Pole}},
+        {"five colours under",
+         {PenColor::Red, PenColor::Blue, PenColor::Curvature, PenColor::InflectionCircle,
+          PenColor::Velocity, kStill}},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        LayeredPicture layers;
+        PixelCanvas layer;
+        layer.SetOutlineOnly(true);
+        PixelCanvas fresh;
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(frame);
+            DrawAFrame(layers, 0.2 * frame);
+            layers.ClearOverlay();
+            layer.Clear();
+            for (Canvas* canvas : {&layers.OverlayCanvas(), static_cast<Canvas*>(&layer)}) {
+                for (std::size_t k = 0; k < order.pens.size(); ++k) {
+                    // The still colour moves only from frame 6 on; the others move always.
+                    const bool still = order.pens[k] == kStill;
+                    const int shift = still ? (frame < 6 ? 0 : 9 * frame) : 13 * frame;
+                    const int at = 40 + 60 * static_cast<int>(k) + shift;
+                    canvas->SetPenColor(order.pens[k]);
+                    canvas->Ellipse(at, at / 2, at + 300, at / 2 + 240);
+                    canvas->MoveTo(0, at);
+                    canvas->LineTo(633, 553 - at);
+                }
+            }
+            const std::vector<std::uint32_t> before = Image(layers.Shown());
+            ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+            fresh.Compose(layers.Picture(), layer, {0, 0, fresh.Width(), fresh.Height()});
+            ASSERT_EQ(Image(layers.Shown()), Image(fresh));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirkota
