@@ -39,23 +39,28 @@ BENCHMARK(BM_Tick)->Name("Tick/pixel")->Arg(10)->Arg(20);
 
 // A tick as the screen gets it, the changed parts found afterwards: on the
 // bare picture (0, the classic screen), on the picture with its layer of
-// constructions empty (1), and with every construction shown (2).
+// constructions empty (1), with every construction shown (2), and with one
+// of them alone: the arrows (3), the instant centre and the centrodes (4),
+// the curvature circles (5).
 void BM_TickOnScreen(benchmark::State& state) {
     TextEntries entries("3", "1", "80", "20", nullptr);
     LayeredPicture layers;
     HeadlessRun run(entries, layers.Picture());
     run.Go();
-    ViewOptions all;
-    for (ViewOption option : kAllViewOptions) all.Set(option, true);
     const std::int64_t mode = state.range(0);
+    ViewOptions shown;
+    for (ViewOption option : kAllViewOptions) {
+        const std::int64_t alone = 3 + static_cast<std::int64_t>(option);
+        shown.Set(option, mode == 2 || mode == alone);
+    }
     for (auto _ : state) {
         run.Tick();
         if (mode == 0) {
             benchmark::DoNotOptimize(layers.Picture().TakeChanges().size());
         } else {
-            if (mode == 2) {
+            if (shown.Any()) {
                 layers.ClearOverlay();
-                DrawViewOverlay(run.State(), run.State().phi, all, layers.OverlayCanvas());
+                DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas());
             }
             benchmark::DoNotOptimize(layers.TakeChanges().size());
         }
@@ -66,7 +71,7 @@ void BM_TickOnScreen(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->Arg(0)->Arg(1)->Arg(2);
+BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->DenseRange(0, 5);
 
 }  // namespace
 }  // namespace zirkota::bench

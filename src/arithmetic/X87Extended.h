@@ -48,9 +48,12 @@ inline bool IsInf(long double x) {
 inline bool IsFinite(long double x) {
     return std::isfinite(x);
 }
-// The default rounding mode is to nearest, ties to even.
+// The default rounding mode is to nearest, ties to even. rint gives the same
+// value as nearbyint; nearbyint also saves and restores the x87's whole
+// environment to keep the inexact flag, which nothing here reads, and that
+// cost more than the rest of a frame's pixel coordinates.
 inline long double RoundToEven(long double x) {
-    return std::nearbyint(x);
+    return std::rint(x);
 }
 inline long double Ceil(long double x) {
     return std::ceil(x);

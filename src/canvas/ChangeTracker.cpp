@@ -77,8 +77,7 @@ ChangeTracker::ChangeTracker(int width, int height)
 std::span<const PixelRect> ChangeTracker::Take(const std::uint32_t* pixels,
                                                std::span<const std::uint64_t> chunkBits,
                                                bool exactCodes) {
-    rectCount_ = 0;
-    band_ = -1;
+    BeginMarks();
     const std::size_t size = size_;
     for (std::size_t word = 0; word < chunkBits.size(); ++word) {
         std::uint64_t bits = chunkBits[word] | takenBits_[word];
@@ -92,14 +91,23 @@ std::span<const PixelRect> ChangeTracker::Take(const std::uint32_t* pixels,
             const std::uint32_t code = ChunkCode(pixels + begin, end - begin);
             if (code == takenCodes_[chunk] && exactCodes) continue;
             takenCodes_[chunk] = code;
-            MarkChanged(begin, end);
+            Mark(begin, end);
         }
     }
+    return EndMarks();
+}
+
+void ChangeTracker::BeginMarks() {
+    rectCount_ = 0;
+    band_ = -1;
+}
+
+std::span<const PixelRect> ChangeTracker::EndMarks() {
     EndBand();
     return {rects_.data(), rectCount_};
 }
 
-void ChangeTracker::MarkChanged(std::size_t begin, std::size_t end) {
+void ChangeTracker::Mark(std::size_t begin, std::size_t end) {
     // Chunks are runs of the buffer: one may end one row and begin the next.
     const std::size_t width = static_cast<std::size_t>(width_);
     for (std::size_t at = begin; at < end;) {

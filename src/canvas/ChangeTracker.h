@@ -43,8 +43,15 @@ class ChangeTracker {
     std::span<const PixelRect> Take(const std::uint32_t* pixels,
                                     std::span<const std::uint64_t> chunkBits, bool exactCodes);
 
+    // The same rectangles around changes that the caller finds itself (it
+    // compares the pixels some other way): between BeginMarks and EndMarks,
+    // Mark each changed run of the buffer (indices, end excluded), in
+    // increasing order. The codes are left alone.
+    void BeginMarks();
+    void Mark(std::size_t begin, std::size_t end);
+    std::span<const PixelRect> EndMarks();
+
   private:
-    void MarkChanged(std::size_t begin, std::size_t end);  // buffer indices, end excluded
     void EndBand();
 
     int width_;

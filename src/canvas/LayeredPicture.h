@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
+#include "canvas/ChangeTracker.h"
+#include "canvas/LayerSplit.h"
 #include "canvas/PixelCanvas.h"
+#include "canvas/RecordingCanvas.h"
 #include "model/DrawingArea.h"
 #include "model/ViewOverlay.h"
 
@@ -15,6 +19,11 @@ namespace zirkota {
 // white, the picture elsewhere. With nothing on the layer it equals the
 // picture pixel for pixel; clearing the layer leaves no trace, and the
 // picture under a moving construction keeps no trail of it.
+//
+// The layer's calls are kept and drawn when the changes are taken: the
+// fixed centrode's (kStillOverlayColor), the same from frame to frame, onto a
+// still layer of their own that is drawn again only when they change, and
+// the rest onto the moving layer.
 class LayeredPicture final : public OverlaySurface {
   public:
     explicit LayeredPicture(int width = kPictureWidth, int height = kPictureHeight);
@@ -26,18 +35,34 @@ class LayeredPicture final : public OverlaySurface {
     // Whitens the picture and the layer (the shown pixels with the next TakeChanges).
     void Clear();
 
-    void ClearOverlay() override { overlay_.Clear(); }
-    Canvas& OverlayCanvas() override { return overlay_; }
+    void ClearOverlay() override { calls_.Clear(); }
+    Canvas& OverlayCanvas() override { return calls_; }
 
-    // The parts of Shown() that may differ from the last call, brought up to
-    // date: where the picture or the layer changed.
+    // The parts of Shown() that differ from the last call, brought up to
+    // date, in PixelCanvas::TakeChanges's form.
     std::span<const PixelRect> TakeChanges();
 
   private:
+    // Draws the layer's calls onto the moving and the still layer where they
+    // differ from the calls drawn there last.
+    void DrawLayers();
+    // Composes a chunk where both layers hold colour; says whether it changed.
+    bool ComposeThree(std::size_t begin, std::size_t count, bool onPicture);
+
     PixelCanvas picture_;
-    PixelCanvas overlay_;
-    PixelCanvas shown_;
-    std::vector<PixelRect> changes_;
+    RecordingCanvas calls_;          // the layer's calls since it was cleared
+    std::vector<CanvasCall> drawn_;  // the calls the two layers hold
+    LayerSplit split_;               // what the still layer holds, and what lies under it
+    LayerSplit next_;                // scratch for the next split
+    PixelCanvas moving_;
+    PixelCanvas still_;
+    bool movingChanged_ = false;  // since the last compose
+    bool stillChanged_ = false;
+    PixelCanvas shown_;  // written by TakeChanges alone
+    // The chunk bits of the picture, the moving and the still layer as they
+    // were at the last compose, three words for each bitmap word.
+    std::vector<std::uint64_t> composedBits_;
+    ChangeTracker changes_;
 };
 
 }  // namespace zirkota

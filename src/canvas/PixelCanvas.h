@@ -48,6 +48,10 @@ class PixelCanvas final : public Canvas {
     void LineTo(std::int32_t x, std::int32_t y) override;
 
   private:
+    // The shown picture of a LayeredPicture is composed from its pictures'
+    // chunks and bits directly.
+    friend class LayeredPicture;
+
     // Storage that starts on a 64-byte boundary, so that each chunk of 16 pixels
     // is one cache line.
     template <typename T>

@@ -53,8 +53,8 @@ class OverlayPen {
         const Spot tip{from.x + d.x, from.y + d.y};
         Line(from, tip);
         const Extended ux = d.x / length, uy = d.y / length;
-        const Extended angle = kTwoPi * kArrowHeadDegrees / 360;
-        const Extended c = Cos(angle), s = Sin(angle);
+        const HeadAngle& head = Head();
+        const Extended c = head.cos, s = head.sin;
         const Extended h = length < 3 * kArrowHead ? length / 3 : Extended{kArrowHead};
         // The unit vector turned back by 180° ∓ the head's angle.
         Line(tip, {tip.x - h * (ux * c - uy * s), tip.y - h * (uy * c + ux * s)});
@@ -62,6 +62,19 @@ class OverlayPen {
     }
 
   private:
+    // The head's angle's cosine and sine, the same for every arrow: worked
+    // out once rather than for each of the four arrows of every frame.
+    struct HeadAngle {
+        Extended cos, sin;
+    };
+    static const HeadAngle& Head() {
+        static const HeadAngle head = [] {
+            const Extended angle = kTwoPi * kArrowHeadDegrees / 360;
+            return HeadAngle{Cos(angle), Sin(angle)};
+        }();
+        return head;
+    }
+
     PivotPixels px_;
     Canvas& canvas_;
 };

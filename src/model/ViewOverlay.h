@@ -57,6 +57,11 @@ inline constexpr std::array<LegendEntry, 6> kOverlayLegend{{
     {ViewOption::Curvature, PenColor::InflectionCircle, "inflection circle"},
 }};
 
+// The colour of the one construction that depends on the entries alone and
+// not on the crank angle (the fixed centrode): a front-end may keep it from
+// frame to frame rather than draw it again.
+inline constexpr PenColor kStillOverlayColor = PenColor::FixedCentrode;
+
 // The velocity and acceleration arrows are drawn to one scale each, stated
 // here so a legend can say it: the path's greatest speed (|l1| + |m·l2|, per
 // radian of the crank) and greatest acceleration (|l1| + m²·|l2|) both come

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "AcceptedState.h"
+#include "ChangeCover.h"
 #include "model/FrameDrawing.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 namespace {
@@ -60,6 +62,136 @@ TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
     layers.ClearOverlay();
     EXPECT_FALSE(layers.TakeChanges().empty());
     EXPECT_TRUE(ShowsThePicture(layers));
+}
+
+// A construction drawn again in a colour whose two low bits match the old
+// one's (the bits the picture's codes keep) is a change; the same drawing
+// again is none.
+TEST(LayeredPicture, ChangesOfTheLayerAreExactForEveryColour) {
+    struct Redraw {
+        PenColor before, after;
+        bool changed;
+    };
+    const Redraw redraws[] = {
+        {PenColor::Velocity, PenColor::FixedCentrode, true},
+        {PenColor::Pole, PenColor::Curvature, true},
+        {PenColor::Acceleration, PenColor::Acceleration, false},
+        {PenColor::InflectionCircle, PenColor::InflectionCircle, false},
+    };
+    for (const Redraw& redraw : redraws) {
+        SCOPED_TRACE(static_cast<int>(redraw.after));
+        LayeredPicture layers;
+        DrawAFrame(layers, 0.3);
+        const auto drawLayer = [&](PenColor color) {
+            layers.ClearOverlay();
+            Canvas& layer = layers.OverlayCanvas();
+            layer.SetPenColor(color);
+            layer.MoveTo(40, 20);
+            layer.LineTo(41, 20);
+            layer.Ellipse(215, 177, 415, 377);
+        };
+        drawLayer(redraw.before);
+        layers.TakeChanges();
+        const std::vector<std::uint32_t> before = Image(layers.Shown());
+        drawLayer(redraw.after);
+        const std::span<const PixelRect> changes = layers.TakeChanges();
+        EXPECT_EQ(layers.Shown().Pixel(40, 20), Rgb(redraw.after));
+        if (redraw.changed) {
+            ASSERT_FALSE(changes.empty());
+            ExpectChangesCover(layers.Shown(), before, changes);
+        } else {
+            EXPECT_TRUE(changes.empty());
+        }
+    }
+}
+
+// Whole runs with every construction: after each frame the shown pixels are
+// the layer composed over the picture afresh, and the changes reported cover
+// every shown pixel that differs from the last frame.
+TEST(LayeredPicture, ShownPixelsFollowEveryFrameOfARunWithTheConstructions) {
+    ViewOptions all;
+    for (ViewOption option : kAllViewOptions) all.Set(option, true);
+    LayeredPicture layers;
+    PixelCanvas layer;  // the same constructions, for the fresh composition
+    layer.SetOutlineOnly(true);
+    PixelCanvas fresh;
+    std::vector<std::uint32_t> before = Image(layers.Shown());
+    for (int frame = 0; frame < 60; ++frame) {
+        SCOPED_TRACE(frame);
+        const double phi = 0.105 * frame;
+        MechanismState state = test_support::AcceptedState(3, 1, 80, 20, phi);
+        EraseFrame(state, layers.Picture());
+        DrawFrame(state, layers.Picture());
+        // Now and then a frame without constructions, and one unchanged.
+        const ViewOptions shown = frame % 7 == 3 ? ViewOptions{} : all;
+        if (frame % 11 != 5) {
+            layers.ClearOverlay();
+            layer.Clear();
+            DrawViewOverlay(state, phi, shown, layers.OverlayCanvas());
+            DrawViewOverlay(state, phi, shown, layer);
+        }
+        ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+        fresh.Compose(layers.Picture(), layer, {0, 0, fresh.Width(), fresh.Height()});
+        ASSERT_EQ(Image(layers.Shown()), Image(fresh));
+        EXPECT_TRUE(layers.TakeChanges().empty());
+        before = Image(layers.Shown());
+    }
+}
+
+// The fixed centrode's colour lies on a still layer of its own. Whatever the
+// order of the calls (before, between and after other colours, twice, with
+// white drawn over it, with a colour under and over it), the shown pixels are
+// those of all the calls drawn in order onto one layer, frame after frame as
+// the other calls move and the still ones stay or move.
+TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
+    constexpr PenColor kStill = kStillOverlayColor;
+    struct Order {
+        const char* name;
+        std::vector<PenColor> pens;  // an ellipse and a line in each, in turn
+    };
+    const Order orders[] = {
+        {"still alone", {kStill}},
+        {"under and over",
+         {PenColor::Curvature, PenColor::InflectionCircle, kStill, PenColor::Pole,
+          PenColor::Velocity}},
+        {"still first", {kStill, PenColor::Pole, PenColor::Acceleration}},
+        {"still last", {PenColor::Curvature, PenColor::Pole, kStill}},
+        {"still twice", {kStill, PenColor::Pole, kStill}},
+        {"a colour under and over", {PenColor::Pole, kStill, PenColor::Pole}},
+        {"white over it", {kStill, PenColor::White, PenColor::Pole}},
+        {"five colours under",
+         {PenColor::Red, PenColor::Blue, PenColor::Curvature, PenColor::InflectionCircle,
+          PenColor::Velocity, kStill}},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        LayeredPicture layers;
+        PixelCanvas layer;
+        layer.SetOutlineOnly(true);
+        PixelCanvas fresh;
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(frame);
+            DrawAFrame(layers, 0.2 * frame);
+            layers.ClearOverlay();
+            layer.Clear();
+            for (Canvas* canvas : {&layers.OverlayCanvas(), static_cast<Canvas*>(&layer)}) {
+                for (std::size_t k = 0; k < order.pens.size(); ++k) {
+                    // The still colour moves only from frame 6 on; the others move always.
+                    const bool still = order.pens[k] == kStill;
+                    const int shift = still ? (frame < 6 ? 0 : 9 * frame) : 13 * frame;
+                    const int at = 40 + 60 * static_cast<int>(k) + shift;
+                    canvas->SetPenColor(order.pens[k]);
+                    canvas->Ellipse(at, at / 2, at + 300, at / 2 + 240);
+                    canvas->MoveTo(0, at);
+                    canvas->LineTo(633, 553 - at);
+                }
+            }
+            const std::vector<std::uint32_t> before = Image(layers.Shown());
+            ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+            fresh.Compose(layers.Picture(), layer, {0, 0, fresh.Width(), fresh.Height()});
+            ASSERT_EQ(Image(layers.Shown()), Image(fresh));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ChangeCover.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -25,10 +27,6 @@ constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kRed = 0xFF0000;
 constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-
-std::vector<std::uint32_t> Image(const PixelCanvas& canvas) {
-    return {canvas.Pixels(), canvas.Pixels() + canvas.Width() * canvas.Height()};
-}
 
 std::vector<std::pair<int, int>> PixelsNot(const PixelCanvas& canvas, std::uint32_t color) {
     std::vector<std::pair<int, int>> found;
@@ -431,37 +429,6 @@ TEST(PixelCanvasTest, EllipseFillsOverEarlierDrawingAndKeepsThePenPosition) {
     canvas.LineTo(8, 50);
     EXPECT_EQ(canvas.Pixel(5, 50), kRed);
     EXPECT_EQ(canvas.Pixel(7, 50), kRed);
-}
-
-// Checks what TakeChanges returned against the pixels before and after: every
-// changed pixel lies in a rectangle, and the rectangles keep their form.
-void ExpectChangesCover(const PixelCanvas& canvas, const std::vector<std::uint32_t>& before,
-                        std::span<const PixelRect> changes) {
-    const int width = canvas.Width();
-    const int band = PixelCanvas::kChangeBand;
-    std::vector<char> covered(before.size(), 0);
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const PixelRect& r = changes[i];
-        ASSERT_TRUE(r.x >= 0 && r.width > 0 && r.x + r.width <= width);
-        ASSERT_TRUE(r.y % band == 0 && r.height == std::min(band, canvas.Height() - r.y));
-        if (i > 0) {
-            const PixelRect& p = changes[i - 1];
-            // Sorted by band, then left to right with a gap between neighbours.
-            ASSERT_TRUE(p.y < r.y || (p.y == r.y && p.x + p.width < r.x));
-        }
-        const auto inBand = std::count_if(changes.begin(), changes.end(),
-                                          [&](const PixelRect& o) { return o.y == r.y; });
-        ASSERT_LE(inBand, PixelCanvas::kRectsPerBand);
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            for (int x = r.x; x < r.x + r.width; ++x) covered[y * width + x] = 1;
-        }
-    }
-    const std::vector<std::uint32_t> after = Image(canvas);
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        if (after[i] != before[i]) {
-            ASSERT_TRUE(covered[i]) << "pixel (" << i % width << ", " << i / width << ")";
-        }
-    }
 }
 
 // Moving frames on canvases whose rows do and do not split the 16-pixel
