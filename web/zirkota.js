@@ -332,8 +332,6 @@
   function drawSmooth() {
     pictureChanged = false;
     if (!core || !pictureSmooth) return;
-    const count = core._zirkota_frame_call_count();
-    const calls = new Int32Array(core.HEAPU8.buffer, core._zirkota_frame_calls(), count * 5);
     const g = picture2d;
     const scale = smoothScale;
     g.setTransform(1, 0, 0, 1, 0, 0);
@@ -350,7 +348,19 @@
     g.lineWidth = Math.max(1, Math.round(scale)) / scale;
     g.lineJoin = "round";
     g.lineCap = "butt";
+    // The frame, then the constructions shown over it, whose ellipses are
+    // outlines that leave the frame under them in sight.
+    replayCalls(g, core._zirkota_frame_calls(), core._zirkota_frame_call_count(), true);
+    replayCalls(g, core._zirkota_overlay_calls(), core._zirkota_overlay_call_count(), false);
+    g.restore();
+  }
+
+  // Draws COUNT canvas calls of five words each, from the core's memory at
+  // ADDRESS, with the 2D context G; the ellipses filled white when FILLED.
+  function replayCalls(g, address, count, filled) {
+    const calls = new Int32Array(core.HEAPU8.buffer, address, count * 5);
     let colour = "#000000";
+    g.strokeStyle = colour;
     let x = 0, y = 0;
     let open = false;
     const stroke = () => {
@@ -374,8 +384,10 @@
         }
         g.beginPath();
         g.ellipse((left + right) / 2, (top + bottom) / 2, (right - left - 1) / 2, (bottom - top - 1) / 2, 0, 0, 2 * Math.PI);
-        g.fillStyle = "#ffffff";
-        g.fill();
+        if (filled) {
+          g.fillStyle = "#ffffff";
+          g.fill();
+        }
         g.stroke();
       } else if (kind === 2) {
         x = a;
@@ -394,7 +406,6 @@
       }
     }
     stroke();
-    g.restore();
   }
 
   for (const choice of viewChoices) {

@@ -37,6 +37,9 @@ class LayeredPicture final : public OverlaySurface {
 
     void ClearOverlay() override { calls_.Clear(); }
     Canvas& OverlayCanvas() override { return calls_; }
+    // The layer's calls since it was last cleared, for a front-end that
+    // draws the constructions again at another resolution.
+    const std::vector<CanvasCall>& OverlayCalls() const { return calls_.Calls(); }
 
     // The parts of Shown() that differ from the last call, brought up to
     // date, in PixelCanvas::TakeChanges's form.

@@ -72,6 +72,14 @@ const std::int32_t* zirkota_frame_calls() {
 int zirkota_frame_call_count() {
     return Window().FrameCallCount();
 }
+// The calls of the constructions over that frame, in the same words, valid
+// until the next call of a handler or of zirkota_frame_calls.
+const std::int32_t* zirkota_overlay_calls() {
+    return Window().OverlayCalls();
+}
+int zirkota_overlay_call_count() {
+    return Window().OverlayCallCount();
+}
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
 int zirkota_frame_count() {

@@ -86,8 +86,16 @@ void PageWindow::RepaintWindow() {
 }
 
 const std::int32_t* PageWindow::FrameCalls() {
+    return CallWords(recorder_.Calls());
+}
+
+const std::int32_t* PageWindow::OverlayCalls() {
+    return CallWords(picture_.OverlayCalls());
+}
+
+const std::int32_t* PageWindow::CallWords(const std::vector<CanvasCall>& calls) {
     calls_.clear();
-    for (const CanvasCall& call : recorder_.Calls()) {
+    for (const CanvasCall& call : calls) {
         const bool pen = call.kind == CanvasCall::Kind::Pen;
         calls_.insert(calls_.end(), {static_cast<std::int32_t>(call.kind),
                                      pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a,

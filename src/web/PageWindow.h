@@ -48,6 +48,10 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // screen's density.
     const std::int32_t* FrameCalls();
     int FrameCallCount() const { return static_cast<int>(recorder_.Calls().size()); }
+    // The calls of the constructions shown over that frame, in the same words;
+    // their ellipses are outlines alone.
+    const std::int32_t* OverlayCalls();
+    int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
     // The shell itself, for what the picture menu makes of the accepted curve.
     const form::FormShell& Shell() const { return shell_; }
     // The lines under the picture, as the form's shell makes them.
@@ -58,10 +62,12 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     void RepaintWindow() override;
     void ShowErrorBox(const std::string& title, const std::string& text) override;
     void ShowChanges();
+    // `calls` in FrameCalls()' five words a call, kept in calls_.
+    const std::int32_t* CallWords(const std::vector<CanvasCall>& calls);
 
     LayeredPicture picture_;
     FrameRecorder recorder_{picture_.Picture()};
-    std::vector<std::int32_t> calls_;  // FrameCalls()' words
+    std::vector<std::int32_t> calls_;  // FrameCalls()' or OverlayCalls()' words
     std::vector<std::uint32_t> screen_;
     PageButton go_{1, true}, stop_{2, false}, refresh_{3, false};
     PageTimer timer_;

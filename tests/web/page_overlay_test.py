@@ -258,6 +258,54 @@ go_and_stop(30)
 same_pixels(ENTRIES, KEYS[1:], "the remembered options after a reload")
 
 
+# --- Smooth: the constructions drawn over the frame's own lines as well. ---
+LEGEND = js("""return Array.from(document.querySelectorAll('#OverlayLegend li')).map((li) =>
+    [li.dataset.viewOption, getComputedStyle(li.querySelector('.swatch')).backgroundColor])""")
+
+
+def near_colour(image, rgb):
+    """How many pixels of IMAGE lie within 24 of RGB on every channel."""
+    return sum(1 for pixel in image.getdata() if max(abs(p - q) for p, q in zip(pixel, rgb)) <= 24)
+
+
+def legend_inks(image, frame, keys):
+    """For each legend colour of KEYS that the native frame shows: its pixels in IMAGE."""
+    drawn = set(native(ENTRIES, frame, keys).getdata())
+    inks = {}
+    for key, css in LEGEND:
+        rgb = tuple(int(part) for part in css[css.index("(") + 1:css.index(")")].split(",")[:3])
+        if key in keys and rgb in drawn:
+            inks[css] = near_colour(image, rgb)
+    return inks
+
+
+def choose_view(value):
+    driver.find_element(By.CSS_SELECTOR, "#PictureView input[value=%s]" % value).click()
+    smooth = value == "smooth"
+    check(wait_for(lambda: js("return document.getElementById('PaintBox1').classList.contains('smooth')") == smooth),
+          "the picture turns %s" % value)
+
+
+frame = shown_frame()
+choose_view("smooth")
+check(wait_for(lambda: picture() != native(ENTRIES, frame, KEYS[1:])), "Smooth draws the picture anew")
+shown_inks = legend_inks(picture(), frame, KEYS[1:])
+print("smooth: the constructions' colours over frame %d, in pixels: %s" % (frame, shown_inks), flush=True)
+check(shown_inks and all(count >= 20 for count in shown_inks.values()),
+      "Smooth shows every colour of the constructions that the classic frame %d shows: %s" % (frame, shown_inks))
+for key in KEYS[1:]:
+    by_shortcut(key)
+expect_options([], "switched off in Smooth")
+# What is left near those colours is the frame's own lines blended at their edges.
+check(wait_for(lambda: all(20 * count < shown_inks[css]
+                           for css, count in legend_inks(picture(), frame, KEYS[1:]).items())),
+      "switched off, Smooth shows their colours no more: %s" % legend_inks(picture(), frame, KEYS[1:]))
+for key in KEYS[1:]:
+    by_shortcut(key)
+choose_view("classic")
+same_pixels(ENTRIES, KEYS[1:], "classic pixels again after Smooth", frame)
+
+
 # --- The address's show=: the options, or a notice; it runs no script. ---
 def long_list():
     return ",".join([KEYS[0]] * 20)
