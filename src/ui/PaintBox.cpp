@@ -36,6 +36,7 @@ TPaintBox::TPaintBox(QWidget* parent)
 
 void TPaintBox::ClearPicture() {
     layers_.Clear();
+    overlay_.Forget();
     // The repaint that follows shows the white picture whole, so white is
     // what the next changes are measured against, not the last frame shown:
     // parts of the next frame that equal the last one must be shown again.
@@ -66,10 +67,19 @@ void TPaintBox::ShowChanges() {
     TakeChanges();
     if (unshown_.isEmpty()) return;
     const QRegion region = std::exchange(unshown_, QRegion());
-    if (EvenScaleView::Applies(*this))
+    // A new frame or new constructions: the smooth picture is drawn again whole.
+    if (Smooth())
+        repaint();
+    else if (EvenScaleView::Applies(*this))
         repaint(evenScale_.BoxRegion(*this, region, image_.size()));
     else if (!PaintDirectly(region))
         repaint(region);
+}
+
+void TPaintBox::SetSmooth(const FrameRecorder* frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    repaint();
 }
 
 // Brings the shown pixels up to date with the picture and the layer; the
@@ -137,8 +147,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // A paint shows the pixels as they stand, drawn since the last
     // ShowChanges or not; what it leaves out is shown with the next one.
     TakeChanges();
-    if (EvenScaleView::Applies(*this)) return evenScale_.Paint(*this, event->region(), image_);
+    if (EvenScaleView::Applies(*this) && !Smooth())
+        return evenScale_.Paint(*this, event->region(), image_);
     unshown_ -= event->region();
+    if (Smooth()) return smooth_.Paint(*this, event->region(), frame_->Calls(), overlay_.Calls());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AcceptedState.h"
+#include "canvas/RecordingOverlay.h"
 #include "model/FrameDrawing.h"
 
 namespace zirkota {
@@ -60,6 +61,32 @@ TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
     layers.ClearOverlay();
     EXPECT_FALSE(layers.TakeChanges().empty());
     EXPECT_TRUE(ShowsThePicture(layers));
+}
+
+// In front of the layer, the recording passes every call on and keeps the
+// calls since the layer was last cleared.
+TEST(LayeredPicture, ARecordingOverlayKeepsTheLayersCallsSinceItWasCleared) {
+    LayeredPicture layers;
+    RecordingOverlay overlay(layers);
+    Canvas& layer = overlay.OverlayCanvas();
+    layer.SetPenColor(PenColor::Pole);
+    layer.MoveTo(10, 20);
+    layer.LineTo(300, 20);
+    layer.Ellipse(215, 177, 415, 377);
+    layers.TakeChanges();
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::Pole));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Pole));
+    using K = CanvasCall::Kind;
+    const std::vector<CanvasCall> drawn = {{K::Pen, PenColor::Pole},
+                                           {K::MoveTo, PenColor::Black, 10, 20},
+                                           {K::LineTo, PenColor::Black, 300, 20},
+                                           {K::Ellipse, PenColor::Black, 215, 177, 415, 377}};
+    EXPECT_EQ(overlay.Calls(), drawn);
+
+    overlay.ClearOverlay();
+    EXPECT_TRUE(overlay.Calls().empty());
+    layers.TakeChanges();
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::White));
 }
 
 }  // namespace
