@@ -67,9 +67,10 @@ void TPaintBox::ShowChanges() {
     TakeChanges();
     if (unshown_.isEmpty()) return;
     const QRegion region = std::exchange(unshown_, QRegion());
-    // A new frame or new constructions: the smooth picture is drawn again whole.
+    // A new frame or new constructions: the smooth picture is drawn again
+    // where they changed the classic pixels.
     if (Smooth())
-        repaint();
+        repaint(SmoothView::Reach(region));
     else if (EvenScaleView::Applies(*this))
         repaint(evenScale_.BoxRegion(*this, region, image_.size()));
     else if (!PaintDirectly(region))

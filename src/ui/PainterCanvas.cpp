@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "arithmetic/ExtendedMath.h"
 
@@ -10,10 +11,22 @@ namespace zirkota {
 
 namespace {
 
-// Far enough outside the picture that nothing cut off there can show; the
+// Far enough outside the picture that nothing cut off there can show. The
 // painter's rasteriser works in fixed point and does not take the 32-bit
-// extremes a canvas may be given.
-constexpr Extended kReach = 1 << 16;
+// extremes a canvas may be given, and strokes a curve whole, however little
+// of it shows: a construction's circle of a radius of 100 000 pixels would
+// take it a second.
+constexpr Extended kReach = 4096;
+// How far a chord standing for a piece of an outline may leave the curve.
+constexpr Extended kFlat = 0.05L;
+
+bool WithinReach(Extended left, Extended top, Extended right, Extended bottom) {
+    return left >= -kReach && top >= -kReach && right <= kReach && bottom <= kReach;
+}
+
+QPointF PixelCentre(Extended x, Extended y) {
+    return QPointF(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
+}
 
 struct Segment {
     QPointF from, to;
@@ -39,11 +52,41 @@ std::optional<Segment> WithinReach(QPoint a, QPoint b) {
             leave = std::min(leave, t);
     }
     if (enter > leave) return std::nullopt;
-    const auto at = [&](Extended t) {
-        return QPointF(static_cast<double>(x0 + t * dx) + 0.5,
-                       static_cast<double>(y0 + t * dy) + 0.5);
-    };
-    return Segment{at(enter), at(leave)};
+    return Segment{PixelCentre(x0 + enter * dx, y0 + enter * dy),
+                   PixelCentre(x0 + leave * dx, y0 + leave * dy)};
+}
+
+// Adds to `path` the parts of the outline through the pixel centres
+// (cx + rx cos t, cy + ry sin t) that come within kReach, as chords no
+// farther than kFlat from it. An arc lies within the box of its chord grown
+// by max(rx, ry) (1 - cos(half its angle)), so pieces far away are left out
+// whole and only those near the picture are split further.
+void AddNearOutline(QPainterPath& path, Extended cx, Extended cy, Extended rx, Extended ry) {
+    const Extended r = std::max(rx, ry);
+    const auto x = [&](Extended t) { return cx + rx * Cos(t); };
+    const auto y = [&](Extended t) { return cy + ry * Sin(t); };
+    std::vector<std::pair<Extended, Extended>> pieces{{0, kTwoPi}};
+    bool open = false;
+    while (!pieces.empty()) {
+        const auto [from, to] = pieces.back();
+        pieces.pop_back();
+        const Extended x0 = x(from), y0 = y(from), x1 = x(to), y1 = y(to);
+        const Extended half = (to - from) / 2;
+        const Extended bulge = r * (1 - Cos(half));
+        if (!(std::min(x0, x1) - bulge <= kReach && std::max(x0, x1) + bulge >= -kReach &&
+              std::min(y0, y1) - bulge <= kReach && std::max(y0, y1) + bulge >= -kReach)) {
+            open = false;
+            continue;
+        }
+        if (bulge > kFlat) {
+            pieces.emplace_back(from + half, to);
+            pieces.emplace_back(from, from + half);
+            continue;
+        }
+        if (!open) path.moveTo(PixelCentre(x0, y0));
+        path.lineTo(PixelCentre(x1, y1));
+        open = true;
+    }
 }
 
 }  // namespace
@@ -52,7 +95,7 @@ PainterCanvas::PainterCanvas(QPainter& painter, qreal lineWidth, bool fillEllips
     : painter_(painter), lineWidth_(lineWidth), fillEllipses_(fillEllipses) {}
 
 QPen PainterCanvas::Pen() const {
-    return QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    return QPen(color_, lineWidth_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 void PainterCanvas::SetPenColor(PenColor color) {
@@ -70,9 +113,16 @@ void PainterCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
                      static_cast<double>(width), static_cast<double>(height));
     // Too thin for an inside: every covered pixel takes the pen's colour.
     if (width <= 2 || height <= 2) return painter_.fillRect(box, color_);
-    painter_.setPen(Pen());
-    painter_.setBrush(fillEllipses_ ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
-    painter_.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    // The outline runs through the centres of the box's outer pixels.
+    if (fillEllipses_ || WithinReach(left, top, right, bottom)) {
+        painter_.setPen(Pen());
+        painter_.setBrush(fillEllipses_ ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+        return painter_.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    QPainterPath outline;
+    AddNearOutline(outline, left + (width - 1) / 2, top + (height - 1) / 2, (width - 1) / 2,
+                   (height - 1) / 2);
+    painter_.strokePath(outline, Pen());
 }
 
 void PainterCanvas::MoveTo(std::int32_t x, std::int32_t y) {

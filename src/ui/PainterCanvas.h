@@ -13,9 +13,9 @@ namespace zirkota {
 // the canvas's pixel (x, y) is the square from (x, y) to (x + 1, y + 1):
 // lines join the centres of their end pixels and an ellipse's outline runs
 // through the centres of its box's outer pixels, as the pixel canvas draws
-// them. Consecutive lines of one colour are stroked as one path, so their
-// joins are round and no overlap shows darker. Call Finish() before the
-// painter ends.
+// them. Consecutive lines of one colour are stroked as one path with mitred
+// joins, so no overlap shows darker (the painter's round joins sum their
+// coverage with the lines'). Call Finish() before the painter ends.
 class PainterCanvas final : public Canvas {
   public:
     // `lineWidth` in the painter's coordinates; `fillEllipses`: the frame's

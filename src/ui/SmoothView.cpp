@@ -6,12 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/DrawingArea.h"
 #include "outputs/FileOutput.h"
 #include "ui/PainterCanvas.h"
 #include "ui/ScreenBevel.h"
 
 namespace zirkota {
+
+// An antialiased line reaches less than a pixel and a half from the centres
+// of the pixels the classic line sets.
+QRegion SmoothView::Reach(const QRegion& changed) {
+    QRegion reach;
+    for (const QRect& part : changed) reach += part.adjusted(-2, -2, 2, 2);
+    return reach;
+}
 
 void SmoothView::Paint(QWidget& box, const QRegion& region, std::span<const CanvasCall> frame,
                        std::span<const CanvasCall> constructions) {
@@ -25,18 +32,13 @@ void SmoothView::Paint(QWidget& box, const QRegion& region, std::span<const Canv
     painter.drawImage(0, 0, background_);
     painter.restore();
 
-    // Inside the bevel frame's two screen pixels, the picture fills the area.
+    // Inside the bevel frame's two screen pixels; the area is as large as the
+    // picture, its pixels in the box's own coordinates.
     const qreal inset = 2 / screen;
     painter.setClipRect(QRectF(box.rect()).adjusted(inset, inset, -inset, -inset),
                         Qt::IntersectClip);
-    const qreal scale =
-        std::min(box.width() / qreal(kPictureWidth), box.height() / qreal(kPictureHeight));
-    painter.translate((box.width() - scale * kPictureWidth) / 2,
-                      (box.height() - scale * kPictureHeight) / 2);
-    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal screenPixels = std::max<qreal>(1, std::round(scale * screen));
-    const qreal lineWidth = screenPixels / (scale * screen);
+    const qreal lineWidth = std::max<qreal>(1, std::round(screen)) / screen;
     PainterCanvas frameCanvas(painter, lineWidth, true);
     for (const CanvasCall& call : frame) Replay(call, frameCanvas);
     frameCanvas.Finish();
