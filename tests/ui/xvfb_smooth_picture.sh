@@ -30,6 +30,11 @@ readonly factor=1.5
 # classic picture centred in it (as xvfb_scales.sh has it).
 area_geometry() { echo "950x830+$((left + 12))+$((top + 12))"; }
 classic_geometry() { echo "633x553+$((left + 12 + 158))+$((top + 12 + 138))"; }
+# Writes the part GEOMETRY of the screen to FILE.
+grab() {
+    screenshot "$work/screen.png"
+    convert "$work/screen.png" -crop "$1" +repage "$2"
+}
 
 # Starts the window at 150 % with ARGS, GO pressed at once at the fastest speed.
 start_scaled() {
@@ -47,8 +52,7 @@ stop_window() {
 # Prints how many pixels of the classic picture on the screen differ from
 # the renderer's frame 300.
 classic_differs() {
-    screenshot "$work/screen.png"
-    convert "$work/screen.png" -crop "$(classic_geometry)" +repage "$work/classic.png"
+    grab "$(classic_geometry)" "$work/classic.png"
     differing_pixels "$work/classic.png" "$work/rendered.png"
 }
 
@@ -57,8 +61,7 @@ classic_differs() {
 # a running one never does.
 touch "$work/last.png"
 area_changes() {
-    screenshot "$work/screen.png"
-    convert "$work/screen.png" -crop "$(area_geometry)" +repage "$work/area.png"
+    grab "$(area_geometry)" "$work/area.png"
     if ! convert "$work/area.png" -fill black +opaque '#0000FF' -format '%[fx:mean>0]' info: |
         grep -q 1; then
         echo "no path"
@@ -148,8 +151,7 @@ await_still 10 classic_differs ||
     fail "after Ctrl+Alt+S the picture differs from the renderer's in $difference pixels"
 xdotool key ctrl+alt+s
 smooth_again() {
-    screenshot "$work/screen.png"
-    convert "$work/screen.png" -crop "$(area_geometry)" +repage "$work/area.png"
+    grab "$(area_geometry)" "$work/area.png"
     differing_pixels "$work/area.png" "$work/smooth.png"
 }
 await_still 10 smooth_again ||
@@ -162,9 +164,8 @@ await_still 90 area_changes || fail "the remembered smooth run did not end: $dif
 check_smooth 009E73 E69F00 6A3D9A
 xdotool mousemove --sync $((left + 756 * 3 / 2)) $((top + 544 * 3 / 2)) click 1
 white() {
-    screenshot "$work/screen.png"
-    convert "$work/screen.png" -crop "$(area_geometry)" -shave 3x3 +repage "$work/area.png"
-    [[ "$(convert "$work/area.png" -format '%k %[hex:p{0,0}]' info:)" == "1 FFFFFF" ]]
+    grab "$(area_geometry)" "$work/area.png"
+    [[ "$(convert "$work/area.png" -shave 3x3 -format '%k %[hex:p{0,0}]' info:)" == "1 FFFFFF" ]]
 }
 eventually 10 white || fail "REFRESH left the smooth picture on the screen"
 stop_window
