@@ -20,10 +20,6 @@ constexpr Extended kReach = 4096;
 // How far a chord standing for a piece of an outline may leave the curve.
 constexpr Extended kFlat = 0.05L;
 
-bool WithinReach(Extended left, Extended top, Extended right, Extended bottom) {
-    return left >= -kReach && top >= -kReach && right <= kReach && bottom <= kReach;
-}
-
 QPointF PixelCentre(Extended x, Extended y) {
     return QPointF(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
 }
@@ -56,37 +52,43 @@ std::optional<Segment> WithinReach(QPoint a, QPoint b) {
                    PixelCentre(x0 + leave * dx, y0 + leave * dy)};
 }
 
-// Adds to `path` the parts of the outline through the pixel centres
-// (cx + rx cos t, cy + ry sin t) that come within kReach, as chords no
-// farther than kFlat from it. An arc lies within the box of its chord grown
-// by max(rx, ry) (1 - cos(half its angle)), so pieces far away are left out
-// whole and only those near the picture are split further.
-void AddNearOutline(QPainterPath& path, Extended cx, Extended cy, Extended rx, Extended ry) {
+// The closed outline through the pixel centres (cx + rx cos t, cy + ry sin t),
+// as chords no farther than kFlat from it within kReach. An arc lies within
+// the box of its chord grown by max(rx, ry) (1 - cos(half its angle)); a
+// piece whose grown box lies wholly beyond one side of kReach is one chord,
+// which lies there too, its ends brought within twice kReach on that side,
+// so only the pieces near the picture are split further and the inside
+// stays the ellipse's wherever it can show.
+QPainterPath EllipseOutline(Extended cx, Extended cy, Extended rx, Extended ry) {
     const Extended r = std::max(rx, ry);
-    const auto x = [&](Extended t) { return cx + rx * Cos(t); };
-    const auto y = [&](Extended t) { return cy + ry * Sin(t); };
+    const auto within = [](Extended v) { return std::clamp<Extended>(v, -2 * kReach, 2 * kReach); };
+    QPainterPath outline;
     std::vector<std::pair<Extended, Extended>> pieces{{0, kTwoPi}};
-    bool open = false;
+    bool wasFar = false;
     while (!pieces.empty()) {
         const auto [from, to] = pieces.back();
         pieces.pop_back();
-        const Extended x0 = x(from), y0 = y(from), x1 = x(to), y1 = y(to);
+        const Extended x0 = cx + rx * Cos(from), y0 = cy + ry * Sin(from);
+        const Extended x1 = cx + rx * Cos(to), y1 = cy + ry * Sin(to);
         const Extended half = (to - from) / 2;
         const Extended bulge = r * (1 - Cos(half));
-        if (!(std::min(x0, x1) - bulge <= kReach && std::max(x0, x1) + bulge >= -kReach &&
-              std::min(y0, y1) - bulge <= kReach && std::max(y0, y1) + bulge >= -kReach)) {
-            open = false;
-            continue;
-        }
-        if (bulge > kFlat) {
+        const bool far = std::max(x0, x1) + bulge < -kReach || std::min(x0, x1) - bulge > kReach ||
+                         std::max(y0, y1) + bulge < -kReach || std::min(y0, y1) - bulge > kReach;
+        if (!far && bulge > kFlat) {
             pieces.emplace_back(from + half, to);
             pieces.emplace_back(from, from + half);
             continue;
         }
-        if (!open) path.moveTo(PixelCentre(x0, y0));
-        path.lineTo(PixelCentre(x1, y1));
-        open = true;
+        const QPointF start = far ? PixelCentre(within(x0), within(y0)) : PixelCentre(x0, y0);
+        if (outline.elementCount() == 0)
+            outline.moveTo(start);
+        else if (far != wasFar)
+            outline.lineTo(start);
+        outline.lineTo(far ? PixelCentre(within(x1), within(y1)) : PixelCentre(x1, y1));
+        wasFar = far;
     }
+    outline.closeSubpath();
+    return outline;
 }
 
 }  // namespace
@@ -114,15 +116,10 @@ void PainterCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
     // Too thin for an inside: every covered pixel takes the pen's colour.
     if (width <= 2 || height <= 2) return painter_.fillRect(box, color_);
     // The outline runs through the centres of the box's outer pixels.
-    if (fillEllipses_ || WithinReach(left, top, right, bottom)) {
-        painter_.setPen(Pen());
-        painter_.setBrush(fillEllipses_ ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
-        return painter_.drawEllipse(box.adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-    QPainterPath outline;
-    AddNearOutline(outline, left + (width - 1) / 2, top + (height - 1) / 2, (width - 1) / 2,
-                   (height - 1) / 2);
-    painter_.strokePath(outline, Pen());
+    painter_.setPen(Pen());
+    painter_.setBrush(fillEllipses_ ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+    painter_.drawPath(EllipseOutline(left + (width - 1) / 2, top + (height - 1) / 2,
+                                     (width - 1) / 2, (height - 1) / 2));
 }
 
 void PainterCanvas::MoveTo(std::int32_t x, std::int32_t y) {

@@ -85,6 +85,25 @@ class PainterCanvasTest : public QObject {
         }
     }
 
+    // Filled, the frame's way, the inside is white where the picture shows
+    // it, however far the rest of the ellipse lies.
+    void ALargeFilledEllipseIsWhiteInside() {
+        const int left = -2147483000, top = 250, right = 2147483000, bottom = 2000000000;
+        const QImage drawn = Drawn([&](QPainter& painter) {
+            painter.fillRect(QRect(0, 0, 633, 553), Qt::black);
+            PainterCanvas canvas(painter, 2, true);
+            canvas.SetPenColor(PenColor::Black);
+            canvas.Ellipse(left, top, right, bottom);
+            canvas.Finish();
+        });
+        // Across the picture the top of so wide an ellipse is all but flat.
+        for (int x = 0; x < drawn.width(); x += 50) {
+            QCOMPARE(drawn.pixel(x, 246), qRgb(0, 0, 0));
+            QCOMPARE(drawn.pixel(x, 256), qRgb(255, 255, 255));
+            QCOMPARE(drawn.pixel(x, 552), qRgb(255, 255, 255));
+        }
+    }
+
     // Lines join pixel centres, also from the far ends of the 32-bit range,
     // as the painter draws the part of them that shows.
     void LinesFromFarAwayShowAsThePaintersOwn() {
