@@ -1,6 +1,8 @@
 #include "ui/PainterCanvas.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -52,31 +54,60 @@ std::optional<Segment> WithinReach(QPoint a, QPoint b) {
                    PixelCentre(x0 + leave * dx, y0 + leave * dy)};
 }
 
+// The cosine and sine of 2 pi / 2^k, the turns by which pieces of an
+// outline are halved; deep enough for a piece a twentieth of a pixel from
+// the curve at any radius a canvas may be given.
+struct Turn {
+    Extended cos, sin;
+};
+constexpr std::size_t kDepth = 40;
+const std::array<Turn, kDepth + 1>& Turns() {
+    static const std::array<Turn, kDepth + 1> turns = [] {
+        std::array<Turn, kDepth + 1> made{};
+        Extended angle = kTwoPi;
+        for (Turn& turn : made) {
+            turn = {Cos(angle), Sin(angle)};
+            angle = angle / 2;
+        }
+        return made;
+    }();
+    return turns;
+}
+
+// One piece of an outline: its ends on the unit circle, at angles 2 pi / 2^depth apart.
+struct Piece {
+    std::size_t depth;
+    Extended u0, v0, u1, v1;
+};
+
 // The closed outline through the pixel centres (cx + rx cos t, cy + ry sin t),
 // as chords no farther than kFlat from it within kReach. An arc lies within
 // the box of its chord grown by max(rx, ry) (1 - cos(half its angle)); a
 // piece whose grown box lies wholly beyond one side of kReach is one chord,
 // which lies there too, its ends brought within twice kReach on that side,
-// so only the pieces near the picture are split further and the inside
+// so only the pieces near the picture are halved further and the inside
 // stays the ellipse's wherever it can show.
 QPainterPath EllipseOutline(Extended cx, Extended cy, Extended rx, Extended ry) {
     const Extended r = std::max(rx, ry);
     const auto within = [](Extended v) { return std::clamp<Extended>(v, -2 * kReach, 2 * kReach); };
+    const std::array<Turn, kDepth + 1>& turns = Turns();
     QPainterPath outline;
-    std::vector<std::pair<Extended, Extended>> pieces{{0, kTwoPi}};
+    std::vector<Piece> pieces{{0, 1, 0, 1, 0}};
     bool wasFar = false;
     while (!pieces.empty()) {
-        const auto [from, to] = pieces.back();
+        const Piece piece = pieces.back();
         pieces.pop_back();
-        const Extended x0 = cx + rx * Cos(from), y0 = cy + ry * Sin(from);
-        const Extended x1 = cx + rx * Cos(to), y1 = cy + ry * Sin(to);
-        const Extended half = (to - from) / 2;
-        const Extended bulge = r * (1 - Cos(half));
+        const Extended x0 = cx + rx * piece.u0, y0 = cy + ry * piece.v0;
+        const Extended x1 = cx + rx * piece.u1, y1 = cy + ry * piece.v1;
+        const Turn& half = turns[std::min(piece.depth + 1, kDepth)];
+        const Extended bulge = r * (1 - half.cos);
         const bool far = std::max(x0, x1) + bulge < -kReach || std::min(x0, x1) - bulge > kReach ||
                          std::max(y0, y1) + bulge < -kReach || std::min(y0, y1) - bulge > kReach;
-        if (!far && bulge > kFlat) {
-            pieces.emplace_back(from + half, to);
-            pieces.emplace_back(from, from + half);
+        if (!far && bulge > kFlat && piece.depth < kDepth) {
+            const Extended um = piece.u0 * half.cos - piece.v0 * half.sin;
+            const Extended vm = piece.u0 * half.sin + piece.v0 * half.cos;
+            pieces.push_back({piece.depth + 1, um, vm, piece.u1, piece.v1});
+            pieces.push_back({piece.depth + 1, piece.u0, piece.v0, um, vm});
             continue;
         }
         const QPointF start = far ? PixelCentre(within(x0), within(y0)) : PixelCentre(x0, y0);
