@@ -65,13 +65,16 @@ void TPaintBox::LineTo(std::int32_t x, std::int32_t y) {
 
 void TPaintBox::ShowChanges() {
     TakeChanges();
+    // The smooth picture follows the calls, not the classic pixels.
+    if (Smooth()) {
+        unshown_ = QRegion();
+        const QRegion changes = smooth_.Changes(*this, frame_->Calls(), overlay_.Calls());
+        if (!changes.isEmpty()) repaint(changes);
+        return;
+    }
     if (unshown_.isEmpty()) return;
     const QRegion region = std::exchange(unshown_, QRegion());
-    // A new frame or new constructions: the smooth picture is drawn again
-    // where they changed the classic pixels.
-    if (Smooth())
-        repaint(SmoothView::Reach(region));
-    else if (EvenScaleView::Applies(*this))
+    if (EvenScaleView::Applies(*this))
         repaint(evenScale_.BoxRegion(*this, region, image_.size()));
     else if (!PaintDirectly(region))
         repaint(region);

@@ -5,9 +5,10 @@
 # colours and white), the path's lines equally wide in every sampled row,
 # and the sun wheel where the renderer's classic frame has it, 1.5 times as
 # far from the area's corner. Ctrl+Alt+S gives the renderer's classic pixels
-# at once and again the smooth picture; that choice comes back at the next
-# start, with the constructions of --show drawn smoothly over the frame, and
-# REFRESH clears it. --picture classic overrides it for one start.
+# at once and again the smooth picture, painted whole as the ticks left it
+# painted in parts; that choice comes back at the next start, with the
+# constructions of --show drawn smoothly over the frame, and REFRESH clears
+# it. --picture classic overrides it for one start.
 #
 # usage: xvfb_smooth_picture.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR
 # A failed check leaves the screen's picture in FAILURE_DIR.
@@ -25,6 +26,7 @@ render=$2
 failures=$3
 readonly factor=1.5
 "$render" --frame 300 --png "$work/rendered.png"
+"$render" --frame 300 --show velocity,pole,curvature --png "$work/rendered-shown.png"
 
 # The drawing area (client 8, 8, 633 x 553) in screen pixels, and the
 # classic picture centred in it (as xvfb_scales.sh has it).
@@ -50,10 +52,10 @@ stop_window() {
 }
 
 # Prints how many pixels of the classic picture on the screen differ from
-# the renderer's frame 300.
+# the renderer's frame 300 (with the constructions: shown).
 classic_differs() {
     grab "$(classic_geometry)" "$work/classic.png"
-    differing_pixels "$work/classic.png" "$work/rendered.png"
+    differing_pixels "$work/classic.png" "$work/rendered${1:+-$1}.png"
 }
 
 # Prints how many pixels of the drawing area changed since the last look,
@@ -144,16 +146,17 @@ PY
 start_scaled --picture smooth
 await_still 90 area_changes || fail "the smooth run did not come to its end: $difference"
 check_smooth
-cp "$work/area.png" "$work/smooth.png"
-# The classic pixels at once, and back to the same smooth picture.
+# The classic pixels at once; with the smooth picture back, painted whole,
+# the same pixels as the run's ticks left, painted where their calls changed.
 xdotool key ctrl+alt+s
 await_still 10 classic_differs ||
     fail "after Ctrl+Alt+S the picture differs from the renderer's in $difference pixels"
-xdotool key ctrl+alt+s
+cp "$work/area.png" "$work/smooth.png"
 smooth_again() {
     grab "$(area_geometry)" "$work/area.png"
     differing_pixels "$work/area.png" "$work/smooth.png"
 }
+xdotool key ctrl+alt+s
 await_still 10 smooth_again ||
     fail "Ctrl+Alt+S again: $difference pixels differ from the smooth picture before"
 stop_window
@@ -162,6 +165,18 @@ stop_window
 start_scaled --show velocity,pole,curvature
 await_still 90 area_changes || fail "the remembered smooth run did not end: $difference"
 check_smooth 009E73 E69F00 6A3D9A
+cp "$work/area.png" "$work/smooth.png"
+xdotool key ctrl+alt+s
+await_still 10 classic_differs shown ||
+    fail "Ctrl+Alt+S: the picture differs from the renderer's with --show in $difference pixels"
+xdotool key ctrl+alt+s
+await_still 10 smooth_again || {
+    mkdir -p "$failures"
+    cp "$work/area.png" "$failures/smooth-whole.png"
+    cp "$work/smooth.png" "$failures/smooth-ticks.png"
+    fail "painted whole, $difference pixels differ from the constructions the ticks left" \
+        "(see $failures/smooth-whole.png and smooth-ticks.png)"
+}
 xdotool mousemove --sync $((left + 756 * 3 / 2)) $((top + 544 * 3 / 2)) click 1
 white() {
     grab "$(area_geometry)" "$work/area.png"
