@@ -170,6 +170,7 @@ enum class Command {
     CurveFacts,
     KinematicsPlots,
     SaveKinematicsCsv,
+    SmoothPicture,
 };
 struct MenuCommand {
     Command command;
@@ -177,22 +178,49 @@ struct MenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
     bool afterGo;
     bool startsGroup;
+    bool checkable;  // a choice that stays on or off
     // The page's, where the window's is a browser's own key (Ctrl+L is the
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 7> kPictureMenu{{
-    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false},
-    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false},
-    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true},
-    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false},
-    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false},
+inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
+    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
+    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
+    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
+    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false, false},
+    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, "Ctrl+Alt+K"},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false, "Ctrl+Alt+K"},
+    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false, false,
      "Ctrl+Alt+Shift+K"},
+    // The window's picture drawn smoothly at the screen's resolution
+    // (PictureStyle), for large screens and projectors.
+    {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},
 }};
+
+// How the window's drawing area shows the picture: its classic pixels, or
+// the last frame's canvas calls drawn again, antialiased, at the screen's
+// resolution. The keys of --picture and of the remembered choice.
+enum class PictureStyle { Classic, Smooth };
+struct PictureStyleRow {
+    PictureStyle style;
+    std::string_view key;
+};
+inline constexpr std::array<PictureStyleRow, 2> kPictureStyles{{
+    {PictureStyle::Classic, "classic"},
+    {PictureStyle::Smooth, "smooth"},
+}};
+constexpr std::optional<PictureStyle> PictureStyleOf(std::string_view key) {
+    for (const PictureStyleRow& row : kPictureStyles)
+        if (row.key == key) return row.style;
+    return std::nullopt;
+}
+constexpr std::string_view PictureStyleKey(PictureStyle style) {
+    for (const PictureStyleRow& row : kPictureStyles)
+        if (row.style == style) return row.key;
+    return {};
+}
 
 // The constructions a user can show over the moving train: the picture
 // menu's "Show" submenu (checkable entries), the key of each in

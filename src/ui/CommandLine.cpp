@@ -41,6 +41,7 @@ std::vector<form::OptionName> WindowOptionNames() {
     names.insert(names.end(), {{"--speed", true},
                                {"--go", false},
                                {"--show", true},
+                               {"--picture", true},
                                {"--help", false},
                                {"-h", false},
                                {"--version", false}});
@@ -82,6 +83,9 @@ Expected<WindowOptions> ParseWindowOptions(const std::vector<std::string>& argv)
             const Expected<ViewOptions> show = form::ParseViewOptionList(*option->value);
             if (!show) return Refused::Failure(show.Error());
             options.show = *show;
+        } else if (name == "--picture") {
+            options.picture = form::PictureStyleOf(*option->value);
+            if (!options.picture) return Refused::Failure("--picture takes smooth or classic");
         } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
             form::EntryTextOf(options, *field) = *option->value;
         }

@@ -4,9 +4,8 @@
 #include <QWidget>
 
 #include <cmath>
-#include <optional>
 
-#include "ui/Controls.h"
+#include "ui/ScreenBevel.h"
 
 namespace zirkota {
 
@@ -22,20 +21,7 @@ void EvenScaleView::Prepare(const QWidget& box, const QSize& pictureSize) {
     scale_ = scale;
     offset_ = QPoint((size.width() - pictureSize.width()) / 2,
                      (size.height() - pictureSize.height()) / 2);
-    const QWidget* under = box.parentWidget() != nullptr ? box.parentWidget() : &box;
-    background_ = QImage(size, QImage::Format_RGB32);
-    background_.fill(under->palette().color(under->backgroundRole()));
-    // The bevel's outlines run along the outer two screen pixels.
-    const int w = size.width();
-    const int h = size.height();
-    const auto outline = [&](int x, int y) {
-        if (const std::optional<QPalette::ColorRole> role = TBevel::OutlineAt(x, y, w, h))
-            background_.setPixel(x, y, box.palette().color(*role).rgb());
-    };
-    for (int x = 0; x < w; ++x)
-        for (const int y : {0, 1, h - 2, h - 1}) outline(x, y);
-    for (int y = 2; y < h - 2; ++y)
-        for (const int x : {0, 1, w - 2, w - 1}) outline(x, y);
+    background_ = ScreenBevel(box, size);
 }
 
 void EvenScaleView::Paint(QWidget& box, const QRegion& region, const QImage& picture) {

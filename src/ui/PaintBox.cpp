@@ -64,12 +64,25 @@ void TPaintBox::LineTo(std::int32_t x, std::int32_t y) {
 
 void TPaintBox::ShowChanges() {
     TakeChanges();
+    // The smooth picture follows the calls, not the classic pixels.
+    if (Smooth()) {
+        unshown_ = QRegion();
+        const QRegion changes = smooth_.Changes(*this, frame_->Calls(), layers_.OverlayCalls());
+        if (!changes.isEmpty()) repaint(changes);
+        return;
+    }
     if (unshown_.isEmpty()) return;
     const QRegion region = std::exchange(unshown_, QRegion());
     if (EvenScaleView::Applies(*this))
         repaint(evenScale_.BoxRegion(*this, region, image_.size()));
     else if (!PaintDirectly(region))
         repaint(region);
+}
+
+void TPaintBox::SetSmooth(const FrameRecorder* frame) {
+    if (frame == frame_) return;
+    frame_ = frame;
+    repaint();
 }
 
 // Brings the shown pixels up to date with the picture and the layer; the
@@ -137,8 +150,10 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     // A paint shows the pixels as they stand, drawn since the last
     // ShowChanges or not; what it leaves out is shown with the next one.
     TakeChanges();
-    if (EvenScaleView::Applies(*this)) return evenScale_.Paint(*this, event->region(), image_);
+    if (EvenScaleView::Applies(*this) && !Smooth())
+        return evenScale_.Paint(*this, event->region(), image_);
     unshown_ -= event->region();
+    if (Smooth()) return smooth_.Paint(*this, event->region(), frame_->Calls(), layers_.OverlayCalls());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);

@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "canvas/FrameRecorder.h"
 #include "canvas/LayeredPicture.h"
 #include "canvas/PixelCanvas.h"
 #include "model/Canvas.h"
 #include "ui/EvenScaleView.h"
+#include "ui/SmoothView.h"
 
 namespace zirkota {
 
@@ -21,7 +23,10 @@ namespace zirkota {
 // covers the frame only with what was drawn on it, as drawing straight onto
 // the window would, and the bevel shows wherever the picture is white. A
 // cleared picture is all white, so it shows as the white window inside the
-// bevel frame.
+// bevel frame. In the smooth picture (SetSmooth) the area shows the last
+// frame's calls and the constructions' drawn again instead (SmoothView); the
+// pixels are kept up to date all the same, for the copy, the PNG and the
+// way back.
 class TPaintBox : public QWidget, public Canvas {
     Q_OBJECT
   public:
@@ -31,6 +36,7 @@ class TPaintBox : public QWidget, public Canvas {
     const PixelCanvas& Picture() const { return layers_.Picture(); }
     // What the screen shows: the picture with the layer over it.
     const PixelCanvas& Shown() const { return layers_.Shown(); }
+    // The layer of constructions, whose calls are kept for the smooth picture.
     OverlaySurface& Overlay() { return layers_; }
     // Whether anything has been drawn since the picture was last cleared.
     bool HasDrawing() const { return drawn_; }
@@ -40,6 +46,10 @@ class TPaintBox : public QWidget, public Canvas {
     // Repaints at once the parts of the picture or the layer that changed
     // since the last call.
     void ShowChanges();
+    // Shows the smooth picture of the calls `frame` keeps, or with nullptr
+    // the classic pixels; the screen shows the change at once.
+    void SetSmooth(const FrameRecorder* frame);
+    bool Smooth() const { return frame_ != nullptr; }
 
     void SetPenColor(PenColor color) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -56,6 +66,8 @@ class TPaintBox : public QWidget, public Canvas {
     void PaintEdge(QPainter& painter, const QRect& strip);
 
     LayeredPicture layers_;
+    const FrameRecorder* frame_ = nullptr;  // in the smooth picture
+    SmoothView smooth_;
     QImage image_;       // shares the shown pixels
     QImage rowEdge_;     // scratch for the top or bottom edge strip
     QImage columnEdge_;  // scratch for the left or right edge strip

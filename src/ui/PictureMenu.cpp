@@ -33,6 +33,7 @@
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
 #include "ui/Unit1.h"
+#include "ui/ViewOptionSettings.h"
 
 namespace zirkota {
 
@@ -80,6 +81,8 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::ShowKinematicsPlots;
         case form::Command::SaveKinematicsCsv:
             return &PictureMenu::SaveKinematicsCsv;
+        case form::Command::SmoothPicture:
+            return &PictureMenu::ChooseSmoothPicture;
         case form::Command::CurveFacts:
             break;
     }
@@ -98,6 +101,8 @@ PictureMenu::PictureMenu(TForm1& form)
                                     QKeySequence::fromString(Text(command.shortcut)));
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
+        if (command.command == form::Command::SmoothPicture) smooth_ = action;
+        action->setCheckable(command.checkable);
         if (command.afterGo) {
             action->setEnabled(false);
             afterGo_.push_back(action);
@@ -118,6 +123,8 @@ PictureMenu::PictureMenu(TForm1& form)
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::FollowAcceptedCurve);
+    connect(&form, &TForm1::PictureStyleChanged, this, &PictureMenu::ShowPictureStyle);
+    ShowPictureStyle();
 }
 
 PictureMenu::~PictureMenu() = default;
@@ -154,12 +161,25 @@ void PictureMenu::Accept() {
     runGif_->setEnabled(gif_ == nullptr);
 }
 
-// The picture as the screen shows it, with the constructions shown over it.
+// The picture as the screen shows it, with the constructions shown over it;
+// in the smooth picture its classic pixels, as a PNG saved takes them.
 void PictureMenu::CopyPicture() {
     const PixelCanvas& picture = form_.PaintBox1->Shown();
     const QImage shown(reinterpret_cast<const uchar*>(picture.Pixels()), picture.Width(),
                        picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
     QApplication::clipboard()->setImage(shown.copy());
+}
+
+// Chosen here, the style shows at once and is kept for the next start.
+void PictureMenu::ChooseSmoothPicture() {
+    const form::PictureStyle style =
+        smooth_->isChecked() ? form::PictureStyle::Smooth : form::PictureStyle::Classic;
+    form_.SetPictureStyle(style);
+    RememberPictureStyle(style);
+}
+
+void PictureMenu::ShowPictureStyle() {
+    smooth_->setChecked(form_.PictureStyle() == form::PictureStyle::Smooth);
 }
 
 void PictureMenu::SavePicture() {

@@ -27,7 +27,8 @@ class TForm1;
 // that no entry uses for itself. The picture goes to the clipboard or to a
 // PNG or SVG file; the path, the run as a GIF, the curve's facts and its
 // kinematics (plots, table) are those of the last accepted GO, and wait for
-// the first one. "Show" chooses the constructions drawn over the picture.
+// the first one. "Smooth picture" chooses how the drawing area shows the
+// picture, "Show" the constructions drawn over it.
 class PictureMenu final : public QObject {
     Q_OBJECT
   public:
@@ -44,6 +45,7 @@ class PictureMenu final : public QObject {
     void ShowCurveFacts();
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
+    void ChooseSmoothPicture();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,10 +61,12 @@ class PictureMenu final : public QObject {
     void EndSave(const std::string& path, const std::string& failure);
     void EndSave(const std::string& path, const Status& status);
     void FollowAcceptedCurve();
+    void ShowPictureStyle();
 
     TForm1& form_;
     QMenu* menu_;
     QAction* runGif_ = nullptr;
+    QAction* smooth_ = nullptr;      // checked in the smooth picture
     std::vector<QAction*> afterGo_;  // the commands that wait for an accepted GO
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;

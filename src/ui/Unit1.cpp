@@ -309,6 +309,15 @@ void TForm1::SetViewOptions(ViewOptions options) {
     emit ViewOptionsChanged();
 }
 
+void TForm1::SetPictureStyle(form::PictureStyle style) {
+    PaintBox1->SetSmooth(style == form::PictureStyle::Smooth ? recorder_.get() : nullptr);
+    emit PictureStyleChanged();
+}
+
+form::PictureStyle TForm1::PictureStyle() const {
+    return PaintBox1->Smooth() ? form::PictureStyle::Smooth : form::PictureStyle::Classic;
+}
+
 bool TForm1::StepFrame(int direction) {
     // The frame drawn is kept for saving as vector shapes, as a tick's is.
     if (const std::optional<RunControl::ShownFrame> shown = shell_->Shown())

@@ -83,6 +83,9 @@ class TForm1 : public QWidget {
     // The constructions shown over the picture; the screen shows a change at once.
     void SetViewOptions(ViewOptions options);
     ViewOptions Options() const { return shell_->Options(); }
+    // How the drawing area shows the picture; the screen shows a change at once.
+    void SetPictureStyle(form::PictureStyle style);
+    form::PictureStyle PictureStyle() const;
     // With the run paused, the frame after (+1) or before (-1) the one on the
     // screen, shown at once; false when there is none to go to.
     bool StepFrame(int direction);
@@ -106,6 +109,8 @@ class TForm1 : public QWidget {
     void GoAccepted();
     // The view options were set (SetViewOptions).
     void ViewOptionsChanged();
+    // The picture style was set (SetPictureStyle).
+    void PictureStyleChanged();
 
   protected:
     bool event(QEvent* event) override;

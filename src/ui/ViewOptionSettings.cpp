@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "form/ViewOptionList.h"
 #include "ui/ProgramSettings.h"
@@ -11,6 +13,7 @@ namespace zirkota {
 
 namespace {
 const QString kShowKey = QStringLiteral("view/show");
+const QString kPictureKey = QStringLiteral("view/picture");
 }  // namespace
 
 ViewOptions RememberedViewOptions() {
@@ -21,6 +24,17 @@ ViewOptions RememberedViewOptions() {
 
 void RememberViewOptions(ViewOptions options) {
     ProgramSettings().setValue(kShowKey, QString::fromStdString(form::ViewOptionList(options)));
+}
+
+form::PictureStyle RememberedPictureStyle() {
+    const std::string key = ProgramSettings().value(kPictureKey).toString().toStdString();
+    return form::PictureStyleOf(key).value_or(form::PictureStyle::Classic);
+}
+
+void RememberPictureStyle(form::PictureStyle style) {
+    const std::string_view key = form::PictureStyleKey(style);
+    ProgramSettings().setValue(kPictureKey,
+                               QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
 }
 
 }  // namespace zirkota

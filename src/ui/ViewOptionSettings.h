@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/FormDescription.h"
 #include "model/ViewOverlay.h"
 
 namespace zirkota {
@@ -9,5 +10,10 @@ namespace zirkota {
 // kept text is no such list.
 ViewOptions RememberedViewOptions();
 void RememberViewOptions(ViewOptions options);
+
+// The picture style a user chose last, kept by its key ("smooth"); classic
+// at first, or where the kept text is no such key.
+form::PictureStyle RememberedPictureStyle();
+void RememberPictureStyle(form::PictureStyle style);
 
 }  // namespace zirkota

@@ -17,7 +17,7 @@
 
 namespace {
 
-// Puts the command line's texts, speed and view options into the window,
+// Puts the command line's texts, speed, view options and picture style into the window,
 // and has GO pressed once the window is shown.
 void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) {
     const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
@@ -30,6 +30,7 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     if (options.speed) form.TrackBar1->setValue(*options.speed);
     // --show is for this start; the menu's choices are kept for the next.
     form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));
+    form.SetPictureStyle(options.picture.value_or(zirkota::RememberedPictureStyle()));
     if (options.go) new zirkota::PressGoOnceShown(form);
 }
 

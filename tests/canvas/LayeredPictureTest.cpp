@@ -194,5 +194,37 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
     }
 }
 
+
+// The layer keeps its calls since it was last cleared, for a front-end that
+// draws the constructions again at another resolution; clearing the layer or
+// the whole picture forgets them.
+TEST(LayeredPicture, KeepsTheLayersCallsSinceItWasCleared) {
+    LayeredPicture layers;
+    Canvas& layer = layers.OverlayCanvas();
+    layer.SetPenColor(PenColor::Pole);
+    layer.MoveTo(10, 20);
+    layer.LineTo(300, 20);
+    layer.Ellipse(215, 177, 415, 377);
+    layers.TakeChanges();
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::Pole));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Pole));
+    using K = CanvasCall::Kind;
+    const std::vector<CanvasCall> drawn = {{K::Pen, PenColor::Pole},
+                                           {K::MoveTo, PenColor::Black, 10, 20},
+                                           {K::LineTo, PenColor::Black, 300, 20},
+                                           {K::Ellipse, PenColor::Black, 215, 177, 415, 377}};
+    EXPECT_EQ(layers.OverlayCalls(), drawn);
+
+    layers.ClearOverlay();
+    EXPECT_TRUE(layers.OverlayCalls().empty());
+    layers.TakeChanges();
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::White));
+
+    layer.MoveTo(10, 20);
+    layer.LineTo(300, 20);
+    layers.Clear();
+    EXPECT_TRUE(layers.OverlayCalls().empty());
+}
+
 }  // namespace
 }  // namespace zirkota

@@ -53,6 +53,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Curve facts off"),
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
+                                    QStringLiteral("Smooth picture on"),
                                     QStringLiteral("Show on")};
         QCOMPARE(Offered(form), before);
 
@@ -69,7 +70,8 @@ class PictureMenuTest : public QObject {
                      {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
                       QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
                       QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Show on")}));
+                      QStringLiteral("Save kinematics as CSV on"),
+                      QStringLiteral("Smooth picture on"), QStringLiteral("Show on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -77,11 +79,11 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts,
-                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
-                              QStringLiteral("Ctrl+Shift+K"), QString()}));
+        QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
+                                         QStringLiteral("Ctrl+Shift+S"),
+                                         QStringLiteral("Ctrl+Shift+G"), QStringLiteral("Ctrl+I"),
+                                         QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+Shift+K"),
+                                         QStringLiteral("Ctrl+Alt+S"), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);

@@ -30,6 +30,7 @@ for help in --help -h; do
     [[ "$out" == usage:\ zirkota* ]] || fail "$help printed: $out"
     grep -q -- '--speed N' "$work/out" || fail "$help does not name --speed"
     grep -q -- '--show LIST' "$work/out" || fail "$help does not name --show"
+    grep -q -- '--picture smooth|classic' "$work/out" || fail "$help does not name --picture"
 done
 
 run --version
@@ -62,6 +63,10 @@ unknown option stray|stray
 --show takes a list of velocity, pole and curvature, or none|--show none,pole
 --show takes a list of velocity, pole and curvature, or none|--show=
 option --show needs a value|--show
+--picture takes smooth or classic|--picture blurry
+--picture takes smooth or classic|--picture=Smooth
+--picture takes smooth or classic|--picture=
+option --picture needs a value|--picture
 CASES
 
 # Good command lines, numbers with leading zeros among them, find no display
@@ -84,6 +89,8 @@ done <<'CASES'
 - --speed=00 --v 5
 - --show velocity,pole,curvature --go
 - --show=none
+- --picture smooth --go
+- --picture=classic
 DISPLAY=:9999 --speed 0000000000000000000000000000007
 CASES
 echo "PASS: --help, -h, --version and bad command lines need no display; without one, 69"
