@@ -191,9 +191,10 @@ inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
     {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false, "Ctrl+Alt+K"},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false, false,
-     "Ctrl+Alt+Shift+K"},
+    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false,
+     "Ctrl+Alt+K"},
+    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+     false, "Ctrl+Alt+Shift+K"},
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},

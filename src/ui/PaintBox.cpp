@@ -153,7 +153,8 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
     if (EvenScaleView::Applies(*this) && !Smooth())
         return evenScale_.Paint(*this, event->region(), image_);
     unshown_ -= event->region();
-    if (Smooth()) return smooth_.Paint(*this, event->region(), frame_->Calls(), layers_.OverlayCalls());
+    if (Smooth())
+        return smooth_.Paint(*this, event->region(), frame_->Calls(), layers_.OverlayCalls());
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     const QRect inner = rect().adjusted(kFrame, kFrame, -kFrame, -kFrame);

@@ -194,7 +194,6 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
     }
 }
 
-
 // The layer keeps its calls since it was last cleared, for a front-end that
 // draws the constructions again at another resolution; clearing the layer or
 // the whole picture forgets them.
