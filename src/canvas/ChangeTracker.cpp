@@ -24,8 +24,6 @@ using namespace pixel_chunks;
 
 namespace {
 
-constexpr unsigned kCellShift = 4;  // the changed columns come in cells of 16
-
 // A chunk's pixels in two bits each: bit k holds bit 0 (the lowest of blue)
 // of pixel k, bit 16 + k its bit 16 (the lowest of red). White and the pen
 // colours, which are all a picture holds, differ in these two bits, so equal
@@ -100,6 +98,7 @@ std::span<const PixelRect> ChangeTracker::Take(const std::uint32_t* pixels,
 void ChangeTracker::BeginMarks() {
     rectCount_ = 0;
     band_ = -1;
+    rowStart_ = rowEnd_ = 0;
 }
 
 std::span<const PixelRect> ChangeTracker::EndMarks() {
@@ -107,7 +106,7 @@ std::span<const PixelRect> ChangeTracker::EndMarks() {
     return {rects_.data(), rectCount_};
 }
 
-void ChangeTracker::Mark(std::size_t begin, std::size_t end) {
+void ChangeTracker::MarkRows(std::size_t begin, std::size_t end) {
     // Chunks are runs of the buffer: one may end one row and begin the next.
     const std::size_t width = static_cast<std::size_t>(width_);
     for (std::size_t at = begin; at < end;) {
@@ -123,6 +122,8 @@ void ChangeTracker::Mark(std::size_t begin, std::size_t end) {
         for (std::size_t cell = (at - rowStart) >> kCellShift; cell <= last; ++cell) {
             bandCells_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
         }
+        rowStart_ = rowStart;
+        rowEnd_ = rowStart + width;
         at = rowEnd;
     }
 }
@@ -158,6 +159,7 @@ void ChangeTracker::EndBand() {
     }
     if (first >= 0) emit();
     band_ = -1;
+    rowStart_ = rowEnd_ = 0;
 }
 
 }  // namespace zirkota

@@ -52,6 +52,10 @@ class ChangeTracker {
     std::span<const PixelRect> EndMarks();
 
   private:
+    static constexpr unsigned kCellShift = 4;  // the changed columns come in cells of 16
+
+    // Mark for runs that leave the row marked last.
+    void MarkRows(std::size_t begin, std::size_t end);
     void EndBand();
 
     int width_;
@@ -66,8 +70,23 @@ class ChangeTracker {
     // rectangles found.
     int band_ = -1;
     std::vector<std::uint64_t> bandCells_;
+    // The buffer indices of the row marked last, in the current band; empty
+    // when there is none. Most runs lie within it and need no division.
+    std::size_t rowStart_ = 0;
+    std::size_t rowEnd_ = 0;
     std::vector<PixelRect> rects_;
     std::size_t rectCount_ = 0;
 };
+
+inline void ChangeTracker::Mark(std::size_t begin, std::size_t end) {
+    if (begin < rowStart_ || end > rowEnd_) {
+        MarkRows(begin, end);
+        return;
+    }
+    const std::size_t last = (end - 1 - rowStart_) >> kCellShift;
+    for (std::size_t cell = (begin - rowStart_) >> kCellShift; cell <= last; ++cell) {
+        bandCells_[cell >> 6] |= std::uint64_t{1} << (cell & 63);
+    }
+}
 
 }  // namespace zirkota

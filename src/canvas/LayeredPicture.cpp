@@ -41,6 +41,21 @@ bool Take(std::uint32_t* shown, const std::uint32_t* next, std::size_t count) {
     return true;
 }
 
+#if defined(__SSE2__)
+// Whether the 16 pixels of `next` differ from `shown`, which then takes them.
+inline bool TakeChunk(std::uint32_t* shown, const __m128i (&next)[4]) {
+    __m128i differ = _mm_setzero_si128();
+    for (unsigned q = 0; q < 4; ++q) {
+        const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown) + q);
+        differ = _mm_or_si128(differ, _mm_xor_si128(next[q], was));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(differ, _mm_setzero_si128())) == 0xFFFF) return false;
+    for (unsigned q = 0; q < 4; ++q)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(shown) + q, next[q]);
+    return true;
+}
+#endif
+
 // Composes one chunk of `count` pixels (16 but at the end of the buffer) of
 // `over` shown above `under` into `shown`, and says whether any pixel changed.
 // With `over` null the chunk is `under` itself (where all but one picture are
@@ -52,7 +67,6 @@ bool ComposeTwo(std::uint32_t* shown, const std::uint32_t* under, const std::uin
         // Four pixels at a time: the layer's pixel where it is not white.
         const __m128i white = _mm_set1_epi32(-1);
         __m128i next[4];
-        __m128i differ = _mm_setzero_si128();
         for (unsigned q = 0; q < 4; ++q) {
             const __m128i below = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under) + q);
             if (over == nullptr) {
@@ -62,13 +76,8 @@ bool ComposeTwo(std::uint32_t* shown, const std::uint32_t* under, const std::uin
                 const __m128i clear = _mm_cmpeq_epi32(above, white);
                 next[q] = _mm_or_si128(_mm_and_si128(clear, below), _mm_andnot_si128(clear, above));
             }
-            const __m128i was = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shown) + q);
-            differ = _mm_or_si128(differ, _mm_xor_si128(next[q], was));
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(differ, _mm_setzero_si128())) == 0xFFFF) return false;
-        for (unsigned q = 0; q < 4; ++q)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(shown) + q, next[q]);
-        return true;
+        return TakeChunk(shown, next);
     }
 #endif
     std::uint32_t next[kChunk];
@@ -175,6 +184,33 @@ bool LayeredPicture::ComposeThree(std::size_t begin, std::size_t count, bool onP
     const std::uint32_t* const moving = moving_.pixels_.data() + begin;
     const std::uint32_t* const still = still_.pixels_.data() + begin;
     const std::uint32_t* const under = onPicture ? picture_.pixels_.data() + begin : kWhiteChunk;
+#if defined(__SSE2__)
+    if (count == kChunk) {
+        // Four pixels at a time, by the same rule as below, without a branch
+        // per pixel.
+        const __m128i white = _mm_set1_epi32(-1);
+        __m128i next[4];
+        for (unsigned q = 0; q < 4; ++q) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(moving) + q);
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(still) + q);
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(under) + q);
+            const __m128i movingClear = _mm_cmpeq_epi32(m, white);
+            const __m128i stillClear = _mm_cmpeq_epi32(s, white);
+            __m128i hidden = _mm_setzero_si128();
+            for (std::size_t k = 0; k < split_.underCount; ++k) {
+                const __m128i colour = _mm_set1_epi32(static_cast<int>(split_.under[k]));
+                hidden = _mm_or_si128(hidden, _mm_cmpeq_epi32(m, colour));
+            }
+            const __m128i showsMoving = _mm_andnot_si128(
+                movingClear, _mm_or_si128(stillClear, _mm_xor_si128(hidden, white)));
+            const __m128i stillOrUnder =
+                _mm_or_si128(_mm_and_si128(stillClear, u), _mm_andnot_si128(stillClear, s));
+            next[q] = _mm_or_si128(_mm_and_si128(showsMoving, m),
+                                   _mm_andnot_si128(showsMoving, stillOrUnder));
+        }
+        return TakeChunk(shown_.pixels_.data() + begin, next);
+    }
+#endif
     std::uint32_t next[kChunk];
     for (std::size_t k = 0; k < count; ++k) {
         const std::uint32_t m = moving[k], s = still[k];
