@@ -687,9 +687,12 @@
   // The commands on the accepted curve: greyed until the first accepted GO;
   // the plots panel follows the frame on the screen after every handler.
   let plots = null;
-  const afterGoItems = menuItems.filter((item) => item.hasAttribute("data-after-go"));
+  let afterGoItems = menuItems.filter((item) => item.hasAttribute("data-after-go"));
   function followAcceptedCurve() {
-    if (core._zirkota_accepted_generation() > 0) for (const item of afterGoItems) item.removeAttribute("aria-disabled");
+    if (afterGoItems.length && core._zirkota_accepted_generation() > 0) {
+      for (const item of afterGoItems) item.removeAttribute("aria-disabled");
+      afterGoItems = []; // enabled once, for good
+    }
     plots.follow();
   }
   const commands = new Map([

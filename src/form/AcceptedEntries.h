@@ -12,6 +12,8 @@ namespace zirkota {
 struct AcceptedEntries {
     std::string v, w, l1, l2;
 
+    bool operator==(const AcceptedEntries&) const = default;
+
     // The texts as entries that report nothing: GO accepted them already.
     TextEntries Entries() const { return TextEntries(v, w, l1, l2, nullptr); }
 };

@@ -9,17 +9,9 @@
 
 namespace zirkota {
 
-namespace {
-
-bool SameTexts(const AcceptedEntries& a, const AcceptedEntries& b) {
-    return a.v == b.v && a.w == b.w && a.l1 == b.l1 && a.l2 == b.l2;
-}
-
-}  // namespace
-
 const Expected<MechanismState>& PagePlots::Curve() {
     const std::optional<AcceptedEntries>& accepted = shell_.Accepted();
-    if (accepted && (!entries_ || !SameTexts(*accepted, *entries_))) {
+    if (accepted && accepted != entries_) {
         entries_ = accepted;
         curve_ = form::AcceptedCurve(*accepted);
         ++generation_;
