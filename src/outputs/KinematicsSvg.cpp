@@ -10,6 +10,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -163,7 +164,8 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += "<clipPath id=\"figure\"><rect x=\"" + SvgNumber(box.x) + "\" y=\"" + SvgNumber(box.y) +
            "\" width=\"" + SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) +
            "\"/></clipPath>\n";
-    const std::string caption = RatiosCaption(s) + "; crank angle " + CrankAngleText(options.angle);
+    const std::string caption =
+        text::Format(text::Id::FigureCrankAngle, {RatiosCaption(s), CrankAngleText(options.angle)});
     doc += CentredText(caption, width / 2, margin * H(120),
                        FittedFontSize(caption, width - 2 * margin, font * H(110)));
 
@@ -257,48 +259,40 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
         doc += LegendRow(text, sample, x, y, size);
         y += row;
     };
-    add("Tracer T: speed |T\u2032| = " + Value(k.speed) +
-            " per radian, acceleration |T\u2033| = " + Value(k.acceleration) + " per radian\u00B2",
+    using text::Format;
+    using text::Id;
+    add(Format(Id::FigureTracer, {Value(k.speed), Value(k.acceleration)}), nullptr);
+    add(Format(Id::FigurePlanetCentre,
+               {Value(static_cast<double>(planetSpeed)), Value(static_cast<double>(planetAcc))}),
         nullptr);
-    add("Planet centre C: speed " + Value(static_cast<double>(planetSpeed)) + ", acceleration " +
-            Value(static_cast<double>(planetAcc)) + " (lengths in the entries' unit)",
-        nullptr);
-    add("Velocity arrows: 1 per radian drawn as " + Value(static_cast<double>(velocityScale)) +
-            " length units",
-        &velocity);
-    add("Acceleration arrows: 1 per radian\u00B2 drawn as " +
-            Value(static_cast<double>(accelerationScale)) + " length units",
+    add(Format(Id::FigureVelocityScale, {Value(static_cast<double>(velocityScale))}), &velocity);
+    add(Format(Id::FigureAccelerationScale, {Value(static_cast<double>(accelerationScale))}),
         &acceleration);
     if (k.poleX) {
-        const std::string wheels = s.trainMode == kExternalPair ? " (the sun's pitch circle)"
-                                                                : " (a circle that no wheel has)";
-        add("Instant centre P, " + Value(*path.fixedCentrodeRadius) +
-                " from O; the normal PT is perpendicular to the velocity at T",
-            &normal);
-        add("Fixed centrode: radius " + Value(*path.fixedCentrodeRadius) + " about O" + wheels,
+        const bool pair = s.trainMode == kExternalPair;
+        const std::string_view noWheel = text::Get(Id::FigureNoWheelCircle);
+        add(Format(Id::FigureInstantCentre, {Value(*path.fixedCentrodeRadius)}), &normal);
+        add(Format(Id::FigureFixedCentrode, {Value(*path.fixedCentrodeRadius),
+                                             pair ? text::Get(Id::FigureSunPitchCircle) : noWheel}),
             &fixedCentrode);
-        add("Moving centrode: radius " + Value(*path.movingCentrodeRadius) + " about C" +
-                (s.trainMode == kExternalPair ? " (the planet's pitch circle)"
-                                              : " (a circle that no wheel has)"),
+        add(Format(Id::FigureMovingCentrode,
+                   {Value(*path.movingCentrodeRadius),
+                    pair ? text::Get(Id::FigurePlanetPitchCircle) : noWheel}),
             &movingCentrode);
-        add("Inflection circle: diameter d = " + Value(*path.inflectionDiameter) +
-                " through P (negative: towards O)",
+        add(Format(Id::FigureInflectionCircle, {Value(*path.inflectionDiameter)}),
             &inflectionCircle);
     } else {
-        add("No instant centre: with i = 1 the planet only translates, every point on a circle",
-            nullptr);
-        add("of radius |l1| = " + Value(std::abs(s.l1)) + "; no centrodes, no inflection circle",
-            nullptr);
+        add(std::string(text::Get(Id::FigureNoInstantCentre)), nullptr);
+        add(Format(Id::FigureNoCentrodes, {Value(std::abs(s.l1))}), nullptr);
     }
     if (!k.curvature) {
-        add("T is at a cusp: it stops, and the path has no curvature there", nullptr);
+        add(std::string(text::Get(Id::FigureAtCusp)), nullptr);
     } else if (!hasCentre) {
-        add("Curvature 0: the path is straight at T, its centre of curvature at infinity",
-            &osculating);
+        add(std::string(text::Get(Id::FigureStraight)), &osculating);
     } else {
-        add("Osculating circle: curvature \u03BA = " + Value(*k.curvature) +
-                ", radius of curvature \u03C1 = " + Value(1 / std::abs(*k.curvature)) +
-                ", centre T\u2080" + (centreShown ? "" : " (beyond the figure)"),
+        add(Format(Id::FigureOsculating,
+                   {Value(*k.curvature), Value(1 / std::abs(*k.curvature)),
+                    centreShown ? std::string_view{} : text::Get(Id::FigureCentreBeyond)}),
             &osculating);
     }
     if (terms) {
@@ -307,8 +301,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
                 " \u2212 1/" + Value(terms->pt0) + ")\u00B7" + Value(terms->sinPsi) + " = " +
                 Value(left) + " = 1/d = " + Value(terms->inverseD),
             nullptr);
-        add("(PT\u2080 signed along the ray from P through T; \u03C8 from the pole tangent to it)",
-            nullptr);
+        add(std::string(text::Get(Id::FigureEulerSavaryNote)), nullptr);
     }
     doc += "</svg>\n";
     return doc;
