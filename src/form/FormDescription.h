@@ -8,6 +8,7 @@
 #include "model/EntryForm.h"
 #include "model/ViewOverlay.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::form {
 
@@ -174,7 +175,7 @@ enum class Command {
 };
 struct MenuCommand {
     Command command;
-    std::string_view text;      // '&' marks the access key
+    text::Id text;              // '&' marks the access key
     std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
     bool afterGo;
     bool startsGroup;
@@ -184,20 +185,20 @@ struct MenuCommand {
     std::string_view pageShortcut = {};
 };
 inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
-    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
-    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
-    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
-    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false, false},
-    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false, false},
+    {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
+    {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
+    {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
+    {Command::SaveRunGif, text::Id::MenuSaveRunGif, "Ctrl+Shift+G", true, false, false},
+    {Command::CurveFacts, text::Id::MenuCurveFacts, "Ctrl+I", true, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false,
+    {Command::KinematicsPlots, text::Id::MenuKinematicsPlots, "Ctrl+L", true, true, false,
      "Ctrl+Alt+K"},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+    {Command::SaveKinematicsCsv, text::Id::MenuSaveKinematicsCsv, "Ctrl+Shift+K", true, false,
      false, "Ctrl+Alt+Shift+K"},
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
-    {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},
+    {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
@@ -233,7 +234,7 @@ struct ViewOptionRow {
     std::string_view text;      // '&' marks the access key
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"
 };
-inline constexpr std::string_view kShowMenuText = "S&how";
+inline constexpr text::Id kShowMenuText = text::Id::MenuShow;
 inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
     {ViewOption::Velocity, "velocity", "&Velocity and acceleration", "Ctrl+Alt+V"},
     {ViewOption::Pole, "pole", "&Instant centre and centrodes", "Ctrl+Alt+P"},

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -63,7 +64,7 @@ QString LegendTip(const std::vector<LegendEntry>& legend) {
 }  // namespace
 
 ShowMenu::ShowMenu(TForm1& form, QMenu& pictureMenu)
-    : QObject(&form), form_(form), menu_(pictureMenu.addMenu(Text(form::kShowMenuText))) {
+    : QObject(&form), form_(form), menu_(pictureMenu.addMenu(ShownText(form::kShowMenuText))) {
     menu_->setObjectName(QStringLiteral("ShowMenu"));
     menu_->setToolTipsVisible(true);
     for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {

@@ -110,7 +110,7 @@ std::string PictureMenuJson() {
     std::string out = ",\n  \"pictureMenu\": [";
     for (std::size_t k = 0; k < form::kPictureMenu.size(); ++k) {
         const form::MenuCommand& row = form::kPictureMenu[k];
-        out += std::string(k == 0 ? "" : ", ") + "{\"text\": " + Quoted(row.text) +
+        out += std::string(k == 0 ? "" : ", ") + "{\"text\": " + Quoted(text::Get(row.text)) +
                ", \"shortcut\": " + Quoted(row.shortcut) +
                ", \"pageShortcut\": " + Quoted(form::PageShortcut(row)) +
                ", \"afterGo\": " + (row.afterGo ? "true" : "false") + "}";

@@ -261,7 +261,7 @@ std::string PictureMenuMarkup() {
                       Attribute("data-refusal", ViewOptionRefusal()) + " hidden>\n";
     out += "  <div role=\"group\" aria-labelledby=\"ShowHeading\">\n";
     out += "    <div id=\"ShowHeading\" class=\"heading\">" +
-           Escaped(WithoutAccessKey(form::kShowMenuText)) + "</div>\n";
+           Escaped(WithoutAccessKey(text::Get(form::kShowMenuText))) + "</div>\n";
     for (const form::ViewOptionRow& row : form::kViewOptions)
         out += "    <div role=\"menuitemcheckbox\" aria-checked=\"false\"" +
                Attribute("data-view-option", row.key) + MenuItemBody(row.text, row.shortcut) + "\n";
@@ -275,7 +275,7 @@ std::string PictureMenuMarkup() {
         first = false;
         out += "  <div role=\"menuitem\"" + Attribute("data-command", name) +
                (row.afterGo ? Attribute("aria-disabled", "true") + " data-after-go" : "") +
-               MenuItemBody(row.text, form::PageShortcut(row)) + "\n";
+               MenuItemBody(text::Get(row.text), form::PageShortcut(row)) + "\n";
     }
     for (const PageMenuCommand& command : kPageMenuCommands) {
         if (command.startsGroup) out += "  <div role=\"separator\"></div>\n";

@@ -13,6 +13,7 @@
 #include "form/FormDescription.h"
 #include "ui/PictureMenu.h"
 #include "ui/ShowMenu.h"
+#include "ui/ShownText.h"
 #include "ui/ViewOptionSettings.h"
 
 using namespace zirkota;
@@ -50,7 +51,7 @@ class ViewOptionsTest : public WindowTest {
     void showOffersEveryOptionWithItsLegend() {
         const ShowMenu& show = *form_->Menu()->Show();
         QVERIFY(form_->Menu()->Menu()->actions().contains(show.Menu()->menuAction()));
-        QCOMPARE(show.Menu()->title(), Text(form::kShowMenuText));
+        QCOMPARE(show.Menu()->title(), ShownText(form::kShowMenuText));
         for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
             const form::ViewOptionRow& row = form::kViewOptions[k];
             const QAction& entry = *show.Entry(k);
