@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every row of the table of texts (src/text/Texts.def) is shown somewhere:
 # the program's C++ names it as Id::NAME, the page's scripts as
-# text("NAME"); and every text the page's scripts ask for is a row. A row
+# pageText("NAME") or pageTextCount("NAME", ...), the page's template as
+# @text(NAME)@; and every text the page asks for is a row. A row
 # nothing shows is a text a translator would translate for nothing.
 #   scripts/check-texts.sh [ROOT]   (ROOT: the source tree, default: this one)
 set -euo pipefail
@@ -17,8 +18,10 @@ mapfile -t ids < <(sed -n -E 's/^ZIRKOTA_(TEXT|PLURAL)\(([A-Za-z0-9_]+),.*/\2/p'
 # The program's sources, and the page's own scripts (not what a build made).
 cpp_uses=$(grep -rhoE --include='*.cpp' --include='*.h' '\bId::[A-Za-z0-9_]+' \
     "$root/src" "$root/tools" | sed 's/^Id:://' | sort -u)
-page_uses=$({ grep -rhoE --include='*.js' --include='*.html.in' "\\btext\\(['\"][A-Za-z0-9_]+['\"]" \
-    "$root/web" || true; } | sed -E "s/^text\\(['\"]//; s/['\"]$//" | sort -u)
+page_uses=$({
+    grep -rhoE --include='*.js' "\\bpageText(Count)?\\(['\"][A-Za-z0-9_]+" "$root/web" || true
+    grep -rhoE --include='*.html.in' '@text\([A-Za-z0-9_]+\)@' "$root/web" || true
+} | sed -E "s/^(pageText(Count)?\\(['\"]|@text\\()//; s/\\)@$//" | sort -u)
 
 status=0
 for id in "${ids[@]}"; do

@@ -24,7 +24,7 @@ cp web/zirkota.css web/zirkota*.js web/manifest.webmanifest "$site/"
 # The core, and the form written from its description (index.html and the
 # controls' places in zirkota-form.css).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
-cp "$build/page/index.html" "$build/page/zirkota-form.css" "$site/"
+cp "$build/page/index.html" "$build/page/zirkota-form.css" "$build/page/zirkota-texts.js" "$site/"
 # Liberation Serif has the metrics of Times New Roman; its licence lets the
 # page serve it.
 for face in Bold BoldItalic; do

@@ -73,7 +73,7 @@ window.ZirkotaAddress = function (form, speed) {
     if (edit.value === edit.defaultValue) edit.value = text;
   }
   if (lesson.speed !== null) speed.setPosition(lesson.speed);
-  const sayIgnored = () => say("Ignored in the address: " + lesson.ignored.join(", "));
+  const sayIgnored = () => say(pageText("PageIgnoredInAddress", lesson.ignored.join(", ")));
   if (lesson.ignored.length > 0) sayIgnored();
 
   return {
@@ -98,8 +98,8 @@ window.ZirkotaAddress = function (form, speed) {
       for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
       query.push("speed=" + speed.position(), "show=" + shown, "go");
       const link = location.origin + location.pathname + "?" + query.join("&");
-      say("Link to this curve: " + link);
-      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say("Copied to the clipboard: " + link), () => {});
+      say(pageText("PageLinkToCurve", link));
+      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say(pageText("PageLinkCopied", link)), () => {});
     },
   };
 };

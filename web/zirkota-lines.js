@@ -52,7 +52,7 @@ window.ZirkotaLines = function () {
     displaysPending = true;
     queueMicrotask(() => {
       displaysPending = false;
-      displaysText.textContent = "i = " + ratio.value + ", lambda = " + lambda.value;
+      displaysText.textContent = pageText("PageDisplays", ratio.value, lambda.value);
     });
   }
 

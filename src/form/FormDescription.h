@@ -126,7 +126,7 @@ constexpr const Control& ControlFor(Role role) {
 // one row of the form's font, the text as long as the strip is wide.
 struct StripLine {
     std::string_view name;  // the widget's name, also the page's element id
-    std::string_view accessibleName;
+    text::Id accessibleName;
 };
 struct StatusStrip {
     std::string_view name;
@@ -138,7 +138,7 @@ inline constexpr StatusStrip kStatusStrip{
     "StatusStrip",
     {8, kClientHeight + 4, 857, 40},
     18,
-    {{{"GoStatus", "What GO did"}, {"Readouts", "Readouts of the frame on the screen"}}}};
+    {{{"GoStatus", text::Id::StripGoName}, {"Readouts", text::Id::StripReadoutsName}}}};
 
 // The entry that holds each of the four texts GO reads, with the option that
 // sets it on both command lines ("--v TEXT").

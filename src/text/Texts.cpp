@@ -39,6 +39,12 @@ std::string_view Key(Id id) {
     return RowOf(id).key;
 }
 
+std::optional<Id> IdOf(std::string_view key) {
+    for (std::size_t k = 0; k < kRows.size(); ++k)
+        if (kRows[k].key == key) return static_cast<Id>(k);
+    return std::nullopt;
+}
+
 bool IsPlural(Id id) {
     return !RowOf(id).plural.empty();
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ std::string_view Get(Id id);
 // plural row's English is its form for one, as a catalogue's msgid is.
 std::string_view English(Id id);
 std::string_view Key(Id id);
+// The row whose key this is, as a catalogue or the page names it.
+std::optional<Id> IdOf(std::string_view key);
 // Whether the row has a form by count, and its English form for other counts.
 bool IsPlural(Id id);
 std::string_view EnglishPlural(Id id);

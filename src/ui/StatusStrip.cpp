@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "ui/ShownText.h"
 
 namespace zirkota {
 
@@ -19,7 +20,7 @@ QLabel* MakeLine(QWidget* strip, int row) {
     const form::StripLine& line = form::kStatusStrip.lines[static_cast<std::size_t>(row)];
     auto* label = new QLabel(strip);
     label->setObjectName(Text(line.name));
-    label->setAccessibleName(Text(line.accessibleName));
+    label->setAccessibleName(ShownText(line.accessibleName));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(0, row * form::kStatusStrip.lineHeight, form::kStatusStrip.place.width,
                        form::kStatusStrip.lineHeight);

@@ -1,8 +1,9 @@
 // Writes the page's form from the form's description at build time:
 //   zirkota-page-markup TEMPLATE OUT_FOLDER
 // makes OUT_FOLDER/index.html (TEMPLATE with the controls put in),
-// OUT_FOLDER/zirkota-form.css (their places) and OUT_FOLDER/form.json (the
-// description, which the page's test compares the browser's layout with).
+// OUT_FOLDER/zirkota-form.css (their places), OUT_FOLDER/form.json (the
+// description, which the page's test compares the browser's layout with)
+// and OUT_FOLDER/zirkota-texts.js (the table of texts, for the page's script).
 // Under emscripten it runs in node on the real file system.
 #include <exception>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "FormJson.h"
 #include "PageMarkup.h"
 #include "PageStyle.h"
+#include "TextsScript.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
         WriteFile(folder + "index.html", zirkota::web::PageFromTemplate(ReadFile(argv[1])));
         WriteFile(folder + "zirkota-form.css", zirkota::web::FormStyle());
         WriteFile(folder + "form.json", zirkota::web::FormJson());
+        WriteFile(folder + "zirkota-texts.js", zirkota::web::TextsScript());
     } catch (const std::exception& error) {
         std::cerr << "zirkota-page-markup: " << error.what() << "\n";
         return 1;

@@ -1,30 +1,32 @@
 #include "PictureText.h"
 
+#include "text/Texts.h"
+
 namespace zirkota::web {
 
 namespace {
 
-std::string TrainInWords(TrainMode mode) {
+std::string_view TrainInWords(TrainMode mode) {
     switch (mode) {
         case kExternalPair:
-            return "sun and planet wheel in external mesh";
+            return text::Get(text::Id::PageTrainExternal);
         case kSunIdlerPlanet:
-            return "sun, idler and planet wheel";
+            return text::Get(text::Id::PageTrainIdler);
         case kNoTrainYet:
             break;
     }
-    return "no train";
+    return text::Get(text::Id::PageNoTrain);
 }
 
 }  // namespace
 
 std::string PictureText(const MechanismState& state, const std::optional<AcceptedEntries>& accepted,
                         int shownFrame) {
-    if (shownFrame < 0 || !accepted) return "The picture is blank.";
-    return "Frame " + std::to_string(shownFrame) + " of " + std::to_string(state.framesPerRun) +
-           ": v " + accepted->v + ", w " + accepted->w + ", l1 " + accepted->l1 + ", l2 " +
-           accepted->l2 + "; " + TrainInWords(state.trainMode) +
-           ", crank, arm and the tracer's path.";
+    if (shownFrame < 0 || !accepted) return std::string(text::Get(text::Id::PagePictureBlank));
+    return text::Format(
+        text::Id::PagePictureFrame,
+        {std::to_string(shownFrame), std::to_string(state.framesPerRun), accepted->v, accepted->w,
+         accepted->l1, accepted->l2, TrainInWords(state.trainMode)});
 }
 
 }  // namespace zirkota::web
