@@ -1,8 +1,16 @@
 #include "model/Canvas.h"
 
+#include <cstdio>
+
 #include "model/Constructions.h"
 
 namespace zirkota {
+
+std::string CssColor(PenColor color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
+    return text;
+}
 
 std::string_view ColorName(PenColor color) {
     switch (color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zirkota {
@@ -18,6 +19,8 @@ enum class PenColor : std::uint32_t {
 constexpr std::uint32_t Rgb(PenColor color) {
     return static_cast<std::uint32_t>(color);
 }
+// The colour as CSS and SVG write it: "#rrggbb".
+std::string CssColor(PenColor color);
 // "white", "black", "red", "blue", or the construction colour's name.
 std::string_view ColorName(PenColor color);
 

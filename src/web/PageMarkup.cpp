@@ -218,12 +218,6 @@ std::string MenuItemBody(std::string_view text, std::string_view shortcut) {
     return out + "</div>";
 }
 
-std::string CssColor(PenColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
-    return text;
-}
-
 // What the notice says of a "show=" the page cannot take: the command
 // line's refusal, which names the option as the address does without "--".
 std::string ViewOptionRefusal() {
