@@ -52,8 +52,7 @@ struct Stroke {
 };
 
 std::string StrokeAttributes(const Stroke& s) {
-    std::string out =
-        " stroke=\"" + s.colour + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
+    std::string out = " stroke=\"" + s.colour + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
     if (s.dash) out += " stroke-dasharray=\"" + std::string(s.dash) + "\"";
     return out;
 }

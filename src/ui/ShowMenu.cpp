@@ -64,8 +64,7 @@ ShowMenu::ShowMenu(TForm1& form, QMenu& pictureMenu)
     for (std::size_t k = 0; k < kConstructionCount; ++k) {
         const Construction& construction = *ConstructionsInMenuOrder()[k];
         const std::span<const ConstructionColor> legend = construction.colors;
-        auto* entry =
-            new QAction(Swatch(legend), Text(text::Get(construction.menuText)), &form);
+        auto* entry = new QAction(Swatch(legend), Text(text::Get(construction.menuText)), &form);
         entry->setCheckable(true);
         entry->setShortcut(QKeySequence::fromString(Text(construction.shortcut)));
         entry->setShortcutContext(Qt::WindowShortcut);

@@ -16,7 +16,8 @@ class TForm1;
 // The picture menu's "Show" submenu: a checkable entry for each
 // construction of the registry (model/Constructions.h), in the menu's order,
 // with its shortcut from anywhere in the window, and a swatch of its colours
-// as a small legend, whose meanings are the entry's tip. A choice made here shows at once and is kept for the next start.
+// as a small legend, whose meanings are the entry's tip. A choice made here shows at once and is
+// kept for the next start.
 class ShowMenu final : public QObject {
     Q_OBJECT
   public:

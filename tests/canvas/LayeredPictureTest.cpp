@@ -4,8 +4,8 @@
 
 #include "AcceptedState.h"
 #include "ChangeCover.h"
-#include "model/FrameDrawing.h"
 #include "model/Constructions.h"
+#include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
 #include "model/constructions/Curvature.h"
 #include "model/constructions/Pole.h"

@@ -19,8 +19,8 @@ using test_support::DrawnAlone;
 
 TEST(Constructions, EachHasItsOptionKeyMenuTextShortcutAndLegend) {
     std::set<std::string_view> keys, shortcuts, names;
-    std::set<std::uint32_t> colours{Rgb(PenColor::White), Rgb(PenColor::Black),
-                                    Rgb(PenColor::Red), Rgb(PenColor::Blue)};
+    std::set<std::uint32_t> colours{Rgb(PenColor::White), Rgb(PenColor::Black), Rgb(PenColor::Red),
+                                    Rgb(PenColor::Blue)};
     std::size_t index = 0;
     for (const Construction* construction : Constructions()) {
         SCOPED_TRACE(construction->key);
@@ -74,8 +74,10 @@ TEST(Constructions, TheStillColourIsTheOneThatStaysPut) {
                 std::vector<CanvasCall> calls;
                 bool in = false;
                 for (const CanvasCall& call : canvas.Calls()) {
-                    if (call.kind == CanvasCall::Kind::Pen) in = call.color == color.pen;
-                    else if (in) calls.push_back(call);
+                    if (call.kind == CanvasCall::Kind::Pen)
+                        in = call.color == color.pen;
+                    else if (in)
+                        calls.push_back(call);
                 }
                 return calls;
             };

@@ -59,8 +59,8 @@ for label in ['O', 'C', 'T', 'P', 'T\u2080']:
         for (const ConstructionColor& color : construction->colors)
             palette += "'" + CssColor(color.pen) + "', ";
     palette += "}\nVELOCITY = '" + CssColor(velocity::kVelocity) + "'\nPOLE = '" +
-               CssColor(pole::kPole) + "'\nPER_VELOCITY = " +
-               std::to_string(velocity::kArrowFractionOfReach) + "\n";
+               CssColor(pole::kPole) +
+               "'\nPER_VELOCITY = " + std::to_string(velocity::kArrowFractionOfReach) + "\n";
     EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + palette + R"(
 normal = [l for l in lines if l.get('stroke-dasharray') == '2 4' and l.get('clip-path')]
 assert len(normal) == 1, len(normal)

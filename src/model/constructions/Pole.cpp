@@ -38,7 +38,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kPoleConstruction;
-constinit const Construction kPoleConstruction{
-    ViewOption::Pole, "pole", text::Id::ShowPole, "Ctrl+Alt+P", kColors, Draw};
+constinit const Construction kPoleConstruction{ViewOption::Pole, "pole",  text::Id::ShowPole,
+                                               "Ctrl+Alt+P",     kColors, Draw};
 
 }  // namespace zirkota
