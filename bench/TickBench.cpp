@@ -40,19 +40,20 @@ BENCHMARK(BM_Tick)->Name("Tick/pixel")->Arg(10)->Arg(20);
 // A tick as the screen gets it, the changed parts found afterwards: on the
 // bare picture (0, the classic screen), on the picture with its layer of
 // constructions empty (1), with every construction shown (2), and with one
-// of them alone: the arrows (3), the instant centre and the centrodes (4),
-// the curvature circles (5).
+// of them alone, in the registry's drawing order from 3: the curvature
+// circles (3), the instant centre and the centrodes (4), the arrows (5).
 void BM_TickOnScreen(benchmark::State& state) {
     TextEntries entries("3", "1", "80", "20", nullptr);
     LayeredPicture layers;
     HeadlessRun run(entries, layers.Picture());
     run.Go();
     const std::int64_t mode = state.range(0);
+    // The modes of one construction alone keep their numbers whatever the
+    // registry's order, so that figures of other days compare.
+    constexpr ViewOption kAlone[] = {ViewOption::Velocity, ViewOption::Pole, ViewOption::Curvature};
     ViewOptions shown;
-    for (ViewOption option : kAllViewOptions) {
-        const std::int64_t alone = 3 + static_cast<std::int64_t>(option);
-        shown.Set(option, mode == 2 || mode == alone);
-    }
+    for (ViewOption option : kAllViewOptions) shown.Set(option, mode == 2);
+    if (mode >= 3) shown.Set(kAlone[mode - 3], true);
     for (auto _ : state) {
         run.Tick();
         if (mode == 0) {

@@ -224,23 +224,9 @@ constexpr std::string_view PictureStyleKey(PictureStyle style) {
     return {};
 }
 
-// The constructions a user can show over the moving train: the picture
-// menu's "Show" submenu (checkable entries), the key of each in
-// "--show velocity,pole" on both command lines, in the page's address and
-// where the choice is remembered.
-struct ViewOptionRow {
-    ViewOption option;
-    std::string_view key;
-    std::string_view text;      // '&' marks the access key
-    std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"
-};
+// The picture menu's submenu of the constructions (model/Constructions.h),
+// one checkable entry each.
 inline constexpr text::Id kShowMenuText = text::Id::MenuShow;
-inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
-    {ViewOption::Velocity, "velocity", "&Velocity and acceleration", "Ctrl+Alt+V"},
-    {ViewOption::Pole, "pole", "&Instant centre and centrodes", "Ctrl+Alt+P"},
-    {ViewOption::Curvature, "curvature", "C&urvature and inflection circle", "Ctrl+Alt+U"},
-}};
-static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
 
 // The shortcut a command has on the page.
 constexpr std::string_view PageShortcut(const MenuCommand& command) {

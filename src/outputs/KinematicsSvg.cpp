@@ -6,6 +6,9 @@
 
 #include "model/Kinematics.h"
 #include "model/TrainMotion.h"
+#include "model/constructions/Curvature.h"
+#include "model/constructions/Pole.h"
+#include "model/constructions/Velocity.h"
 #include "outputs/CurveFit.h"
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
@@ -16,16 +19,18 @@ namespace zirkota {
 
 namespace {
 
-// The Okabe–Ito colours, which readers with any colour vision tell apart.
-constexpr const char* kPathColour = "#56B4E9";          // sky blue
-constexpr const char* kVelocityColour = "#0072B2";      // blue
-constexpr const char* kAccelerationColour = "#D55E00";  // vermilion
-constexpr const char* kCentrodeColour = "#009E73";      // bluish green
-constexpr const char* kInflectionColour = "#CC79A7";    // reddish purple
-constexpr const char* kCurvatureColour = "#E69F00";     // orange
-constexpr const char* kLinkColour = "#B00000";          // the crank and arm, as in the train figure
-constexpr const char* kWheelColour = "#9A9A9A";
-constexpr const char* kInk = "#000000";
+// The constructions' colours are those the screen shows them in, from their
+// units; the path is the window's blue.
+const std::string kPathColour = PathStyle{}.colour;
+const std::string kVelocityColour = CssColor(velocity::kVelocity);
+const std::string kAccelerationColour = CssColor(velocity::kAcceleration);
+const std::string kPoleColour = CssColor(pole::kPole);  // P, the normal, the moving centrode
+const std::string kFixedCentrodeColour = CssColor(pole::kFixedCentrode);
+const std::string kInflectionColour = CssColor(curvature::kInflectionCircle);
+const std::string kCurvatureColour = CssColor(curvature::kOsculating);
+const std::string kLinkColour = "#B00000";  // the crank and arm, as in the train figure
+const std::string kWheelColour = "#9A9A9A";
+const std::string kInk = "#000000";
 
 using Point = PlanePoint;
 
@@ -42,14 +47,13 @@ std::string Value(double value) {
 }
 
 struct Stroke {
-    const char* colour;
+    std::string colour;
     Extended width;
     const char* dash = nullptr;
 };
 
 std::string StrokeAttributes(const Stroke& s) {
-    std::string out =
-        " stroke=\"" + std::string(s.colour) + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
+    std::string out = " stroke=\"" + s.colour + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
     if (s.dash) out += " stroke-dasharray=\"" + std::string(s.dash) + "\"";
     return out;
 }
@@ -60,7 +64,7 @@ std::string Circle(Point centre, Extended radius, const Stroke& stroke) {
            " clip-path=\"url(#figure)\"/>\n";
 }
 
-std::string Dot(Point centre, Extended radius, const char* colour) {
+std::string Dot(Point centre, Extended radius, const std::string& colour) {
     return "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
            SvgNumber(radius) + "\" fill=\"" + colour + "\"/>\n";
 }
@@ -180,10 +184,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += *curve;
 
     // The centrodes, the instant centre, the normal and the inflection circle.
-    const Stroke fixedCentrode{kCentrodeColour, 2};
-    const Stroke movingCentrode{kCentrodeColour, 2, "12 6"};
+    const Stroke fixedCentrode{kFixedCentrodeColour, 2};
+    const Stroke movingCentrode{kPoleColour, 2, "12 6"};
     const Stroke inflectionCircle{kInflectionColour, 2, "10 4 2 4"};
-    const Stroke normal{kInk, H(120), "2 4"};
+    const Stroke normal{kPoleColour, H(120), "2 4"};
     Point pole{};
     if (k.poleX) {
         pole = figure.At({*k.poleX, *k.poleY});
@@ -214,14 +218,13 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += Dot(planet, font * H(30), kLinkColour);
     doc += Dot(tracer, font * H(30), kInk);
 
-    // Arrows: one scale for the velocities and one for the accelerations, so
-    // that the longer of each kind is a fifth of the figure's reach.
-    const Extended tracerSpeed = k.speed, planetSpeed = Norm(k.planetVx, k.planetVy);
-    const Extended tracerAcc = k.acceleration, planetAcc = Norm(k.planetAx, k.planetAy);
-    const Extended fastest = std::max(tracerSpeed, planetSpeed);
-    const Extended strongest = std::max(tracerAcc, planetAcc);
-    const Extended velocityScale = fastest > 0 ? reach / 5 / fastest : Extended{0};
-    const Extended accelerationScale = strongest > 0 ? reach / 5 / strongest : Extended{0};
+    // Arrows to the scales of the screen's: the path's greatest speed and
+    // greatest acceleration each drawn as long as half the path's reach.
+    const Extended planetSpeed = Norm(k.planetVx, k.planetVy);
+    const Extended planetAcc = Norm(k.planetAx, k.planetAy);
+    const std::optional<velocity::ArrowScales> scales = velocity::ArrowScalesOf(s, 1);
+    const Extended velocityScale = scales ? scales->perVelocity : Extended{0};
+    const Extended accelerationScale = scales ? scales->perAcceleration : Extended{0};
     const Stroke velocity{kVelocityColour, 3};
     const Stroke acceleration{kAccelerationColour, 3, "9 4"};
     const Extended head = font * H(80), px = figure.placement.scale;
@@ -238,7 +241,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += PointLabel("C", planet, font);
     doc += PointLabel("T", tracer, font);
     if (k.poleX) {
-        doc += Dot(pole, font * H(30), kInk);
+        doc += Dot(pole, font * H(30), kPoleColour);
         doc += PointLabel("P", pole, font);
     }
     const bool centreShown = hasCentre && centre.x >= box.x && centre.x <= box.x + box.width &&

@@ -8,7 +8,7 @@
 #include "StatusStripMarkup.h"
 #include "form/FormDescription.h"
 #include "form/ViewOptionList.h"
-#include "model/ViewOverlay.h"
+#include "model/Constructions.h"
 #include "outputs/SvgText.h"
 #include "run/SpeedBar.h"
 #include "text/Texts.h"
@@ -219,18 +219,6 @@ std::string MenuItemBody(std::string_view text, std::string_view shortcut) {
     return out + "</div>";
 }
 
-std::string CssColor(PenColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
-    return text;
-}
-
-std::string_view KeyOf(ViewOption option) {
-    for (const form::ViewOptionRow& row : form::kViewOptions)
-        if (row.option == option) return row.key;
-    throw std::logic_error("a view option without a row");
-}
-
 // What the notice says of a "show=" the page cannot take: the command
 // line's refusal, which names the option as the address does without "--".
 std::string ViewOptionRefusal() {
@@ -264,9 +252,10 @@ std::string PictureMenuMarkup() {
     out += "  <div role=\"group\" aria-labelledby=\"ShowHeading\">\n";
     out += "    <div id=\"ShowHeading\" class=\"heading\">" +
            Escaped(WithoutAccessKey(text::Get(form::kShowMenuText))) + "</div>\n";
-    for (const form::ViewOptionRow& row : form::kViewOptions)
+    for (const Construction* construction : ConstructionsInMenuOrder())
         out += "    <div role=\"menuitemcheckbox\" aria-checked=\"false\"" +
-               Attribute("data-view-option", row.key) + MenuItemBody(row.text, row.shortcut) + "\n";
+               Attribute("data-view-option", construction->key) +
+               MenuItemBody(text::Get(construction->menuText), construction->shortcut) + "\n";
     out += "  </div>\n";
     // A command on the accepted curve is greyed until the first accepted GO.
     bool first = true;
@@ -288,11 +277,12 @@ std::string PictureMenuMarkup() {
     // The legend names the colours of the constructions that are on.
     out += "<ul id=\"OverlayLegend\"" + Attribute("aria-label", text::Get(text::Id::PageLegend)) +
            ">\n";
-    for (const LegendEntry& entry : kOverlayLegend)
-        out += "  <li" + Attribute("data-view-option", KeyOf(entry.option)) +
-               " hidden><span class=\"swatch\"" +
-               Attribute("style", "background-color: " + CssColor(entry.color)) + "></span>" +
-               Escaped(entry.text) + "</li>\n";
+    for (const Construction* construction : ConstructionsInMenuOrder())
+        for (const ConstructionColor& color : construction->colors)
+            out += "  <li" + Attribute("data-view-option", construction->key) +
+                   " hidden><span class=\"swatch\"" +
+                   Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>" +
+                   Escaped(text::Get(color.legend)) + "</li>\n";
     return out + "</ul>\n";
 }
 
