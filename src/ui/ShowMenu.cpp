@@ -48,12 +48,13 @@ QIcon Swatch(std::span<const ConstructionColor> legend) {
 QString LegendTip(std::span<const ConstructionColor> legend) {
     QStringList parts;
     for (std::size_t k = 0; k < legend.size(); ++k) {
-        const QString place = k == 0                   ? QStringLiteral("left")
-                              : k + 1 == legend.size() ? QStringLiteral("right")
-                                                       : QStringLiteral("middle");
-        parts << place + QStringLiteral(": ") + Text(text::Get(legend[k].legend));
+        const text::Id place = k == 0                   ? text::Id::ShowTipLeft
+                               : k + 1 == legend.size() ? text::Id::ShowTipRight
+                                                        : text::Id::ShowTipMiddle;
+        parts << ShownText(place, {text::Get(legend[k].legend)});
     }
-    return QStringLiteral("Colours, ") + parts.join(QStringLiteral("; "));
+    return ShownText(text::Id::ShowTipColours,
+                     {parts.join(ShownText(text::Id::ShowTipJoin)).toStdString()});
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ ShowMenu::ShowMenu(TForm1& form, QMenu& pictureMenu)
     for (std::size_t k = 0; k < kConstructionCount; ++k) {
         const Construction& construction = *ConstructionsInMenuOrder()[k];
         const std::span<const ConstructionColor> legend = construction.colors;
-        auto* entry = new QAction(Swatch(legend), Text(text::Get(construction.menuText)), &form);
+        auto* entry = new QAction(Swatch(legend), ShownText(construction.menuText), &form);
         entry->setCheckable(true);
         entry->setShortcut(QKeySequence::fromString(Text(construction.shortcut)));
         entry->setShortcutContext(Qt::WindowShortcut);
