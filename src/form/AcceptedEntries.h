@@ -14,7 +14,9 @@ namespace zirkota {
 struct AcceptedEntries {
     std::array<std::string, 4> texts;
 
-    static constexpr std::size_t IndexOf(EntryField field) { return static_cast<std::size_t>(field); }
+    static constexpr std::size_t IndexOf(EntryField field) {
+        return static_cast<std::size_t>(field);
+    }
     const std::string& Text(EntryField field) const { return texts[IndexOf(field)]; }
     std::string& Text(EntryField field) { return texts[IndexOf(field)]; }
 

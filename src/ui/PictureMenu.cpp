@@ -201,9 +201,9 @@ void PictureMenu::SavePicture() {
 void PictureMenu::SavePathSvg() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
-    const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save path as SVG"), CurveName(form_.Scene(), "-path.svg"),
-                    {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    const std::optional<SaveTarget> target = AskSavePath(
+        &form_, QStringLiteral("Save path as SVG"), CurveName(form_.Scene(), "-path.svg"),
+        {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
@@ -302,9 +302,10 @@ void PictureMenu::FollowAcceptedCurve() {
 void PictureMenu::SaveKinematicsCsv() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
-    const std::optional<SaveTarget> target = AskSavePath(
-        &form_, QStringLiteral("Save kinematics as CSV"), CurveName(form_.Scene(), "-kinematics.csv"),
-        {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, QStringLiteral("Save kinematics as CSV"),
+                    CurveName(form_.Scene(), "-kinematics.csv"),
+                    {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
     if (!target) return;
     std::string table;
     try {

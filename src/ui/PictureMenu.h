@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/Expected.h"
+#include "model/MechanismState.h"
 
 class QAction;
 class QMenu;

@@ -194,9 +194,10 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     for (const form::EntryOption& entry : form::kEntryOptions) {
         TEdit* edit = EntryEdit(entry.field);
         shell_->SetEntryText(entry.field, edit->text().toLatin1().toStdString());
-        connect(edit, &QLineEdit::textChanged, this, [this, field = entry.field](const QString& text) {
-            shell_->SetEntryText(field, text.toLatin1().toStdString());
-        });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field = entry.field](const QString& text) {
+                    shell_->SetEntryText(field, text.toLatin1().toStdString());
+                });
     }
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);

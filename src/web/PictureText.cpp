@@ -24,8 +24,7 @@ std::string PictureText(const MechanismState& state, const std::optional<Accepte
     return "Frame " + std::to_string(shownFrame) + " of " + std::to_string(state.framesPerRun) +
            ": v " + accepted->Text(EntryField::V) + ", w " + accepted->Text(EntryField::W) +
            ", l1 " + accepted->Text(EntryField::L1) + ", l2 " + accepted->Text(EntryField::L2) +
-           "; " + TrainInWords(state.trainMode) +
-           ", crank, arm and the tracer's path.";
+           "; " + TrainInWords(state.trainMode) + ", crank, arm and the tracer's path.";
 }
 
 }  // namespace zirkota::web

@@ -40,7 +40,11 @@ TEST(Scene, GoActivatesFirstThenKeepsTheAcceptedCurveOrShowsTheBoxes) {
         {"3", "1", "80", "20", true, {"edit3: 3.0000", "edit6: 4.0000"}},
         {"$1F", "0x3", "60.5", "21.25", true, {"edit3: 10.3333", "edit6: 2.8471"}},
         {"3", "0", "80", "20", false, {"warning: The w value must be > then zero !!!"}},
-        {"3", "1", "-20", "20", false,
+        {"3",
+         "1",
+         "-20",
+         "20",
+         false,
          {"edit3: 3.0000", "edit6: -1.0000", "box: Floating point division by zero."}},
     };
     for (const GoCase& c : cases) {
@@ -89,7 +93,8 @@ TEST(Scene, RefusedGoKeepsTheLastAcceptedCurve) {
     EXPECT_FALSE(front.shell.Go());
     front.Type("3", "1", "-20", "20");
     EXPECT_FALSE(front.shell.Go());
-    EXPECT_EQ(front.port.boxes, std::vector<std::string>{"Uitest: Floating point division by zero."});
+    EXPECT_EQ(front.port.boxes,
+              std::vector<std::string>{"Uitest: Floating point division by zero."});
     ASSERT_TRUE(front.shell.Accepted().has_value());
     EXPECT_EQ(Joined(front.shell.Accepted()->entries), "3 1 80 20");
     EXPECT_EQ(front.shell.CurveFileName(".gif", "none"), "zirkota-v3-w1-l80-l20.gif");
@@ -110,11 +115,11 @@ TEST(Scene, AfterARefusedGoTheAddedPartsShowTheAcceptedCurve) {
         double storedL1;                 // what GO stored of l1
     };
     const Case cases[] = {
-        {{"abc", "1", "40", "20"}, 40},  // an error position in v
-        {{"3", "0", "40", "20"}, 40},    // w not above 0
-        {{"3", "1", "0", "20"}, 0},      // l1 reads as 0
-        {{"3", "1", "40", "0"}, 40},     // l2 reads as 0
-        {{"3", "1", "1e999", "20"}, 80}, // l1 beyond a double: an error box, l1 kept
+        {{"abc", "1", "40", "20"}, 40},   // an error position in v
+        {{"3", "0", "40", "20"}, 40},     // w not above 0
+        {{"3", "1", "0", "20"}, 0},       // l1 reads as 0
+        {{"3", "1", "40", "0"}, 40},      // l2 reads as 0
+        {{"3", "1", "1e999", "20"}, 80},  // l1 beyond a double: an error box, l1 kept
     };
     const ViewOptions velocity = *ParseViewOptionList("velocity");
     for (const Case& c : cases) {
