@@ -22,10 +22,8 @@ struct EntryWord {
     std::string_view word;
     EntryField field;
 };
-constexpr EntryWord kEntryWords[] = {{"v", EntryField::V},
-                                     {"w", EntryField::W},
-                                     {"l1", EntryField::L1},
-                                     {"l2", EntryField::L2}};
+constexpr EntryWord kEntryWords[] = {
+    {"v", EntryField::V}, {"w", EntryField::W}, {"l1", EntryField::L1}, {"l2", EntryField::L2}};
 
 std::optional<SceneAction> ParseItem(std::string_view item) {
     const std::size_t blank = item.find(' ');
@@ -84,8 +82,8 @@ Expected<std::vector<SceneAction>> ParseSceneActions(const std::string& list) {
             std::string_view(list).substr(begin, end == std::string::npos ? end : end - begin);
         const std::optional<SceneAction> action = ParseItem(item);
         if (!action)
-            return Expected<std::vector<SceneAction>>::Failure(
-                std::string(kRefusal) + " (not '" + std::string(item) + "')");
+            return Expected<std::vector<SceneAction>>::Failure(std::string(kRefusal) + " (not '" +
+                                                               std::string(item) + "')");
         actions.push_back(*action);
         if (end == std::string::npos) break;
         begin = end + 1;

@@ -13,10 +13,10 @@ namespace zirkota {
 struct SceneAction {
     enum class Kind { Go, Stop, Refresh, Tick, Step, Type, Speed, Show };
     Kind kind = Kind::Go;
-    int number = 0;                 // Tick: how many; Step: +1 or -1; Speed: 0..20
+    int number = 0;                    // Tick: how many; Step: +1 or -1; Speed: 0..20
     EntryField field = EntryField::V;  // Type
-    std::string text;               // Type: the entry's whole new text
-    ViewOptions show;               // Show
+    std::string text;                  // Type: the entry's whole new text
+    ViewOptions show;                  // Show
 };
 
 // The list of --actions: items separated by ';' ("go;tick 5;stop;v abc;go").

@@ -81,7 +81,8 @@ class RenderBoxes final : public form::FormPort {
             Say("warning: ", text);
     }
     void ShowDisplay(DisplayField field, const std::string& text) override {
-        if (traced_) std::printf("%s %s\n", field == DisplayField::I ? "edit3" : "edit6", text.c_str());
+        if (traced_)
+            std::printf("%s %s\n", field == DisplayField::I ? "edit3" : "edit6", text.c_str());
     }
 
     int warnings = 0;
@@ -188,8 +189,8 @@ int RenderFrame(const RenderOptions& options) {
                 AcceptedEntries typed;
                 for (const form::EntryOption& entry : form::kEntryOptions)
                     typed.Text(entry.field) = scene.Entry(entry.field);
-                Say("", "GO refuses the entries: " +
-                            RefusalReason(scene.Mechanism(), typed.Entries()));
+                Say("",
+                    "GO refuses the entries: " + RefusalReason(scene.Mechanism(), typed.Entries()));
             }
             return kRefused;
         }
