@@ -178,11 +178,12 @@ int RenderFrame(const RenderOptions& options) {
     scene.SetEntryText(EntryField::W, options.w);
     scene.SetEntryText(EntryField::L1, options.l1);
     scene.SetEntryText(EntryField::L2, options.l2);
+    // --show chooses the constructions from the start, as the window's does.
+    scene.SetViewOptions(options.show);
     if (options.scripted) {
         for (const SceneAction& action : options.actions) Replay(action, front);
     } else {
         // Frame K is what GO and K + 1 ticks leave on the screen.
-        scene.SetViewOptions(options.show);
         if (!scene.Go()) {
             if (front.boxes.errors > 0) return kFloatError;
             if (front.boxes.warnings == 0) {
