@@ -49,8 +49,10 @@ QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKey
     return action;
 }
 
-QString CurveName(const MechanismState& state, const std::string& ending) {
-    return QString::fromStdString(form::CurveFileName(state, ending));
+// The name a file of the last accepted curve is first offered under.
+QString CurveName(const form::Scene& scene, const std::string& ending,
+                  const std::string& fallback = "zirkota") {
+    return QString::fromStdString(scene.CurveFileName(ending, fallback));
 }
 
 // Wide enough for a window manager to show the whole title in its frame,
@@ -198,13 +200,11 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::SavePathSvg() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
-    const std::optional<SaveTarget> target =
-        AskSavePath(&form_, ShownText(text::Id::DialogSavePathSvg), CurveName(*state, "-path.svg"),
-                    {KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
+    const std::optional<SaveTarget> target = AskSavePath(
+        &form_, ShownText(text::Id::DialogSavePathSvg), CurveName(form_.Scene(), "-path.svg"),
+        {KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
@@ -212,15 +212,14 @@ void PictureMenu::SavePathSvg() {
 }
 
 void PictureMenu::SaveRunGif() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted || gif_) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    if (gif_) return;
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, ShownText(text::Id::DialogSaveRunGif), CurveName(*state, ".gif"),
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveRunGif), CurveName(form_.Scene(), ".gif"),
                     {KindOf(text::Id::FileGif, QStringLiteral("gif"))});
     if (!target) return;
-    gif_ = std::make_unique<GifJob>(*accepted, target->path);
+    gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path);
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(
         QString::fromStdString(text::FormatCount(text::Id::GifProgress, GifJob::kFrames,
@@ -241,10 +240,9 @@ void PictureMenu::SaveRunGif() {
 }
 
 QString PictureMenu::PictureName() const {
-    if (!form_.Accepted()) return QStringLiteral("zirkota.png");
     const std::int32_t number = form_.LastFrame().Number();
     const std::string frame = number >= 0 ? "-frame" + std::to_string(number) : std::string();
-    return CurveName(form_.Mechanism(), frame + ".png");
+    return CurveName(form_.Scene(), frame + ".png", "zirkota.png");
 }
 
 void PictureMenu::PollGif() {
@@ -260,15 +258,13 @@ void PictureMenu::EndGif() {
     const bool cancelled = gif_->Cancelled();
     gif_.reset();
     if (progress_) progress_->deleteLater();
-    runGif_->setEnabled(form_.Accepted().has_value());
+    runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }
 
@@ -276,18 +272,17 @@ void PictureMenu::ShowCurveFacts() {
 // (one at a time), and the table of the run's frames as zirkota-render
 // --kinematics-csv writes it.
 void PictureMenu::ShowKinematicsPlots() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
+    if (!form_.Scene().Accepted()) return;
     if (plots_) {
         plots_->raise();
         plots_->activateWindow();
         return;
     }
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     try {
         plots_ = new PlotsWindow(
-            form_, *state, CurveName(*state, "-plots"),
+            form_, *state, CurveName(form_.Scene(), "-plots"),
             [this](const std::string& path, const Status& status) { EndSave(path, status); });
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
@@ -296,12 +291,11 @@ void PictureMenu::ShowKinematicsPlots() {
 }
 
 void PictureMenu::FollowAcceptedCurve() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!plots_ || !accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    if (!plots_) return;
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     try {
-        plots_->ShowCurve(*state, CurveName(*state, "-plots"));
+        plots_->ShowCurve(*state, CurveName(form_.Scene(), "-plots"));
     } catch (const std::exception& error) {
         plots_->close();
         ReportFailure(error.what());
@@ -309,13 +303,12 @@ void PictureMenu::FollowAcceptedCurve() {
 }
 
 void PictureMenu::SaveKinematicsCsv() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
-    const std::optional<SaveTarget> target = AskSavePath(
-        &form_, ShownText(text::Id::DialogSaveKinematicsCsv), CurveName(*state, "-kinematics.csv"),
-        {KindOf(text::Id::FileCsv, QStringLiteral("csv"))});
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveKinematicsCsv),
+                    CurveName(form_.Scene(), "-kinematics.csv"),
+                    {KindOf(text::Id::FileCsv, QStringLiteral("csv"))});
     if (!target) return;
     std::string table;
     try {
@@ -324,6 +317,17 @@ void PictureMenu::SaveKinematicsCsv() {
         return ReportFailure(error.what());
     }
     EndSave(target->path, WriteFileAtomically(target->path, table));
+}
+
+std::optional<MechanismState> PictureMenu::AcceptedCurve() {
+    const std::optional<form::AcceptedGo>& accepted = form_.Scene().Accepted();
+    if (!accepted) return std::nullopt;
+    const Expected<MechanismState> state = form::AcceptedCurve(accepted->entries);
+    if (!state) {
+        ReportFailure(state.Error());
+        return std::nullopt;
+    }
+    return *state;
 }
 
 void PictureMenu::EndSave(const std::string& path, const Status& status) {

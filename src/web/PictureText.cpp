@@ -23,10 +23,11 @@ std::string_view TrainInWords(TrainMode mode) {
 std::string PictureText(const MechanismState& state, const std::optional<AcceptedEntries>& accepted,
                         int shownFrame) {
     if (shownFrame < 0 || !accepted) return std::string(text::Get(text::Id::PagePictureBlank));
-    return text::Format(
-        text::Id::PagePictureFrame,
-        {std::to_string(shownFrame), std::to_string(state.framesPerRun), accepted->v, accepted->w,
-         accepted->l1, accepted->l2, TrainInWords(state.trainMode)});
+    return text::Format(text::Id::PagePictureFrame,
+                        {std::to_string(shownFrame), std::to_string(state.framesPerRun),
+                         accepted->Text(EntryField::V), accepted->Text(EntryField::W),
+                         accepted->Text(EntryField::L1), accepted->Text(EntryField::L2),
+                         TrainInWords(state.trainMode)});
 }
 
 }  // namespace zirkota::web
