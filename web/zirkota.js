@@ -516,88 +516,33 @@
   drawSpeedBar();
 
   // --- A lesson in the address: ?v=5&w=3&l1=60&l2=40&speed=20&go ---
-  // The entries' keys are the options the generated form names on them. A
-  // text goes into its entry as a plain value, just as if typed, and GO
-  // checks it as always; '+' stays a plus. Whatever the address holds that
-  // the page cannot take is left out and named in the notice below the form.
-  // Maps, not objects: a key such as "__proto__" must find nothing.
+  // The core reads it as both command lines read theirs (the entries' keys
+  // are the options the generated form names on them), once it is ready:
+  // what applies, and the notice below the form that names what was left out.
   const entryOf = new Map();
   for (const edit of form.querySelectorAll("input[data-option]")) entryOf.set(edit.dataset.option, edit);
   const longestEntry = 64;
   const notice = document.getElementById("AddressNotice");
 
   function readAddress(query) {
-    const parts = query.replace(/^\?/, "").split("&").filter((part) => part !== "");
-    const keyOf = (part) => part.split("=", 1)[0];
-    const counts = new Map();
-    for (const part of parts) counts.set(keyOf(part), (counts.get(keyOf(part)) || 0) + 1);
-    const lesson = { entries: new Map(), speed: null, show: null, go: false, ignored: [] };
-    const ignore = (text, why) => {
-      const shown = text.length > 24 ? text.slice(0, 24) + "\u2026" : text;
-      lesson.ignored.push(shown + " (" + why + ")");
-    };
-    const reported = new Set();
-    for (const part of parts) {
-      const key = keyOf(part);
-      const hasValue = part.length > key.length;
-      let value;
-      try {
-        value = decodeURIComponent(part.slice(key.length + 1));
-      } catch (malformed) {
-        ignore(part, "not decodable");
-        continue;
-      }
-      if (counts.get(key) > 1) {
-        if (!reported.has(key)) ignore(key, "repeated");
-        reported.add(key);
-      } else if (entryOf.has(key)) {
-        if (!hasValue) ignore(key, "no value");
-        else if (value.length > longestEntry) ignore(part, "longer than " + longestEntry + " characters");
-        else if (/[\u0000-\u001f\u007f]/.test(value)) ignore(part, "control characters");
-        else lesson.entries.set(key, value);
-      } else if (key === "speed") {
-        const position = /^[0-9]{1,3}$/.test(value) ? Number(value) : NaN;
-        if (position >= Number(speed.min) && position <= Number(speed.max)) lesson.speed = position;
-        else ignore(part, "not a whole number from " + speed.min + " to " + speed.max);
-      } else if (key === "show") {
-        // Read by the core once it is ready (startLesson).
-        if (!hasValue) ignore(key, "no value");
-        else if (value.length > longestEntry) ignore(part, "longer than " + longestEntry + " characters");
-        else {
-          lesson.show = value;
-          lesson.showPart = part; // as the address has it, for the notice
-        }
-      } else if (key === "go") {
-        if (hasValue) ignore(part, "go takes no value");
-        else lesson.go = true;
-      } else {
-        ignore(part, "unknown");
-      }
-    }
+    const size = core.lengthBytesUTF8(query) + 1;
+    const text = core._malloc(size);
+    core.stringToUTF8(query, text, size);
+    const lesson = JSON.parse(core.UTF8ToString(core._zirkota_read_address(text)));
+    core._free(text);
     return lesson;
   }
 
-  // The entries and the speed go in at once, while the core loads; an entry
-  // the user has typed into already keeps what was typed. GO waits for the core.
-  const lesson = readAddress(location.search);
-  for (const [option, text] of lesson.entries) {
-    const edit = entryOf.get(option);
-    if (edit.value === edit.defaultValue) edit.value = text;
-  }
-  if (lesson.speed !== null) speed.value = String(lesson.speed);
-  if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
+  // An entry the user has typed into already keeps what was typed.
   function startLesson() {
-    // The options in the address wait for the core, which reads the list
-    // as both command lines do.
-    if (lesson.show !== null) {
-      const bits = parseViewOptions(lesson.show);
-      if (bits >= 0) showViewOptions(bits, false);
-      else {
-        const part = lesson.showPart;
-        lesson.ignored.push((part.length > 24 ? part.slice(0, 24) + "\u2026" : part) + " (" + menu.dataset.refusal + ")");
-      }
-      if (lesson.ignored.length > 0) notice.textContent = "Ignored in the address: " + lesson.ignored.join(", ");
+    const lesson = readAddress(location.search);
+    for (const [option, text] of Object.entries(lesson.entries)) {
+      const edit = entryOf.get(option);
+      if (edit.value === edit.defaultValue) edit.value = text;
     }
+    if (lesson.speed !== null) speed.value = String(lesson.speed);
+    if (lesson.show !== null) showViewOptions(lesson.show, false);
+    if (lesson.notice !== "") notice.textContent = lesson.notice;
     if (lesson.go) buttons[1].click();
   }
 

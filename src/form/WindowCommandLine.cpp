@@ -46,23 +46,49 @@ const WindowOptionRow kOwnOptions[] = {
     {"--speed", Value::WholeNumber, form::SpeedRange(), "N",
      "and the speed track bar at N ({0} to {1});",
      [](WindowOptions& o, std::string_view, const Read& r) { o.speed = r.whole; }},
-    {"--go", Value::None, {}, "", "--go presses GO once the window is shown.",
+    {"--go",
+     Value::None,
+     {},
+     "",
+     "--go presses GO once the window is shown.",
      [](WindowOptions& o, std::string_view, const Read&) { o.go = true; }},
-    {"--show", Value::ViewList, {}, "LIST",
+    {"--show",
+     Value::ViewList,
+     {},
+     "LIST",
      "--show draws velocity, pole and/or curvature (comma-separated, or none) over the "
      "picture, in place of the choice the picture menu's Show kept from the last start.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.show = r.show; }},
-    {"--picture", Value::PictureStyle, {}, "smooth|classic",
+    {"--picture",
+     Value::PictureStyle,
+     {},
+     "smooth|classic",
      "--picture smooth draws the picture antialiased at the screen's resolution, --picture "
      "classic shows its classic pixels, in place of the menu's kept choice.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.picture = r.picture; }},
-    {"-h", Value::None, {}, "", "",
-     [](WindowOptions& o, std::string_view, const Read&) { o.action = WindowOptions::Action::Help; },
+    {"-h",
+     Value::None,
+     {},
+     "",
+     "",
+     [](WindowOptions& o, std::string_view, const Read&) {
+         o.action = WindowOptions::Action::Help;
+     },
      true},
-    {"--help", Value::None, {}, "", "",
-     [](WindowOptions& o, std::string_view, const Read&) { o.action = WindowOptions::Action::Help; },
+    {"--help",
+     Value::None,
+     {},
+     "",
+     "",
+     [](WindowOptions& o, std::string_view, const Read&) {
+         o.action = WindowOptions::Action::Help;
+     },
      true},
-    {"--version", Value::None, {}, "", "",
+    {"--version",
+     Value::None,
+     {},
+     "",
+     "",
      [](WindowOptions& o, std::string_view, const Read&) {
          if (o.action == WindowOptions::Action::Open) o.action = WindowOptions::Action::Version;
      },
@@ -136,8 +162,8 @@ std::string MakeUsage() {
                         (row.placeholder.empty() ? "" : " " + std::string(row.placeholder)) + "]");
         if (row.usage.empty()) continue;
         paragraph += (paragraph.empty() ? "" : " ") +
-                     text::Format(row.usage, {std::to_string(row.range.low),
-                                              std::to_string(row.range.high)});
+                     text::Format(row.usage,
+                                  {std::to_string(row.range.low), std::to_string(row.range.high)});
     }
     const std::string program = "zirkota ";
     std::string bar;
@@ -188,7 +214,11 @@ const std::vector<WindowOptionRow>& WindowOptionRows() {
     static const std::vector<WindowOptionRow> rows = [] {
         std::vector<WindowOptionRow> made;
         for (const form::EntryOption& entry : form::kEntryOptions)
-            made.push_back({entry.option, Value::EntryText, {}, "TEXT", "",
+            made.push_back({entry.option,
+                            Value::EntryText,
+                            {},
+                            "TEXT",
+                            "",
                             [](WindowOptions& o, std::string_view name, const Read& r) {
                                 form::EntryTextOf(o, *form::EntryOptionField(name)) = r.text;
                             }});

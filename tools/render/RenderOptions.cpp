@@ -150,7 +150,8 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             break;
         }
         case kStroke: {
-            const std::optional<Extended> stroke = form::ReadDecimalNumber(value, kThinnestStroke, 50);
+            const std::optional<Extended> stroke =
+                form::ReadDecimalNumber(value, kThinnestStroke, 50);
             if (!stroke) return Status::Failure("--stroke takes a width in pixels from 0.05 to 50");
             options.stroke = *stroke;
             break;
@@ -162,7 +163,8 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             options.commonScale = true;
             break;
         case kSamples: {
-            const std::optional<int> samples = form::ReadWholeNumber(value, {2, kMostKinematicsSamples});
+            const std::optional<int> samples =
+                form::ReadWholeNumber(value, {2, kMostKinematicsSamples});
             if (!samples)
                 return Status::Failure("--samples takes a whole number of rows from 2 to " +
                                        std::to_string(kMostKinematicsSamples));
