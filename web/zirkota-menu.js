@@ -11,7 +11,7 @@
 // message boxes, `address` the lesson and the curve's link
 // (zirkota-address.js).
 window.ZirkotaMenu = function (handlers, boxes, address) {
-  const paintBox = document.getElementById("PaintBox1");
+  const paintBox = document.getElementById(ZirkotaForm.picture);
   const menu = document.getElementById("PictureMenu");
   const menuItems = Array.from(menu.querySelectorAll("[role^='menuitem']"));
   const optionItems = menuItems.filter((item) => item.dataset.viewOption);
