@@ -35,8 +35,10 @@ std::vector<Row> Table() {
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
-        if (fields.size() == 4) rows.push_back({fields[0], fields[1], fields[2], fields[3]});
-        else ADD_FAILURE() << "not a row of four fields: " << line;
+        if (fields.size() == 4)
+            rows.push_back({fields[0], fields[1], fields[2], fields[3]});
+        else
+            ADD_FAILURE() << "not a row of four fields: " << line;
     }
     return rows;
 }
@@ -58,8 +60,10 @@ std::string WindowOutcome(const Row& row) {
     const Expected<WindowOptions> read = ParseWindowOptions({"zirkota", name, row.text});
     if (!read) return Outcome(name, false, read.Error());
     std::string value;
-    if (row.key == "speed") value = std::to_string(*read->speed);
-    else if (row.key == "show") value = form::ViewOptionList(*read->show);
+    if (row.key == "speed")
+        value = std::to_string(*read->speed);
+    else if (row.key == "show")
+        value = form::ViewOptionList(*read->show);
     else if (row.key == "picture")
         value = *read->picture == form::PictureStyle::Smooth ? "smooth" : "classic";
     else if (const auto field = form::EntryOptionField(EntryKey(row.key)))
@@ -75,8 +79,10 @@ Extended PlainDecimal(const std::string& text) {
     int scale = 0;
     bool fraction = false;
     for (const char c : text.substr(negative ? 1 : 0)) {
-        if (c == '.') fraction = true;
-        else digits += c, scale += fraction ? 1 : 0;
+        if (c == '.')
+            fraction = true;
+        else
+            digits += c, scale += fraction ? 1 : 0;
     }
     const Extended value = static_cast<Extended>(std::stoll(digits)) / PowerOfTen(scale);
     return negative ? -value : value;
@@ -92,21 +98,27 @@ std::string RenderOutcome(const Row& row) {
     const std::string name = "--" + row.key;
     std::vector<std::string> args = {name, row.text};
     const auto output = kOutputFor.find(row.key);
-    if (output == kOutputFor.end()) args.push_back("--trace");
-    else args.insert(args.end(), output->second.begin(), output->second.end());
+    if (output == kOutputFor.end())
+        args.push_back("--trace");
+    else
+        args.insert(args.end(), output->second.begin(), output->second.end());
     const Expected<RenderOptions> read = ParseRenderOptions(args);
     if (!read) return Outcome(name, false, read.Error());
     const std::string expected = row.result.substr(1);
     std::string value;
-    if (row.key == "frame") value = std::to_string(read->frame);
-    else if (row.key == "samples") value = std::to_string(read->samples);
-    else if (row.key == "size") value = std::to_string(read->width) + "x" + std::to_string(read->height);
+    if (row.key == "frame")
+        value = std::to_string(read->frame);
+    else if (row.key == "samples")
+        value = std::to_string(read->samples);
+    else if (row.key == "size")
+        value = std::to_string(read->width) + "x" + std::to_string(read->height);
     else if (row.key == "stroke")
         value = read->stroke == PlainDecimal(expected) ? expected : "not " + expected;
     else if (row.key == "angle")
         value = (read->angle.negative ? "-" : "") + read->angle.whole +
                 (read->angle.fraction.empty() ? "" : "." + read->angle.fraction);
-    else if (row.key == "show") value = form::ViewOptionList(read->show);
+    else if (row.key == "show")
+        value = form::ViewOptionList(read->show);
     else if (const auto field = form::EntryOptionField(EntryKey(row.key)))
         value = form::EntryTextOf(*read, *field);
     return Outcome(name, true, value);
@@ -115,8 +127,8 @@ std::string RenderOutcome(const Row& row) {
 std::string PercentEncoded(const std::string& text) {
     std::string out;
     for (const unsigned char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
-            c == '-' || c == ',') {
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+            c == '.' || c == '-' || c == ',') {
             out += static_cast<char>(c);
         } else {
             char escape[4];
@@ -137,7 +149,8 @@ std::string AddressOutcome(const Row& row) {
             (part.size() > 24 ? part.substr(0, 24) + "\u2026" : part) + " (";
         if (lesson.ignored.size() != 1 || ignored.rfind(opening, 0) != 0 || ignored.back() != ')')
             return "?" + form::IgnoredNotice(lesson);
-        return Outcome(row.key, false, ignored.substr(opening.size(), ignored.size() - opening.size() - 1));
+        return Outcome(row.key, false,
+                       ignored.substr(opening.size(), ignored.size() - opening.size() - 1));
     }
     if (row.key == "speed" && lesson.speed) return "=" + std::to_string(*lesson.speed);
     if (row.key == "show" && lesson.show) return "=" + form::ViewOptionList(*lesson.show);
