@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/NumberGrammar.h"
 #include "model/EntryForm.h"
 #include "model/Expected.h"
 
@@ -46,6 +47,12 @@ std::vector<OptionName> EntryOptionNames();
 
 // The entry options in their order, joined as "--v, --w, --l1 and --l2".
 std::string EntryOptionList();
+
+// The number grammar's whole number from `low` to `high`, for readers of a
+// value inside an option's text (the renderer's actions).
+inline std::optional<int> ParseWholeNumber(std::string_view text, int low, int high) {
+    return ReadWholeNumber(text, {low, high});
+}
 
 // Names joined for a sentence: "a", "a and b", "a, b and c".
 std::string JoinedWithAnd(const std::vector<std::string_view>& names);
