@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The page shows the table of texts, in Debian's headless Chromium: with every
-text of zirkota-texts.js marked, the notices the page's script makes show the
-marked texts; the texts the build put into index.html are the table's; and
+text of zirkota-texts.js marked, the texts the page's script makes show the
+marked texts; the texts the build put into index.html and the core's notice
+of the address are the table's; and
 pageText/pageTextCount fill placeholders and pick plural forms as text::Format
 and text::FormatCount do.
 
@@ -66,18 +67,19 @@ def usable():
 
 # --- The script's texts follow the table it loads. ---
 server, address = start_server(marked_site)
-driver.get(address + "?bogus=1")
+driver.get(address)
 check(usable(), "the marked page never became usable")
-notice = js("return document.getElementById('AddressNotice').textContent")
-before, _, after = mark(TABLE["PageIgnoredInAddress"]).partition("{0}")
-check(notice.startswith(before) and notice.endswith(after) and "bogus" in notice,
-      "the address's notice is the table's text, filled: %r" % notice)
 check(js("return document.getElementById('PaintBox1').title") == mark(TABLE["PageMenuHint"]),
       "the picture's hint is the table's text")
+js("document.querySelector('[data-command=\"copy-link\"]').click()")
+before, _, after = mark(TABLE["PageLinkToCurve"]).partition("{0}")
+notice = js("return document.getElementById('AddressNotice').textContent")
+check(wait_for(lambda: js("return document.getElementById('AddressNotice').textContent").startswith(before)),
+      "the link's notice is the table's text, filled: %r" % notice)
 driver.find_element(By.ID, "Button1").click()
 check(wait_for(lambda: js("return document.getElementById('Edit3').value") != ""), "GO showed i")
 ratio = js("return document.getElementById('Edit3').value")
-displays = "\u00ab" + TABLE["PageDisplays"].split("{1}")[0].replace("{0}", ratio)
+displays = mark(TABLE["PageDisplay"].replace("{0}", "i").replace("{1}", ratio))
 check(wait_for(lambda: js("return document.getElementById('DisplaysText').textContent").startswith(displays)),
       "the displays in words are the table's text: %r" % js("return document.getElementById('DisplaysText').textContent"))
 check(console_errors(driver) == [], "no console errors on the marked page: %s" % console_errors(driver))
@@ -85,8 +87,12 @@ server.terminate()
 
 # --- What the build wrote into the page is the table's. ---
 server, address = start_server(SITE)
-driver.get(address)
+driver.get(address + "?bogus=1")
 check(usable(), "the page never became usable")
+# The address is read by the core, which holds the same table.
+notice = js("return document.getElementById('AddressNotice').textContent")
+check(notice.startswith(TABLE["AddressIgnored"].partition("{0}")[0]) and "bogus" in notice,
+      "the address's notice is the table's text: %r" % notice)
 
 
 def content(selector):
