@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "form/AcceptedEntries.h"
+#include "outputs/RunAnimation.h"
 
 namespace zirkota {
 
@@ -14,7 +15,7 @@ namespace zirkota {
 // nothing.
 class GifJob {
   public:
-    static constexpr int kFrames = 301;
+    static constexpr int kFrames = kRunFrames;
 
     GifJob(AcceptedEntries entries, std::string path);
     ~GifJob();  // cancels, and waits for the thread

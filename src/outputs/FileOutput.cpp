@@ -1,9 +1,11 @@
 #include "outputs/FileOutput.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -12,7 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "canvas/PngWriter.h"
 #include "outputs/FileOutputTestHook.h"
@@ -37,6 +41,7 @@ enum SlotState : int {
 };
 struct PendingSlot {
     std::atomic<int> state{kFree};
+    bool folder = false;  // a temporary folder, removed with what it holds
     char name[4096];
 };
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
@@ -44,15 +49,46 @@ PendingSlot pendingSlots[16];
 // Set by the first handler, so no write starts a temporary it would miss.
 std::atomic<bool> ending{false};
 
+// Removes the files of a folder and the folder, with calls a signal handler
+// may make: the directory's entries are read by the system call itself, into
+// a buffer of the stack.
+void RemoveFolderFromHandler(const char* name) {
+    const int fd = open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        alignas(8) char entries[8192];
+        long got = 0;
+        while ((got = syscall(SYS_getdents64, fd, entries, sizeof entries)) > 0) {
+            for (long at = 0; at < got;) {
+                // struct linux_dirent64: inode, offset, record length, type, name.
+                unsigned short length = 0;
+                std::memcpy(&length, entries + at + 16, sizeof length);
+                const char* entry = entries + at + 19;
+                if (std::strcmp(entry, ".") != 0 && std::strcmp(entry, "..") != 0)
+                    unlinkat(fd, entry, 0);
+                at += length;
+            }
+        }
+        close(fd);
+    }
+    rmdir(name);
+}
+
 void RemovePendingAndDie(int signal) {
     ending.store(true);
-    for (PendingSlot& slot : pendingSlots) {
-        int state = slot.state.load();
-        // A writer holds these signals back while its slot is kBusy, so it
-        // runs on another thread and leaves kBusy shortly.
-        while (state == kBusy) state = slot.state.load();
-        if (state == kPending && slot.state.compare_exchange_strong(state, kTaken))
-            unlink(slot.name);
+    // Files first, then the folders, which may hold some of them.
+    for (const bool folders : {false, true}) {
+        for (PendingSlot& slot : pendingSlots) {
+            int state = slot.state.load();
+            // A writer holds these signals back while its slot is kBusy, so it
+            // runs on another thread and leaves kBusy shortly.
+            while (state == kBusy) state = slot.state.load();
+            if (state != kPending || slot.folder != folders) continue;
+            if (!slot.state.compare_exchange_strong(state, kTaken)) continue;
+            if (folders)
+                RemoveFolderFromHandler(slot.name);
+            else
+                unlink(slot.name);
+        }
     }
     std::signal(signal, SIG_DFL);
     std::raise(signal);
@@ -76,13 +112,14 @@ class SignalsHeld {
     sigset_t previous_;
 };
 
-// A temporary file beside a destination, created and registered for the
-// handler as one step; its slot is freed when this ends, once the file has
-// been renamed or removed.
+// A temporary file (or folder) beside a destination, created and
+// registered for the handler as one step; its slot is freed when this ends,
+// once the file has been renamed or removed.
 class PendingTemporary {
   public:
+    enum class Kind { File, Folder };
     // `pattern` ends in "XXXXXX", as for mkstemp.
-    explicit PendingTemporary(const std::string& pattern) {
+    explicit PendingTemporary(const std::string& pattern, Kind kind = Kind::File) {
         if (pattern.size() >= sizeof(PendingSlot::name)) {
             failure_ = "name too long";
             return;
@@ -106,7 +143,11 @@ class PendingTemporary {
             return;
         }
         std::memcpy(slot_->name, pattern.c_str(), pattern.size() + 1);
-        fd_ = mkstemp(slot_->name);
+        slot_->folder = kind == Kind::Folder;
+        if (kind == Kind::Folder)
+            fd_ = mkdtemp(slot_->name) ? 0 : -1;
+        else
+            fd_ = mkstemp(slot_->name);
         if (fd_ < 0) {
             Unclaim(std::strerror(errno));
             return;
@@ -122,7 +163,8 @@ class PendingTemporary {
     PendingTemporary(const PendingTemporary&) = delete;
     PendingTemporary& operator=(const PendingTemporary&) = delete;
 
-    int Descriptor() const { return fd_; }  // -1 when it could not be made
+    // -1 when it could not be made; 0 for a folder that was made.
+    int Descriptor() const { return fd_; }
     const std::string& Failure() const { return failure_; }
     const std::string& Name() const { return name_; }
 
@@ -174,7 +216,15 @@ Status ReplaceFile(const std::string& path, const std::string& shownName,
     const int fd = pending.Descriptor();
     if (fd < 0) return CannotWrite(shownName, pending.Failure());
     const std::string& temporary = pending.Name();
-    fchmod(fd, 0644);
+    // The file replaced keeps its mode, and its owner and group where this
+    // process may give them; a new file is readable by all.
+    struct stat replaced {};
+    if (stat(path.c_str(), &replaced) == 0) {
+        [[maybe_unused]] const int owned = fchown(fd, replaced.st_uid, replaced.st_gid);
+        fchmod(fd, replaced.st_mode & 07777);
+    } else {
+        fchmod(fd, 0644);
+    }
     std::FILE* file = fdopen(fd, "wb");
     if (!file) {
         const std::string reason = std::strerror(errno);
@@ -303,6 +353,80 @@ Status WritePng(const PixelCanvas& canvas, const std::string& path) {
     const Expected<std::string> bytes = EncodePng(canvas);
     if (!bytes) return Status::Failure("cannot make the PNG for " + path + ": " + bytes.Error());
     return WriteFileAtomically(path, *bytes);
+}
+
+Status WritePng(const PixelCanvas& canvas, FolderOutput& folder, const std::string& name) {
+    const Expected<std::string> bytes = EncodePng(canvas);
+    if (!bytes) return Status::Failure("cannot make the PNG for " + name + ": " + bytes.Error());
+    return folder.Write(name, *bytes);
+}
+
+struct FolderOutput::Pending {
+    explicit Pending(const std::string& pattern)
+        : temporary(pattern, PendingTemporary::Kind::Folder) {}
+    PendingTemporary temporary;
+};
+
+FolderOutput::FolderOutput(const std::string& path) : path_(path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        if (!S_ISDIR(status.st_mode)) {
+            ready_ = CannotWrite(path, std::strerror(ENOTDIR));
+            return;
+        }
+        inside_ = true;
+    } else {
+        std::error_code error;
+        const std::string above = FolderOf(path);
+        std::filesystem::create_directories(above, error);
+        if (error) {
+            ready_ = Status::Failure("cannot make " + above + ": " + error.message());
+            return;
+        }
+    }
+    std::string pattern = path;
+    while (pattern.size() > 1 && pattern.back() == '/') pattern.pop_back();
+    pattern += inside_ ? "/.frames.tmp.XXXXXX" : ".tmp.XXXXXX";
+    pending_ = std::make_unique<Pending>(pattern);
+    if (pending_->temporary.Descriptor() < 0)
+        ready_ = CannotWrite(path, pending_->temporary.Failure());
+}
+
+FolderOutput::~FolderOutput() {
+    if (!pending_ || pending_->temporary.Descriptor() < 0) return;
+    const std::string& folder = pending_->temporary.Name();
+    for (const std::string& name : names_) unlink((folder + "/" + name).c_str());
+    rmdir(folder.c_str());
+}
+
+Status FolderOutput::Write(const std::string& name, const std::string& contents) {
+    if (!ready_) return ready_;
+    const Status written = WriteFileAtomically(pending_->temporary.Name() + "/" + name, contents);
+    if (!written) return Status::Failure(written.Error());
+    names_.push_back(name);
+    return {};
+}
+
+Status FolderOutput::Commit() {
+    if (!ready_) return ready_;
+    const std::string& folder = pending_->temporary.Name();
+    if (!inside_) {
+        // A new folder opens to all as a new file does; an empty folder
+        // made meanwhile is replaced, one with files in it left alone.
+        chmod(folder.c_str(), 0755);
+        if (rename(folder.c_str(), path_.c_str()) != 0)
+            return CannotWrite(path_, std::strerror(errno));
+        names_.clear();
+        return {};
+    }
+    for (std::size_t k = 0; k < names_.size(); ++k) {
+        const std::string to = path_ + "/" + names_[k];
+        if (rename((folder + "/" + names_[k]).c_str(), to.c_str()) != 0)
+            return CannotWrite(to, std::strerror(errno));
+        names_[k].clear();
+    }
+    names_.clear();
+    return {};
 }
 
 void Replay(const CanvasCall& call, Canvas& canvas) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "canvas/PixelCanvas.h"
 #include "canvas/RecordingCanvas.h"
@@ -17,12 +19,44 @@ namespace zirkota {
 // written as it is, never replaced. "-" is standard output.
 Status WriteFileAtomically(const std::string& path, const std::string& contents);
 
+// A folder of files that appears whole or not at all. The files are written
+// into a temporary folder: beside `path` when no folder is there yet, then
+// renamed into place in one step; inside the folder when it exists, then
+// each renamed over its namesake, so that files of other names stay. Ended
+// without Commit, or by a signal once RemoveTemporaryFileOnSignals is in
+// force, the temporary folder goes with all it holds. Folders above `path`
+// that are missing are made first, and stay.
+class FolderOutput {
+  public:
+    explicit FolderOutput(const std::string& path);
+    ~FolderOutput();
+    FolderOutput(const FolderOutput&) = delete;
+    FolderOutput& operator=(const FolderOutput&) = delete;
+
+    // Why the folder cannot be written, once made; empty when it can.
+    const Status& Ready() const { return ready_; }
+    // Writes the file `name` (no folder in it) into the temporary folder.
+    Status Write(const std::string& name, const std::string& contents);
+    // Puts the files written into the folder at `path`.
+    Status Commit();
+
+  private:
+    struct Pending;
+    std::string path_;
+    bool inside_ = false;  // the temporary folder lies inside an existing one
+    Status ready_;
+    std::unique_ptr<Pending> pending_;
+    std::vector<std::string> names_;
+};
+
 // The whole of a file, or why it cannot be read ("cannot read NAME: Is a
 // directory").
 Expected<std::string> ReadWholeFile(const std::string& path);
 
 // The canvas as an 8-bit RGB PNG file, written the same way.
 Status WritePng(const PixelCanvas& canvas, const std::string& path);
+// The canvas as the PNG file `name` of a folder being written.
+Status WritePng(const PixelCanvas& canvas, FolderOutput& folder, const std::string& name);
 
 // From now on SIGINT, SIGTERM, SIGHUP and SIGPIPE remove every temporary
 // file being written, by any thread, before they end the process as they

@@ -16,7 +16,6 @@
 #include "canvas/SvgCanvas.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
-#include "outputs/Animation.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
 #include "outputs/FileOutput.h"
@@ -27,6 +26,7 @@
 #include "outputs/Overlay.h"
 #include "outputs/PathSvg.h"
 #include "outputs/Refusal.h"
+#include "outputs/RunAnimation.h"
 #include "outputs/Worksheet.h"
 #include "render/StateDump.h"
 #include "run/ErrorText.h"
@@ -218,41 +218,28 @@ int WriteMechanismSvg(const RenderOptions& options) {
 // The picture after each of the run's 301 ticks, as the window shows it.
 int WriteAnimation(const RenderOptions& options) {
     const bool gif = options.output == RenderOptions::Output::Gif;
+    if (!gif && options.file == "-") {
+        Say("--frames needs a folder; - (standard output) holds one file");
+        return kUsage;
+    }
     CommandEntries entries(options, false);
-    PixelCanvas pixels;
-    HeadlessRun run(entries.texts, pixels);
-    const std::filesystem::path folder = options.file;
-    GifAnimation animation(pixels.Width(), pixels.Height());
     try {
-        if (!run.Go()) return ReportRefusal(entries, run.State());
-        if (!gif) {
-            std::error_code error;
-            std::filesystem::create_directories(folder, error);
-            if (error)
-                return Written(
-                    Status::Failure("cannot make " + options.file + ": " + error.message()));
-        }
-        for (int frame = 0; run.Tick(); ++frame) {
-            if (gif) {
-                if (const Status added = animation.AddFrame(pixels); !added) {
-                    Say(added.Error());
-                    return kInternal;
-                }
-            } else if (const int status =
-                           Written(WritePng(pixels, (folder / FrameFileName(frame)).string()));
-                       status != kDone) {
-                return status;
-            }
+        const AnimationOutcome outcome = WriteRunAnimation(
+            entries.texts, gif ? AnimationKind::Gif : AnimationKind::Frames, options.file);
+        switch (outcome.result) {
+            case AnimationOutcome::Result::Refused:
+                return ReportRefusal(entries, outcome.state);
+            case AnimationOutcome::Result::CannotEncode:
+                Say(outcome.failure);
+                return kInternal;
+            case AnimationOutcome::Result::CannotWrite:
+                return Written(Status::Failure(outcome.failure));
+            default:
+                return kDone;
         }
     } catch (const FloatingPointError& error) {
         return ReportError(error);
     }
-    if (!gif) return kDone;
-    if (const Status finished = animation.Finish(); !finished) {
-        Say(finished.Error());
-        return kInternal;
-    }
-    return Written(WriteFileAtomically(options.file, animation.Bytes()));
 }
 
 int WriteWorksheet(const RenderOptions& options) {
