@@ -29,7 +29,7 @@ struct AnimationWatch {
 struct AnimationOutcome {
     enum class Result { Written, Refused, Cancelled, CannotEncode, CannotWrite };
     Result result = Result::Written;
-    std::string failure;  // why, for CannotEncode and CannotWrite
+    std::string failure;   // why, for CannotEncode and CannotWrite
     MechanismState state;  // as GO left it, for Refused
 };
 

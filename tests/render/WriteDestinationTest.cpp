@@ -131,5 +131,35 @@ TEST(WriteDestinationTest, ADeviceIsWrittenIntoAndStaysADevice) {
     fs::remove_all(dir);
 }
 
+// A replaced file keeps its mode; as an editor's save does, the name gets a
+// new file, so a second hard link keeps the old contents.
+TEST(WriteDestinationTest, AReplacedFileKeepsItsModeAndOtherLinksTheOldContents) {
+    const auto dir = ScratchDir("mode");
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        const fs::path file = dir / "table.csv";
+        WriteFile(file, "old");
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        const Outcome run = RunRender("--kinematics-csv " + Quote(file));
+        EXPECT_EQ(run.status, 0) << run.err;
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_NE(ReadFile(file), "old");
+        fs::remove(file);
+    }
+    ASSERT_EQ(RunRender("--kinematics-csv " + Quote(dir / "new.csv")).status, 0);
+    struct stat made {};
+    ASSERT_EQ(stat((dir / "new.csv").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0644u);
+
+    WriteFile(dir / "linked.csv", "old");
+    fs::create_hard_link(dir / "linked.csv", dir / "other-name.csv");
+    ASSERT_EQ(RunRender("--kinematics-csv " + Quote(dir / "linked.csv")).status, 0);
+    EXPECT_EQ(ReadFile(dir / "other-name.csv"), "old");
+    EXPECT_EQ(fs::hard_link_count(dir / "linked.csv"), 1u);
+    ExpectOnly(dir, 3);
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace zirkota
