@@ -20,6 +20,7 @@
 
 #include "canvas/PngWriter.h"
 #include "outputs/FileOutputTestHook.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -332,7 +333,7 @@ Status WriteFileAtomically(const std::string& path, const std::string& contents)
     return ReplaceFile(destination->path, path, contents);
 }
 
-Expected<std::string> ReadWholeFile(const std::string& path) {
+Expected<std::string> ReadWholeFile(const std::string& path, std::size_t most) {
     auto failure = [&](int error) {
         return Expected<std::string>::Failure("cannot read " + path + ": " + std::strerror(error));
     };
@@ -341,7 +342,14 @@ Expected<std::string> ReadWholeFile(const std::string& path) {
     std::string text;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, got);
+        if (text.size() > most) {
+            std::fclose(file);
+            return Expected<std::string>::Failure(
+                text::Format(text::Id::ReadFileTooLarge, {path, std::to_string(most)}));
+        }
+    }
     // A folder opens but does not read; neither does a file the kernel refuses.
     const int error = std::ferror(file) ? errno : 0;
     std::fclose(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,8 +51,10 @@ class FolderOutput {
 };
 
 // The whole of a file, or why it cannot be read ("cannot read NAME: Is a
-// directory").
-Expected<std::string> ReadWholeFile(const std::string& path);
+// directory"); one of more than `most` bytes is refused once that many are
+// read, so that an endless device ends too.
+Expected<std::string> ReadWholeFile(const std::string& path,
+                                    std::size_t most = static_cast<std::size_t>(-1));
 
 // The canvas as an 8-bit RGB PNG file, written the same way.
 Status WritePng(const PixelCanvas& canvas, const std::string& path);

@@ -26,6 +26,7 @@
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PrintableText.h"
 #include "run/ErrorText.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
@@ -340,7 +341,7 @@ void PictureMenu::EndSave(const std::string& path, const std::string& failure) {
 void PictureMenu::ReportFailure(const std::string& failure) {
     if (failure.empty()) return;
     const std::string text = ErrorBoxText(failure);
-    std::fprintf(stderr, "zirkota: %s\n", text.c_str());
+    SayLine(stderr, "zirkota", text);
     form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(text));
 }
 

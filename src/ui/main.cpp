@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "form/ExitStatus.h"
+#include "outputs/PrintableText.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
 #include "ui/CommandLine.h"
@@ -39,7 +40,8 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
 int main(int argc, char* argv[]) {
     const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
-        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(), zirkota::kWindowUsage);
+        zirkota::SayLine(stderr, "zirkota", options.Error());
+        std::fputs(zirkota::kWindowUsage, stderr);
         return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {

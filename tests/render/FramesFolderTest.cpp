@@ -26,9 +26,11 @@ std::size_t CountIn(const fs::path& dir) {
 
 TEST(FramesFolderTest, StandardOutputIsRefusedForAFolder) {
     const auto dir = ScratchDir("frames-dash");
-    const Outcome run = RunCommand("cd " + Quote(dir) + " && " + Quote(ZIRKOTA_RENDER) + " --frames -");
+    const Outcome run =
+        RunCommand("cd " + Quote(dir) + " && " + Quote(ZIRKOTA_RENDER) + " --frames -");
     EXPECT_EQ(run.status, 64);
-    EXPECT_NE(run.err.find("zirkota-render: --frames needs a folder"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("zirkota-render: --frames needs a folder"), std::string::npos)
+        << run.err;
     EXPECT_EQ(CountIn(dir), 0u);
 }
 
@@ -39,10 +41,9 @@ TEST(FramesFolderTest, AFullDiskLeavesNoFrame) {
         GTEST_SKIP() << "no mount namespace for a small file system here";
     const auto dir = ScratchDir("frames-full");
     fs::create_directories(dir / "disk");
-    const std::string script = "mount -t tmpfs -o size=200k none " + Quote(dir / "disk") + " && " +
-                               Quote(ZIRKOTA_RENDER) + " --frames " +
-                               Quote(dir / "disk" / "frames") + "; echo $?; ls -A " +
-                               Quote(dir / "disk");
+    const std::string script =
+        "mount -t tmpfs -o size=200k none " + Quote(dir / "disk") + " && " + Quote(ZIRKOTA_RENDER) +
+        " --frames " + Quote(dir / "disk" / "frames") + "; echo $?; ls -A " + Quote(dir / "disk");
     const Outcome run = RunCommand("unshare -rm sh -c " + Quote(script));
     EXPECT_EQ(run.out, "73\n");  // the exit status, then nothing in the file system
     const std::string& err = run.err;

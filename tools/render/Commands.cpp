@@ -25,6 +25,7 @@
 #include "outputs/MechanismSvg.h"
 #include "outputs/Overlay.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PrintableText.h"
 #include "outputs/Refusal.h"
 #include "outputs/RunAnimation.h"
 #include "outputs/Worksheet.h"
@@ -32,13 +33,16 @@
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
 namespace {
 
+// Every message on standard error, in one printable line after the
+// program's name.
 void Say(const std::string& text) {
-    std::fprintf(stderr, "zirkota-render: %s\n", text.c_str());
+    SayLine(stderr, "zirkota-render", text);
 }
 
 int ReportError(const FloatingPointError& error) {
@@ -77,7 +81,7 @@ struct CommandEntries {
                   if (traced)
                       PrintLine(stdout, "warning ", text);
                   else
-                      PrintLine(stderr, "zirkota-render: warning: ", text);
+                      Say("warning: " + text);
               },
               traced ? TextEntries::Report(
                            [](const std::string& line) { PrintLine(stdout, "", line); })
@@ -106,15 +110,19 @@ Applied Apply(const RenderOptions& options) {
     }
 }
 
-// The list of a worksheet or overlay, or the exit status 66 with the reason.
+// The list of a worksheet or overlay, or why it cannot be used: it cannot
+// be read, or it is beyond the limits of a list (the exit status 66).
 Expected<std::string> ReadList(const std::string& name) {
-    Expected<std::string> text = ReadWholeFile(name);
+    Expected<std::string> text = ReadWholeFile(name, kMostListBytes);
+    if (text && CountEntryLines(*text) > kMostListedCurves)
+        text = Expected<std::string>::Failure(
+            text::Format(text::Id::ListTooLong, {name, std::to_string(kMostListedCurves)}));
     if (!text) Say(text.Error());
     return text;
 }
 
 void PrintMessages(const std::vector<std::string>& messages) {
-    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+    for (const std::string& message : messages) Say(message);
 }
 
 // Writes the document `draw` makes of the accepted entries. Each failure
@@ -219,7 +227,7 @@ int WriteMechanismSvg(const RenderOptions& options) {
 int WriteAnimation(const RenderOptions& options) {
     const bool gif = options.output == RenderOptions::Output::Gif;
     if (!gif && options.file == "-") {
-        Say("--frames needs a folder; - (standard output) holds one file");
+        Say(std::string(text::Get(text::Id::FramesNeedAFolder)));
         return kUsage;
     }
     CommandEntries entries(options, false);
@@ -243,6 +251,12 @@ int WriteAnimation(const RenderOptions& options) {
 }
 
 int WriteWorksheet(const RenderOptions& options) {
+    // The PDF's words are UTF-8: a title given otherwise is refused, a
+    // list's name of another encoding shown with replacement characters.
+    if (!IsUtf8(options.title)) {
+        Say(text::Format(text::Id::TitleNotUtf8, {options.title}));
+        return kUsage;
+    }
     const Expected<std::string> list = ReadList(options.entries);
     if (!list) return kNoInput;
     WorksheetOptions sheetOptions;
@@ -250,9 +264,10 @@ int WriteWorksheet(const RenderOptions& options) {
     sheetOptions.stroke = options.stroke;
     sheetOptions.pdf = options.pdf;
     sheetOptions.page = options.page;
-    sheetOptions.title = options.title.empty()
-                             ? std::filesystem::path(options.entries).filename().string()
-                             : options.title;
+    sheetOptions.title =
+        options.title.empty()
+            ? WithReplacementCharacters(std::filesystem::path(options.entries).filename().string())
+            : options.title;
     const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
     PrintMessages(sheet.messages);
     if (!sheet.document)  // the PDF's failure is among the messages

@@ -7,6 +7,7 @@
 
 #include "form/ExitStatus.h"
 #include "outputs/FileOutput.h"
+#include "outputs/PrintableText.h"
 #include "render/Commands.h"
 #include "render/RenderOptions.h"
 
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Expected<RenderOptions> options = ParseRenderOptions(args);
     if (!options) {
-        std::fprintf(stderr, "zirkota-render: %s\n%s", options.Error().c_str(),
-                     RenderUsage().c_str());
+        SayLine(stderr, "zirkota-render", options.Error());
+        std::fputs(RenderUsage().c_str(), stderr);
         return kUsage;
     }
     // A write cut short by Ctrl+C or a kill leaves no temporary file behind.
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         std::fputs("zirkota-render: out of memory\n", stderr);
         return kNoMemory;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zirkota-render: internal error: %s\n", e.what());
+        SayLine(stderr, "zirkota-render", std::string("internal error: ") + e.what());
         return kInternal;
     }
 }
