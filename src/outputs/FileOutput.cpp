@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -184,6 +185,16 @@ class PendingTemporary {
 
 std::atomic<BeforeRenameHook> beforeRename{nullptr};
 
+// How long a cancellable write sleeps between two looks at its destination
+// and its cancel.
+constexpr int kLookMilliseconds = 20;
+
+std::atomic<WaitingNotice> waitingNotice{nullptr};
+
+bool Cancelled(const WriteWatch& watch) {
+    return watch.cancelled && watch.cancelled();
+}
+
 Status CannotWrite(const std::string& path, const std::string& reason) {
     return Status::Failure("cannot write " + path + ": " + reason);
 }
@@ -212,7 +223,7 @@ namespace {
 // place: the rename stays within one file system and replaces the old file
 // in one step. The temporary is removed before `pending` frees its slot.
 Status ReplaceFile(const std::string& path, const std::string& shownName,
-                   const std::string& contents) {
+                   const std::string& contents, const WriteWatch& watch) {
     const PendingTemporary pending(path + ".tmp.XXXXXX");
     const int fd = pending.Descriptor();
     if (fd < 0) return CannotWrite(shownName, pending.Failure());
@@ -237,8 +248,10 @@ Status ReplaceFile(const std::string& path, const std::string& shownName,
     if (const BeforeRenameHook hook = beforeRename.load()) hook(temporary.c_str());
     const bool flushed = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     const bool closed = std::fclose(file) == 0;
-    if (!flushed || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
+    // A write cancelled meanwhile leaves the old file as it was.
+    const bool cancelled = flushed && closed && Cancelled(watch);
+    if (!flushed || !closed || cancelled || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(cancelled ? ECANCELED : errno);
         std::remove(temporary.c_str());
         return CannotWrite(shownName, reason);
     }
@@ -258,13 +271,62 @@ bool WriteAll(int fd, const std::string& contents) {
     return true;
 }
 
+// Opens a destination that is there, for writing into it. A FIFO that no
+// program reads yet is waited for: told once, then in one blocking open that
+// a signal ends, or, when the write can be cancelled, in looks that end with
+// the cancel. -1 with errno (ECANCELED) when it cannot be opened.
+int OpenInPlace(const std::string& path, const std::string& shownName, const WriteWatch& watch) {
+    int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0 || errno != ENXIO) return fd;
+    if (const WaitingNotice notice = waitingNotice.load()) notice(shownName, Waiting::ForReader);
+    if (!watch.cancelled) {
+        do fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        while (fd < 0 && errno == EINTR);
+        return fd;
+    }
+    while (!Cancelled(watch)) {
+        fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0 || errno != ENXIO) return fd;
+        poll(nullptr, 0, kLookMilliseconds);
+    }
+    errno = ECANCELED;
+    return -1;
+}
+
+// Writes all of `contents` to a descriptor opened without blocking, waiting
+// while the reader is slow, until the cancel.
+bool WriteAllUnlessCancelled(int fd, const std::string& contents, const WriteWatch& watch) {
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        if (Cancelled(watch)) {
+            errno = ECANCELED;
+            return false;
+        }
+        const ssize_t n = write(fd, contents.data() + done, contents.size() - done);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+            pollfd ready{fd, POLLOUT, 0};
+            poll(&ready, 1, kLookMilliseconds);
+            continue;
+        }
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 // Opens what is there and writes into it: a device, a pipe or a terminal
 // cannot be replaced by a file without breaking it.
 Status WriteInPlace(const std::string& path, const std::string& shownName,
-                    const std::string& contents) {
-    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                    const std::string& contents, const WriteWatch& watch) {
+    const int fd = OpenInPlace(path, shownName, watch);
     if (fd < 0) return CannotWrite(shownName, std::strerror(errno));
-    const bool written = WriteAll(fd, contents);
+    bool written = false;
+    if (watch.cancelled) {
+        written = WriteAllUnlessCancelled(fd, contents, watch);
+    } else {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        written = WriteAll(fd, contents);
+    }
     const int error = errno;
     if (close(fd) != 0 && written) return CannotWrite(shownName, std::strerror(errno));
     if (!written) return CannotWrite(shownName, std::strerror(error));
@@ -324,20 +386,49 @@ Expected<Destination> DestinationOf(const std::string& path) {
 
 }  // namespace
 
-Status WriteFileAtomically(const std::string& path, const std::string& contents) {
+void SetWaitingNotice(WaitingNotice notice) {
+    waitingNotice.store(notice);
+}
+
+Status WriteFileAtomically(const std::string& path, const std::string& contents,
+                           const WriteWatch& watch) {
     if (path == "-") return WriteStandardOutput(contents);
     const Expected<Destination> destination = DestinationOf(path);
     if (!destination) return CannotWrite(path, destination.Error());
     if (destination->how == Destination::How::InPlace)
-        return WriteInPlace(destination->path, path, contents);
-    return ReplaceFile(destination->path, path, contents);
+        return WriteInPlace(destination->path, path, contents, watch);
+    return ReplaceFile(destination->path, path, contents, watch);
 }
+
+namespace {
+
+// Opens a file to read; a FIFO that no program has opened to write yet is
+// told once and waited for, the wait ended by a signal.
+std::FILE* OpenForReading(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+        return std::fopen(path.c_str(), "rb");
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    pollfd ready{fd, POLLIN, 0};
+    if (poll(&ready, 1, 0) == 0) {
+        if (const WaitingNotice notice = waitingNotice.load()) notice(path, Waiting::ForWriter);
+        while (poll(&ready, 1, -1) < 0 && errno == EINTR) {
+        }
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "rb");
+    if (!file) close(fd);
+    return file;
+}
+
+}  // namespace
 
 Expected<std::string> ReadWholeFile(const std::string& path, std::size_t most) {
     auto failure = [&](int error) {
         return Expected<std::string>::Failure("cannot read " + path + ": " + std::strerror(error));
     };
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = OpenForReading(path);
     if (!file) return failure(errno);
     std::string text;
     char buffer[65536];

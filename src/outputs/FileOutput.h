@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,24 @@ namespace zirkota {
 // followed and its target replaced so, the link staying a link; anything
 // else (a device such as /dev/null, a FIFO, /dev/stdout) is opened and
 // written as it is, never replaced. "-" is standard output.
-Status WriteFileAtomically(const std::string& path, const std::string& contents);
+//
+// A FIFO that no program reads yet is waited for, and told once to the
+// notice of SetWaitingNotice. `watch.cancelled`, when given, is asked while
+// the write waits (for a reader, or for a slow one to take more) and before
+// a replacing rename: once it says true, the write ends at once, "cannot
+// write NAME: Operation canceled", and a replaced file stays as it was.
+struct WriteWatch {
+    std::function<bool()> cancelled;
+};
+Status WriteFileAtomically(const std::string& path, const std::string& contents,
+                           const WriteWatch& watch = {});
+
+// Called with the name when a write starts to wait for a program to read a
+// FIFO, or a read for one to write it (once each); null, the default, tells
+// nothing.
+enum class Waiting { ForReader, ForWriter };
+using WaitingNotice = void (*)(const std::string& path, Waiting waiting);
+void SetWaitingNotice(WaitingNotice notice);
 
 // A folder of files that appears whole or not at all. The files are written
 // into a temporary folder: beside `path` when no folder is there yet, then
@@ -52,7 +70,8 @@ class FolderOutput {
 
 // The whole of a file, or why it cannot be read ("cannot read NAME: Is a
 // directory"); one of more than `most` bytes is refused once that many are
-// read, so that an endless device ends too.
+// read, so that an endless device ends too. A FIFO no program writes yet is
+// waited for, as a write waits for a reader.
 Expected<std::string> ReadWholeFile(const std::string& path,
                                     std::size_t most = static_cast<std::size_t>(-1));
 

@@ -54,7 +54,10 @@ AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const
     if (const Status finished = animation.Finish(); !finished)
         return Failed(Result::CannotEncode, finished);
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
-    const Status written = WriteFileAtomically(path, animation.Bytes());
+    // A slow destination (a FIFO no program reads yet) is waited for only
+    // until the cancel.
+    const Status written = WriteFileAtomically(path, animation.Bytes(), {watch.cancelled});
+    if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
     return written ? AnimationOutcome{} : Failed(Result::CannotWrite, written);
 }
 

@@ -10,6 +10,7 @@
 #include "outputs/PrintableText.h"
 #include "render/Commands.h"
 #include "render/RenderOptions.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ int main(int argc, char** argv) {
     }
     // A write cut short by Ctrl+C or a kill leaves no temporary file behind.
     RemoveTemporaryFileOnSignals();
+    // A FIFO with no program at its other end is waited for, not in silence.
+    SetWaitingNotice([](const std::string& path, Waiting waiting) {
+        SayLine(stderr, "zirkota-render",
+                text::Format(waiting == Waiting::ForReader ? text::Id::WaitingForReader
+                                                           : text::Id::WaitingForWriter,
+                             {path}));
+    });
     // Failures to write are reported where they happen (73); what arrives
     // here is the program's own failure.
     try {
