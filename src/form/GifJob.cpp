@@ -22,7 +22,8 @@ void GifJob::Run(const AcceptedEntries& entries) {
     try {
         TextEntries texts = entries.Entries();
         const AnimationWatch watch{[this] { return cancelled_.load(); },
-                                   [this](int frames) { framesDone_.store(frames); }};
+                                   [this](int frames) { framesDone_.store(frames); },
+                                   [this] { waiting_.store(true); }};
         const AnimationOutcome outcome = WriteRunAnimation(texts, AnimationKind::Gif, path_, watch);
         if (outcome.result == AnimationOutcome::Result::Refused)
             failure_ = "the entries were refused";

@@ -279,6 +279,7 @@ int OpenInPlace(const std::string& path, const std::string& shownName, const Wri
     int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0 || errno != ENXIO) return fd;
     if (const WaitingNotice notice = waitingNotice.load()) notice(shownName, Waiting::ForReader);
+    if (watch.waiting) watch.waiting();
     if (!watch.cancelled) {
         do fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         while (fd < 0 && errno == EINTR);

@@ -25,8 +25,11 @@ namespace zirkota {
 // the write waits (for a reader, or for a slow one to take more) and before
 // a replacing rename: once it says true, the write ends at once, "cannot
 // write NAME: Operation canceled", and a replaced file stays as it was.
+// `watch.waiting`, when given, is told once that the write starts to wait
+// for a reader.
 struct WriteWatch {
     std::function<bool()> cancelled;
+    std::function<void()> waiting;
 };
 Status WriteFileAtomically(const std::string& path, const std::string& contents,
                            const WriteWatch& watch = {});

@@ -56,7 +56,8 @@ AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
     // A slow destination (a FIFO no program reads yet) is waited for only
     // until the cancel.
-    const Status written = WriteFileAtomically(path, animation.Bytes(), {watch.cancelled});
+    const Status written =
+        WriteFileAtomically(path, animation.Bytes(), {watch.cancelled, watch.waiting});
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
     return written ? AnimationOutcome{} : Failed(Result::CannotWrite, written);
 }

@@ -24,6 +24,8 @@ struct AnimationWatch {
     std::function<bool()> cancelled;
     // Told the number of frames drawn so far, after each one.
     std::function<void(int frames)> progress;
+    // Told once the file waits for a program to read it (a FIFO).
+    std::function<void()> waiting;
 };
 
 struct AnimationOutcome {

@@ -31,6 +31,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/PrintableText.h"
 #include "run/ErrorText.h"
+#include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
 #include "ui/PlotsWindow.h"
@@ -260,6 +261,16 @@ QString PictureMenu::PictureName() const {
 void PictureMenu::PollGif() {
     if (!gif_) return;
     if (progress_ && !gif_->Cancelled()) progress_->setValue(gif_->FramesDone());
+    // Made, it waits for a program to read its FIFO: said in the box, whose
+    // Cancel still ends it.
+    if (progress_ && gif_->WaitingForReader() && !gif_->Cancelled()) {
+        const QString waiting = Text(text::Get(text::Id::GifWaitingForReader));
+        if (progress_->windowTitle() != waiting) {
+            progress_->setWindowTitle(waiting);
+            progress_->setLabelText(Text(text::Format(text::Id::WaitingForReaderInWindow,
+                                                      {std::string_view(gif_->Path())})));
+        }
+    }
     if (gif_->Finished()) EndGif();
 }
 
@@ -317,12 +328,12 @@ void PictureMenu::ShowKinematicsPlots() {
     const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
     if (!state) return ReportFailure(state.Error());
     try {
-        plots_ = new PlotsWindow(
-            form_, *state, CurveName(*state, "-plots"),
-            [this](const std::string& path, const Expected<std::string>& contents) {
-                if (!contents) return EndSave(path, contents.Error());
-                StartWrite(path, *contents);
-            });
+        plots_ =
+            new PlotsWindow(form_, *state, CurveName(*state, "-plots"),
+                            [this](const std::string& path, const Expected<std::string>& contents) {
+                                if (!contents) return EndSave(path, contents.Error());
+                                StartWrite(path, *contents);
+                            });
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }

@@ -15,12 +15,18 @@ TEST(PrintableTextTest, ChecksReplacesAndEscapesByteForByte) {
     };
     const Case cases[] = {
         {"plain", true, "plain", "plain"},
-        {"Le\xc3\xa7on \xe2\x80\x94 \xf0\x9f\x8e\xa1", true, "Le\xc3\xa7on \xe2\x80\x94 \xf0\x9f\x8e\xa1",
+        {"Le\xc3\xa7on \xe2\x80\x94 \xf0\x9f\x8e\xa1", true,
+         "Le\xc3\xa7on \xe2\x80\x94 \xf0\x9f\x8e\xa1",
          "Le\xc3\xa7on \xe2\x80\x94 \xf0\x9f\x8e\xa1"},
         {"--a\nb\tc\x1b[31m\x7f", true, "--a\nb\tc\x1b[31m\x7f", "--a\\nb\\tc\\x1b[31m\\x7f"},
         {std::string("nul\0!", 5), true, std::string("nul\0!", 5), "nul\\x00!"},
         {"Le\xe7on", false, "Le\xef\xbf\xbdon", "Le\\xe7on"},
-        {"\xc2\x9b" "2J", true, "\xc2\x9b" "2J", "\\xc2\\x9b2J"},  // a C1 control
+        {"\xc2\x9b"
+         "2J",
+         true,
+         "\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},                                               // a C1 control
         {"\xc0\xaf", false, "\xef\xbf\xbd\xef\xbf\xbd", "\\xc0\\xaf"},  // overlong
         {"\xed\xa0\x80", false, "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", "\\xed\\xa0\\x80"},
         {"\xf4\x90\x80\x80", false,  // beyond U+10FFFF
