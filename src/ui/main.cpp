@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "form/ExitStatus.h"
+#include "form/WindowCommandLine.h"
 #include "outputs/PrintableText.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
-#include "ui/CommandLine.h"
 #include "ui/ImageTransfer.h"
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
@@ -41,11 +41,11 @@ int main(int argc, char* argv[]) {
     const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
         zirkota::SayLine(stderr, "zirkota", options.Error());
-        std::fputs(zirkota::kWindowUsage, stderr);
+        std::fputs(zirkota::WindowUsage().c_str(), stderr);
         return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {
-        std::fputs(zirkota::kWindowUsage, stdout);
+        std::fputs(zirkota::WindowUsage().c_str(), stdout);
         return 0;
     }
     if (options->action == zirkota::WindowOptions::Action::Version) {
