@@ -468,28 +468,27 @@ struct FolderOutput::Pending {
 };
 
 FolderOutput::FolderOutput(const std::string& path) : path_(path) {
+    // "frames/" names the folder "frames".
+    while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
     struct stat status {};
-    if (stat(path.c_str(), &status) == 0) {
+    if (stat(path_.c_str(), &status) == 0) {
         if (!S_ISDIR(status.st_mode)) {
-            ready_ = CannotWrite(path, std::strerror(ENOTDIR));
+            ready_ = CannotWrite(path_, std::strerror(ENOTDIR));
             return;
         }
         inside_ = true;
     } else {
         std::error_code error;
-        const std::string above = FolderOf(path);
+        const std::string above = FolderOf(path_);
         std::filesystem::create_directories(above, error);
         if (error) {
             ready_ = Status::Failure("cannot make " + above + ": " + error.message());
             return;
         }
     }
-    std::string pattern = path;
-    while (pattern.size() > 1 && pattern.back() == '/') pattern.pop_back();
-    pattern += inside_ ? "/.frames.tmp.XXXXXX" : ".tmp.XXXXXX";
-    pending_ = std::make_unique<Pending>(pattern);
+    pending_ = std::make_unique<Pending>(path_ + (inside_ ? "/.frames.tmp.XXXXXX" : ".tmp.XXXXXX"));
     if (pending_->temporary.Descriptor() < 0)
-        ready_ = CannotWrite(path, pending_->temporary.Failure());
+        ready_ = CannotWrite(path_, pending_->temporary.Failure());
 }
 
 FolderOutput::~FolderOutput() {
