@@ -133,8 +133,7 @@ void PlotsWindow::Save(const QString& title, const FileKind& kind,
         AskSavePath(this, title, fileStem_ + QLatin1Char('.') + kind.suffix, {kind});
     if (!target) return;
     const Expected<std::string> written = document(state, options);
-    endSave_(target->path, written ? WriteFileAtomically(target->path, *written)
-                                   : Status::Failure(written.Error()));
+    endSave_(target->path, written);
 }
 
 }  // namespace zirkota
