@@ -190,7 +190,7 @@ int RenderFrame(const RenderOptions& options) {
 int PrintFacts(const RenderOptions& options) {
     const Applied applied = Apply(options);
     if (applied.status != kDone) return applied.status;
-    std::fputs(FactsText(FactsOf(applied.state)).c_str(), stdout);
+    std::fputs(FactsText(FactsOf(applied.state, options.l1, options.l2)).c_str(), stdout);
     return kDone;
 }
 
