@@ -109,8 +109,8 @@ CurveRecognition RecogniseCurve(const MechanismState& state, std::string_view l1
     else if (absA == absB)
         result.curveClass = CurveClass::kCurtate;
     else
-        result.curveClass = (crankAgainstArm > 0) == (absA > absB) ? CurveClass::kLooped
-                                                                  : CurveClass::kCurtate;
+        result.curveClass =
+            (crankAgainstArm > 0) == (absA > absB) ? CurveClass::kLooped : CurveClass::kCurtate;
     result.name = NameOf(a, b, relations);
 
     // The point names the entries just miss: the arm that would give each,
@@ -199,19 +199,19 @@ std::string CurveNameText(const NamedCurve& name) {
             if (name.roseQ == 1 && name.roseP == 3) return get(Id::CurveTrifolium);
             if (name.roseQ == 1 && name.roseP == 2) return get(Id::CurveQuadrifolium);
             if (name.roseQ == 2 && name.roseP == 1) return get(Id::CurveDurerFolium);
-            return text::Format(Id::CurveRose, {(name.roseP == 1 ? "" : std::to_string(name.roseP)) +
-                                                    "θ" +
-                                                    (name.roseQ == 1 ? "" : "/" + std::to_string(name.roseQ))});
+            return text::Format(Id::CurveRose,
+                                {(name.roseP == 1 ? "" : std::to_string(name.roseP)) + "θ" +
+                                 (name.roseQ == 1 ? "" : "/" + std::to_string(name.roseQ))});
     }
     return "";
 }
 
 std::string RecognitionNameText(const CurveRecognition& recognition) {
     if (!recognition.closeTo) return CurveNameText(recognition.name);
-    return text::Format(text::Id::CurveCloseTo,
-                        {CurveNameText(*recognition.closeTo),
-                         ScientificText(Extended{recognition.armMiss}, 2),
-                         ScientificText(Extended{recognition.pixelMiss}, 2)});
+    return text::Format(
+        text::Id::CurveCloseTo,
+        {CurveNameText(*recognition.closeTo), ScientificText(Extended{recognition.armMiss}, 2),
+         ScientificText(Extended{recognition.pixelMiss}, 2)});
 }
 
 namespace {

@@ -41,7 +41,7 @@ enum class CurveKind {
     kCircle,
     kEllipse,
     kCardanLine,
-    kEpicycloid,  // named for 1, 2 and 5 cusps
+    kEpicycloid,   // named for 1, 2 and 5 cusps
     kHypocycloid,  // named for 3 and 4 cusps
     kConvexLimacon,
     kDimpledLimacon,
@@ -52,8 +52,8 @@ enum class CurveKind {
 
 struct NamedCurve {
     CurveKind kind = CurveKind::kNone;
-    std::int64_t cusps = 0;                 // of an epicycloid or hypocycloid
-    std::int64_t roseP = 0, roseQ = 1;      // |n| = p/q of a rose
+    std::int64_t cusps = 0;             // of an epicycloid or hypocycloid
+    std::int64_t roseP = 0, roseQ = 1;  // |n| = p/q of a rose
     bool operator==(const NamedCurve&) const = default;
 };
 
@@ -66,7 +66,7 @@ struct SecondTrain {
 struct CurveRecognition {
     CurveClass curveClass = CurveClass::kCurtate;
     std::int64_t lobes = 0;  // |v'|; none for the translation
-    NamedCurve name;          // what the entries give exactly
+    NamedCurve name;         // what the entries give exactly
     // A named curve whose condition the entries miss by less than half a
     // pixel of the drawing: the arm would be `armMiss` shorter for it.
     std::optional<NamedCurve> closeTo;

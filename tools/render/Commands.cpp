@@ -17,6 +17,7 @@
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
 #include "outputs/Animation.h"
+#include "outputs/CurveDesign.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
 #include "outputs/FileOutput.h"
@@ -307,6 +308,21 @@ int WriteKinematicsSvg(const RenderOptions& options) {
         options, [&](const MechanismState& state) { return KinematicsSvgDocument(state, figure); });
 }
 
+// The entries that give the wished curve, one "v w l1 l2" line each.
+int PrintDesign(const RenderOptions& options) {
+    const Expected<DesignSpec> spec = ParseDesignSpec(options.file);
+    if (!spec) {
+        Say(spec.Error());
+        return kUsage;
+    }
+    const std::vector<DesignCandidate> candidates = DesignCurves(*spec);
+    if (candidates.empty())
+        return Refused("no train with at most " + std::to_string(spec->turns) +
+                       " crank turns gives that curve");
+    std::fputs(DesignListText(candidates).c_str(), stdout);
+    return kDone;
+}
+
 using Output = RenderOptions::Output;
 
 // clang-format off
@@ -362,6 +378,14 @@ constexpr RenderOutput kOutputs[] = {
      "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
      "                       instant centre, centrodes, inflection and osculating circles\n",
      WriteKinematicsSvg},
+    {"--design", Output::Design, true, 0,
+     "--design SPEC\n",
+     "  --design SPEC        the entries whose path is the curve SPEC describes, one\n"
+     "                       \"v w l1 l2\" line each, the fewest crank turns first; SPEC:\n"
+     "                       a curve's name (astroid, cardioid, rose, ...), lobes=N,\n"
+     "                       curtate|cusped|looped, inflections|no-inflections,\n"
+     "                       radius=R (default 100), turns=N (default 3)\n",
+     PrintDesign},
 };
 // clang-format on
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Expected.h"
+#include "outputs/NamedCurve.h"
+
+namespace zirkota {
+
+// What a wished curve should look like, from words separated by blanks:
+//   NAME             a named curve ("astroid", "rose"; see NamedCurveKey)
+//   lobes=N          N lobes (1 to 1000)
+//   curtate | cusped | looped
+//   inflections | no-inflections
+//   radius=R         the farthest the tracer gets from the pivot, |l1| + |l2|
+//                    (default 100, up to 10^9)
+//   turns=N          crank turns until the path closes, at most N (1 to 12,
+//                    default 3)
+// Each word at most once; at least a name or lobes=N.
+struct DesignSpec {
+    std::optional<NamedKey> named;
+    std::int64_t lobes = 0;  // 0: any
+    std::optional<CurveClass> kind;
+    std::optional<bool> inflections;
+    double radius = 100;
+    std::int64_t turns = 3;
+};
+
+// The spec, or what is wrong with it in words.
+Expected<DesignSpec> ParseDesignSpec(std::string_view text);
+
+// A proposal: the entries as GO takes them.
+struct DesignCandidate {
+    std::int64_t v = 1, w = 1;
+    std::string l1, l2;
+};
+
+// Every train with at most `turns` crank turns whose path is what the spec
+// asks for, and the second generation of each, each read back through GO
+// and recognised; the fewest crank turns first, then the fewest lobes, at
+// most kMostDesigns. Empty when no train gives such a curve.
+inline constexpr std::size_t kMostDesigns = 30;
+std::vector<DesignCandidate> DesignCurves(const DesignSpec& spec);
+
+// One "v w l1 l2" line each, the list a worksheet reads.
+std::string DesignListText(const std::vector<DesignCandidate>& candidates);
+
+}  // namespace zirkota

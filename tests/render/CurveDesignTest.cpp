@@ -1,0 +1,146 @@
+// Designs read back: every line --design prints, given to GO through
+// --facts, is the curve that was asked for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "RenderProcess.h"
+#include "SampledPath.h"
+
+namespace zirkota {
+namespace {
+
+using namespace testing_render;
+
+std::string Fact(const std::string& facts, const std::string& name) {
+    std::istringstream lines(facts);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + " ", 0) == 0) return line.substr(name.size() + 1);
+    return "<missing>";
+}
+
+struct DesignCase {
+    const char* spec;
+    const char* name;        // the facts' name of every candidate, or nullptr: any
+    long lobes;              // 0: any
+    const char* curveClass;  // nullptr: any
+    int inflections;         // -1: any, 0: none, 1: some
+    double radius;
+    std::size_t least;       // candidates at least
+};
+
+void PrintTo(const DesignCase& c, std::ostream* out) {
+    *out << c.spec;
+}
+
+const DesignCase kDesigns[] = {
+    {"astroid radius=100", "astroid", 4, "cusped", -1, 100, 2},
+    {"lobes=5 looped", nullptr, 5, "looped", -1, 100, 6},
+    {"lobes=5 looped no-inflections turns=1", nullptr, 5, "looped", 0, 100, 2},
+    {"lobes=4 curtate inflections", nullptr, 4, "curtate", 1, 100, 2},
+    {"lobes=3 curtate no-inflections radius=12.5", nullptr, 3, "curtate", 0, 12.5, 2},
+    {"cardioid radius=7", "cardioid", 1, "cusped", -1, 7, 2},
+    {"nephroid", "nephroid", 2, "cusped", -1, 100, 2},
+    {"ranunculoid radius=250", "ranunculoid", 5, "cusped", -1, 250, 2},
+    {"deltoid", "deltoid", 3, "cusped", -1, 100, 2},
+    {"epicycloid lobes=7 turns=1", "epicycloid of 7 cusps", 7, "cusped", -1, 100, 2},
+    {"cardan radius=40", "Cardan's straight line", 2, "cusped", -1, 40, 1},
+    {"ellipse", "ellipse", 2, "curtate", -1, 100, 1},
+    {"dimpled-limacon", "dimpled limaçon", 1, "curtate", 1, 100, 2},
+    {"convex-limacon", "convex limaçon", 1, "curtate", 0, 100, 2},
+    {"looped-limacon", "limaçon with an inner loop", 1, "looped", -1, 100, 2},
+    {"trisectrix", "limaçon trisectrix", 1, "looped", -1, 100, 2},
+    {"trifolium", "trifolium", 3, "looped", -1, 100, 2},
+    {"quadrifolium", "quadrifolium", 4, "looped", -1, 100, 2},
+    {"durer-folium", "Dürer's folium", 2, "looped", -1, 100, 2},
+    {"circle radius=30", "circle", 0, "translation", -1, 30, 1},
+};
+
+class CurveDesignTest : public testing::TestWithParam<DesignCase> {};
+
+TEST_P(CurveDesignTest, EveryCandidateIsTheCurveAskedFor) {
+    const DesignCase& c = GetParam();
+    const Outcome design = RunRender("--design " + Quote(c.spec));
+    ASSERT_EQ(design.status, 0) << design.err;
+    std::istringstream lines(design.out);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        std::istringstream words(line);
+        std::string v, w, l1, l2, extra;
+        ASSERT_TRUE(words >> v >> w >> l1 >> l2) << line;
+        EXPECT_FALSE(words >> extra) << line;
+        const Outcome facts =
+            RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " + l2 + " --facts");
+        ASSERT_EQ(facts.status, 0) << line << facts.err;
+        if (c.name) {
+            EXPECT_EQ(Fact(facts.out, "name"), c.name) << line;
+        }
+        if (c.lobes) {
+            EXPECT_EQ(Fact(facts.out, "lobes"), std::to_string(c.lobes)) << line;
+        }
+        if (c.curveClass) {
+            EXPECT_EQ(Fact(facts.out, "class"), c.curveClass) << line;
+        }
+        if (c.inflections >= 0) {
+            EXPECT_EQ(Fact(facts.out, "inflections") != "0", c.inflections == 1) << line;
+        }
+        const MechanismState state = Accepted(v, w, l1, l2);
+        const double reach = std::fabs(state.l1) + std::fabs(state.l2);
+        EXPECT_LT(std::fabs(reach - c.radius) * state.scale, 1) << line;
+    }
+    EXPECT_GE(count, c.least);
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, CurveDesignTest, testing::ValuesIn(kDesigns),
+                         [](const testing::TestParamInfo<DesignCase>& param) {
+                             return "spec" + std::to_string(param.index);
+                         });
+
+// The two examples of the manual page, as worked out by hand: the astroid's
+// crank is three times its arm, in either generation.
+TEST(CurveDesignTest, ProposesTheAstroidInBothGenerations) {
+    const Outcome design = RunRender("--design 'astroid radius=100'");
+    EXPECT_EQ(design.out, "4 1 75 25\n4 3 25 75\n");
+}
+
+TEST(CurveDesignTest, MakesAGalleryWorksheet) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirkota-design";
+    std::filesystem::create_directories(dir);
+    const Outcome design = RunRender("--design 'lobes=5 looped'");
+    ASSERT_EQ(design.status, 0);
+    WriteFile(dir / "list.txt", design.out);
+    const Outcome sheet = RunRender("--sheet " + Quote((dir / "sheet.svg").string()) +
+                                    " --entries " + Quote((dir / "list.txt").string()));
+    EXPECT_EQ(sheet.status, 0) << sheet.err;
+    EXPECT_NE(ReadFile(dir / "sheet.svg").find("<svg"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CurveDesignTest, RefusesABadSpecWithItsReason) {
+    const struct {
+        const char* spec;
+        int status;
+        const char* message;
+    } kBad[] = {
+        {"bogus", 64, "the design cannot read \"bogus\""},
+        {"lobes=3 lobes=4", 64, "the design names lobes twice"},
+        {"radius=5", 64, "the design needs a curve's name or lobes=N"},
+        {"lobes=0", 64, "cannot read \"lobes=0\""},
+        {"astroid radius=-1", 64, "cannot read \"radius=-1\""},
+        {"turns=13 lobes=2", 64, "cannot read \"turns=13\""},
+        {"astroid looped", 1, "no train with at most 3 crank turns gives that curve"},
+    };
+    for (const auto& bad : kBad) {
+        const Outcome run = RunRender("--design " + Quote(bad.spec));
+        EXPECT_EQ(run.status, bad.status) << bad.spec;
+        EXPECT_EQ(run.out, "") << bad.spec;
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.spec << ": " << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace zirkota
