@@ -28,8 +28,8 @@ std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t leas
 
 std::optional<double> PositiveDecimal(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e9)
         return std::nullopt;
     return value;
@@ -68,8 +68,8 @@ std::string TenThousandths(std::int64_t units) {
 DesignCandidate WithLengths(std::int64_t v, std::int64_t w, const Ratio& ratio, double radius) {
     const std::int64_t g = GreatestCommonDivisor(ratio.arm, ratio.crank);
     const std::int64_t arm = ratio.arm / g, crank = ratio.crank / g;
-    const auto unit = static_cast<std::int64_t>(
-        std::llround(radius * 10000 / static_cast<double>(arm + crank)));
+    const auto unit =
+        static_cast<std::int64_t>(std::llround(radius * 10000 / static_cast<double>(arm + crank)));
     return {v, w, TenThousandths(std::max<std::int64_t>(unit, 1) * crank),
             TenThousandths(std::max<std::int64_t>(unit, 1) * arm)};
 }
@@ -102,18 +102,22 @@ Expected<DesignSpec> ParseDesignSpec(std::string_view text) {
     for (std::string word; words >> word;) {
         const std::size_t equals = word.find('=');
         const std::string key = word.substr(0, equals);
-        const std::string_view value =
-            equals == std::string::npos ? std::string_view() : std::string_view(word).substr(equals + 1);
+        const std::string_view value = equals == std::string::npos
+                                           ? std::string_view()
+                                           : std::string_view(word).substr(equals + 1);
         const bool kindWord = key == "curtate" || key == "cusped" || key == "looped";
         const bool inflectionWord = key == "inflections" || key == "no-inflections";
-        const std::string slot = kindWord ? "kind" : inflectionWord ? "inflections"
+        const std::string slot = kindWord             ? "kind"
+                                 : inflectionWord     ? "inflections"
                                  : NamedCurveKey(key) ? "name"
                                                       : key;
-        if (!seen.insert(slot).second) return Expected<DesignSpec>::Failure("the design names " + slot + " twice");
-        const auto bad = [&] { return Expected<DesignSpec>::Failure("the design cannot read \"" + word + "\""); };
+        if (!seen.insert(slot).second)
+            return Expected<DesignSpec>::Failure("the design names " + slot + " twice");
+        const auto bad = [&] {
+            return Expected<DesignSpec>::Failure("the design cannot read \"" + word + "\"");
+        };
         if (key == "lobes" || key == "turns") {
-            const std::optional<std::int64_t> n =
-                WholeNumber(value, 1, key == "lobes" ? 1000 : 12);
+            const std::optional<std::int64_t> n = WholeNumber(value, 1, key == "lobes" ? 1000 : 12);
             if (!n) return bad();
             (key == "lobes" ? spec.lobes : spec.turns) = *n;
         } else if (key == "radius") {
@@ -123,7 +127,7 @@ Expected<DesignSpec> ParseDesignSpec(std::string_view text) {
         } else if (equals != std::string::npos) {
             return bad();
         } else if (kindWord) {
-            spec.kind = key == "curtate" ? CurveClass::kCurtate
+            spec.kind = key == "curtate"  ? CurveClass::kCurtate
                         : key == "cusped" ? CurveClass::kCusped
                                           : CurveClass::kLooped;
         } else if (inflectionWord) {

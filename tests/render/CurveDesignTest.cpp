@@ -30,7 +30,7 @@ struct DesignCase {
     const char* curveClass;  // nullptr: any
     int inflections;         // -1: any, 0: none, 1: some
     double radius;
-    std::size_t least;       // candidates at least
+    std::size_t least;  // candidates at least
 };
 
 void PrintTo(const DesignCase& c, std::ostream* out) {
@@ -140,6 +140,28 @@ TEST(CurveDesignTest, RefusesABadSpecWithItsReason) {
         EXPECT_EQ(run.out, "") << bad.spec;
         EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.spec << ": " << run.err;
     }
+}
+
+// The map of the family: the key names every named curve once, the entries'
+// marker says their ratios; refused entries write nothing.
+TEST(FamilyMapTest, DrawsTheFamilyWithTheEntriesMarked) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zirkota-map";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "map.svg").string();
+    const Outcome run = RunRender("--v -2 --w 1 --l1 30 --l2 10 --map-svg " + Quote(file));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string svg = ReadFile(file);
+    for (const char* name :
+         {"cardioid", "nephroid", "ranunculoid", "deltoid", "astroid", "Cardan's straight line",
+          "trifolium", "quadrifolium", "Dürer's folium", "limaçon trisectrix"})
+        EXPECT_NE(svg.find(std::string("  ") + name + "</text>"), std::string::npos) << name;
+    EXPECT_NE(svg.find("these entries: i = -2, λ = 3</text>"), std::string::npos);
+    EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+
+    const std::string refused = (dir / "refused.svg").string();
+    EXPECT_EQ(RunRender("--w 0 --map-svg " + Quote(refused)).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(refused));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "outputs/CurveDesign.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
+#include "outputs/FamilyMap.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/KinematicsPlots.h"
@@ -386,6 +387,12 @@ constexpr RenderOutput kOutputs[] = {
      "                       curtate|cusped|looped, inflections|no-inflections,\n"
      "                       radius=R (default 100), turns=N (default 3)\n",
      PrintDesign},
+    {"--map-svg", Output::MapSvg, true, 0,
+     "[ENTRIES] --map-svg FILE\n",
+     "  --map-svg FILE       the whole family of paths as a map of i and |lambda|: curtate,\n"
+     "                       looped and cusped, inflection points, roses, the named\n"
+     "                       curves, and the entries marked\n",
+     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapSvg); }},
 };
 // clang-format on
 
