@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 #include <tuple>
 
+#include "arithmetic/ExtendedMath.h"
+#include "model/EntryConversion.h"
 #include "model/Kinematics.h"
 #include "outputs/Trochoid.h"
 #include "run/HeadlessRun.h"
@@ -26,13 +27,14 @@ std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t leas
     return value;
 }
 
-std::optional<double> PositiveDecimal(std::string_view text) {
-    double value = 0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e9)
+// A radius as the length entries are read (digit by digit in extended
+// precision), so that it means the same on every platform.
+std::optional<Extended> PositiveDecimal(std::string_view text) {
+    if (text.empty() || text.front() == ' ') return std::nullopt;
+    const RealEntry entry = ParseRealEntry(text);
+    if (entry.errorPosition != 0 || !(entry.value > 0) || entry.value > PowerOfTen(9))
         return std::nullopt;
-    return value;
+    return entry.value;
 }
 
 // The arm's length against the crank's, as a fraction of small numbers.
@@ -65,13 +67,12 @@ std::string TenThousandths(std::int64_t units) {
 
 // The lengths in the ratio, exact decimals whose sum is the radius within
 // half a ten-thousandth for each part.
-DesignCandidate WithLengths(std::int64_t v, std::int64_t w, const Ratio& ratio, double radius) {
+DesignCandidate WithLengths(std::int64_t v, std::int64_t w, const Ratio& ratio, Extended radius) {
     const std::int64_t g = GreatestCommonDivisor(ratio.arm, ratio.crank);
     const std::int64_t arm = ratio.arm / g, crank = ratio.crank / g;
-    const auto unit =
-        static_cast<std::int64_t>(std::llround(radius * 10000 / static_cast<double>(arm + crank)));
-    return {v, w, TenThousandths(std::max<std::int64_t>(unit, 1) * crank),
-            TenThousandths(std::max<std::int64_t>(unit, 1) * arm)};
+    const std::int64_t unit = std::max<std::int64_t>(
+        TruncateToInt64(RoundToEven(radius * 10000 / static_cast<Extended>(arm + crank))), 1);
+    return {v, w, TenThousandths(unit * crank), TenThousandths(unit * arm)};
 }
 
 // The candidate read back through GO: whether it is what the spec asks for.
@@ -97,7 +98,10 @@ bool Gives(const DesignSpec& spec, const DesignCandidate& c) {
 
 Expected<DesignSpec> ParseDesignSpec(std::string_view text) {
     DesignSpec spec;
-    std::istringstream words{std::string(text)};
+    // Commas part the words as blanks do, so a spec needs no quotes.
+    std::string spaced(text);
+    std::replace(spaced.begin(), spaced.end(), ',', ' ');
+    std::istringstream words{spaced};
     std::set<std::string> seen;
     for (std::string word; words >> word;) {
         const std::size_t equals = word.find('=');
@@ -121,7 +125,7 @@ Expected<DesignSpec> ParseDesignSpec(std::string_view text) {
             if (!n) return bad();
             (key == "lobes" ? spec.lobes : spec.turns) = *n;
         } else if (key == "radius") {
-            const std::optional<double> r = PositiveDecimal(value);
+            const std::optional<Extended> r = PositiveDecimal(value);
             if (!r) return bad();
             spec.radius = *r;
         } else if (equals != std::string::npos) {

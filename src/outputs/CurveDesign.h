@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic/ExtendedMath.h"
 #include "model/Expected.h"
 #include "outputs/NamedCurve.h"
 
 namespace zirkota {
 
-// What a wished curve should look like, from words separated by blanks:
+// What a wished curve should look like, from words separated by blanks or
+// commas:
 //   NAME             a named curve ("astroid", "rose"; see NamedCurveKey)
 //   lobes=N          N lobes (1 to 1000)
 //   curtate | cusped | looped
@@ -26,7 +28,7 @@ struct DesignSpec {
     std::int64_t lobes = 0;  // 0: any
     std::optional<CurveClass> kind;
     std::optional<bool> inflections;
-    double radius = 100;
+    Extended radius = 100;
     std::int64_t turns = 3;
 };
 

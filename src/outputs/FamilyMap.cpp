@@ -49,8 +49,8 @@ std::string Polyline(const std::vector<std::string>& points, const std::string& 
 }
 
 std::string Line(Extended x1, Extended y1, Extended x2, Extended y2, const std::string& style) {
-    return "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" +
-           SvgNumber(x2) + "\" y2=\"" + SvgNumber(y2) + "\" " + style + "/>\n";
+    return "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" + SvgNumber(x2) +
+           "\" y2=\"" + SvgNumber(y2) + "\" " + style + "/>\n";
 }
 
 std::string Text(const std::string& text, Extended x, Extended y, int size,
@@ -128,6 +128,17 @@ constexpr NamedPoint kNamedPoints[] = {
 
 }  // namespace
 
+bool LoopedAt(Extended i, Extended lambda) {
+    const Extended cusp = Abs(1 - i);
+    if (cusp == 1) return false;  // i = 2, the ellipses
+    return cusp > 1 ? lambda < cusp : lambda > cusp;
+}
+
+bool InflectionsAt(Extended i, Extended lambda) {
+    Extended low = 0, high = 0;
+    return InflectionInterval(i, low, high) && low < lambda && lambda < high;
+}
+
 Expected<std::string> FamilyMapSvg(const MechanismState& state) {
     using text::Id;
     std::string out = SvgHeader(kWidth, kHeight);
@@ -149,12 +160,15 @@ Expected<std::string> FamilyMapSvg(const MechanismState& state) {
     std::vector<std::string> cusps;
     for (int c = 0; c <= kColumns; ++c) cusps.push_back(Point(X(IAt(c)), Y(Abs(1 - IAt(c)))));
     out += Polyline(cusps, "stroke=\"#000000\" stroke-width=\"2.5\"");
-    out += Line(kLeft, Y(1), kRight, Y(1), "stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"9 4\"");
-    out += Line(X(1), kTop, X(1), kBottom, "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
-    out += Line(X(2), kTop, X(2), kBottom, "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
-    out += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) +
-           "\" width=\"" + std::to_string(kRight - kLeft) + "\" height=\"" +
-           std::to_string(kBottom - kTop) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
+    out += Line(kLeft, Y(1), kRight, Y(1),
+                "stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"9 4\"");
+    out += Line(X(1), kTop, X(1), kBottom,
+                "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
+    out += Line(X(2), kTop, X(2), kBottom,
+                "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
+    out += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
+           std::to_string(kRight - kLeft) + "\" height=\"" + std::to_string(kBottom - kTop) +
+           "\" fill=\"none\" stroke=\"#000000\"/>\n";
 
     // The axes: whole numbers of i labelled, halves and thirds ticked.
     for (int q = 1; q <= 3; ++q)
@@ -166,8 +180,8 @@ Expected<std::string> FamilyMapSvg(const MechanismState& state) {
         }
     out += Text("i = v/w", kRight, kBottom + 40, 13, "end");
     const std::pair<const char*, Extended> lambdas[] = {
-        {"0", 0}, {"1/4", Extended{1} / 4}, {"1/2", Extended{1} / 2}, {"1", 1},
-        {"2", 2}, {"4", 4}, {"8", 8}};
+        {"0", 0}, {"1/4", Extended{1} / 4}, {"1/2", Extended{1} / 2}, {"1", 1}, {"2", 2}, {"4", 4},
+        {"8", 8}};
     for (const auto& [label, lambda] : lambdas) {
         out += Line(kLeft - 6, Y(lambda), kLeft, Y(lambda), "stroke=\"#000000\"");
         out += Text(label, kLeft - 10, Y(lambda) + 4, 13, "end");
@@ -204,15 +218,18 @@ Expected<std::string> FamilyMapSvg(const MechanismState& state) {
     // The key: the regions and lines, then the numbered names.
     const int keyTop = kBottom + 70;
     const auto swatch = [&](int row, const std::string& fill) {
-        return "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(keyTop + row * 22 - 11) +
-               "\" width=\"24\" height=\"14\" fill=\"" + fill + "\" stroke=\"#000000\"/>\n";
+        return "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" +
+               std::to_string(keyTop + row * 22 - 11) + "\" width=\"24\" height=\"14\" fill=\"" +
+               fill + "\" stroke=\"#000000\"/>\n";
     };
     const auto sample = [&](int row, const std::string& style) {
         const int y = keyTop + row * 22 - 4;
         return Line(kLeft, y, kLeft + 24, y, style);
     };
-    out += swatch(0, "#FFFFFF") + Text(std::string(text::Get(Id::MapCurtate)), kLeft + 32, keyTop, 13);
-    out += swatch(1, "#D0D0D0") + Text(std::string(text::Get(Id::MapLooped)), kLeft + 32, keyTop + 22, 13);
+    out +=
+        swatch(0, "#FFFFFF") + Text(std::string(text::Get(Id::MapCurtate)), kLeft + 32, keyTop, 13);
+    out += swatch(1, "#D0D0D0") +
+           Text(std::string(text::Get(Id::MapLooped)), kLeft + 32, keyTop + 22, 13);
     out += swatch(2, "url(#inflections)") +
            Text(std::string(text::Get(Id::MapInflections)), kLeft + 32, keyTop + 44, 13);
     out += sample(3, "stroke=\"#000000\" stroke-width=\"2.5\"") +
@@ -224,7 +241,8 @@ Expected<std::string> FamilyMapSvg(const MechanismState& state) {
     out += Line(second, keyTop + 18, second + 24, keyTop + 18,
                 "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"") +
            Text(std::string(text::Get(Id::MapLines)), second + 32, keyTop + 22, 13);
-    out += "<circle cx=\"" + std::to_string(second + 12) + "\" cy=\"" + std::to_string(keyTop + 40) +
+    out += "<circle cx=\"" + std::to_string(second + 12) + "\" cy=\"" +
+           std::to_string(keyTop + 40) +
            "\" r=\"7\" fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
     out += Text(text::Format(Id::MapEntries, {ShortestText(state.i), ShortestText(state.lambda)}),
                 second + 32, keyTop + 44, 13);

@@ -123,7 +123,7 @@ CurveRecognition RecogniseCurve(const MechanismState& state, std::string_view l1
             if (!IsPointName(near)) return;
             const Extended miss = arm - armWanted;
             const Extended pixels = Abs(miss) * Abs(Extended{state.scale});
-            if (!(pixels < Extended{0.5L})) return;
+            if (!(pixels * 2 < 1)) return;
             if (result.closeTo && !(pixels < Extended{result.pixelMiss})) return;
             result.closeTo = near;
             result.armMiss = StoreDouble(miss);

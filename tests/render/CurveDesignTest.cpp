@@ -40,7 +40,7 @@ void PrintTo(const DesignCase& c, std::ostream* out) {
 const DesignCase kDesigns[] = {
     {"astroid radius=100", "astroid", 4, "cusped", -1, 100, 2},
     {"lobes=5 looped", nullptr, 5, "looped", -1, 100, 6},
-    {"lobes=5 looped no-inflections turns=1", nullptr, 5, "looped", 0, 100, 2},
+    {"lobes=5,looped,no-inflections,turns=1", nullptr, 5, "looped", 0, 100, 2},
     {"lobes=4 curtate inflections", nullptr, 4, "curtate", 1, 100, 2},
     {"lobes=3 curtate no-inflections radius=12.5", nullptr, 3, "curtate", 0, 12.5, 2},
     {"cardioid radius=7", "cardioid", 1, "cusped", -1, 7, 2},
