@@ -35,9 +35,9 @@ int CurvatureSignChanges(const std::vector<Point>& p) {
 }
 
 TEST(FamilyMapRegionsTest, AgreeWithTheSampledPathsAtAGrid) {
-    const std::pair<int, int> ratios[] = {{-5, 1}, {-3, 1}, {-5, 2}, {-1, 1}, {-1, 2}, {1, 4},
-                                          {1, 2},  {3, 4},  {3, 2},  {7, 4},  {5, 2},  {3, 1},
-                                          {4, 1},  {11, 2}};
+    const std::pair<int, int> ratios[] = {{-5, 1}, {-3, 1}, {-5, 2}, {-1, 1}, {-1, 2},
+                                          {1, 4},  {1, 2},  {3, 4},  {3, 2},  {7, 4},
+                                          {5, 2},  {3, 1},  {4, 1},  {11, 2}};
     const double lambdas[] = {0.125, 0.25, 0.4, 0.5, 0.8, 1.25, 2, 2.5, 4, 8};
     int checked = 0, looped = 0, inflected = 0;
     for (const auto& [v, w] : ratios)

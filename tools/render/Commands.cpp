@@ -379,6 +379,12 @@ constexpr RenderOutput kOutputs[] = {
      "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
      "                       instant centre, centrodes, inflection and osculating circles\n",
      WriteKinematicsSvg},
+    {"--map-svg", Output::MapSvg, true, 0,
+     "[ENTRIES] --map-svg FILE\n",
+     "  --map-svg FILE       the whole family of paths as a map of i and |lambda|:\n"
+     "                       curtate, looped and cusped, inflection points, roses,\n"
+     "                       the named curves, and the entries marked\n",
+     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapSvg); }},
     {"--design", Output::Design, true, 0,
      "--design SPEC\n",
      "  --design SPEC        the entries whose path is the curve SPEC describes, one\n"
@@ -387,12 +393,6 @@ constexpr RenderOutput kOutputs[] = {
      "                       curtate|cusped|looped, inflections|no-inflections,\n"
      "                       radius=R (default 100), turns=N (default 3)\n",
      PrintDesign},
-    {"--map-svg", Output::MapSvg, true, 0,
-     "[ENTRIES] --map-svg FILE\n",
-     "  --map-svg FILE       the whole family of paths as a map of i and |lambda|: curtate,\n"
-     "                       looped and cusped, inflection points, roses, the named\n"
-     "                       curves, and the entries marked\n",
-     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapSvg); }},
 };
 // clang-format on
 
