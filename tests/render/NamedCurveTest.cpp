@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <numeric>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,88 @@ INSTANTIATE_TEST_SUITE_P(Entries, NamedCurveTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<NamedCase>& param) {
                              return "case" + std::to_string(param.index);
                          });
+
+// The names as the literature states them, in the crank's terms (i = v/w,
+// whole lengths so that every comparison is exact), tried on the train and
+// then on its second generation: an independent route to the same names.
+struct Fraction {
+    std::int64_t p, q;  // q > 0, in lowest terms
+};
+Fraction Reduced(std::int64_t p, std::int64_t q) {
+    if (q < 0) p = -p, q = -q;
+    const std::int64_t g = std::gcd(std::llabs(p), q);
+    return {p / g, q / g};
+}
+
+std::string ClassicName(Fraction i, std::int64_t l1, std::int64_t l2, bool roses) {
+    l1 = std::llabs(l1), l2 = std::llabs(l2);
+    const bool whole = i.q == 1;
+    const std::int64_t n = i.p;
+    if (whole && n == 1) return "circle";
+    if (whole && n == 2) return l1 == l2 ? "Cardan's straight line" : "ellipse";
+    if (whole && n <= -1 && l2 * (1 - n) == l1) {
+        const char* names[] = {"", "cardioid", "nephroid", "", "", "ranunculoid"};
+        return -n < 6 && *names[-n] ? names[-n] : "epicycloid of " + std::to_string(-n) + " cusps";
+    }
+    if (whole && n >= 3 && l2 * (n - 1) == l1)
+        return n == 3   ? "deltoid"
+               : n == 4 ? "astroid"
+                        : "hypocycloid of " + std::to_string(n) + " cusps";
+    if (whole && n == -1) {
+        if (l2 == l1) return "limaçon trisectrix";
+        if (4 * l2 <= l1) return "convex limaçon";
+        if (2 * l2 < l1) return "dimpled limaçon";
+        return "limaçon with an inner loop";
+    }
+    if (!roses || l1 != l2) return "";
+    const Fraction rose = Reduced(std::llabs(i.p), std::llabs(2 * i.q - i.p));  // |i/(2 - i)|
+    if (rose.q == 1 && rose.p == 3) return "trifolium";
+    if (rose.q == 1 && rose.p == 2) return "quadrifolium";
+    if (rose.q == 2 && rose.p == 1) return "Dürer's folium";
+    return "rose r = cos(" + (rose.p == 1 ? std::string() : std::to_string(rose.p)) + "θ" +
+           (rose.q == 1 ? std::string() : "/" + std::to_string(rose.q)) + ")";
+}
+
+TEST(NamedCurveRandomTest, AgreesWithTheLiteraturesConditions) {
+    std::mt19937 random(20270104);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int named = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        std::int64_t v = between(-7, 7), w = between(1, 4);
+        if (v == 0) continue;
+        const std::int64_t l1 = between(1, 12) * (between(0, 1) ? 1 : -1);
+        std::int64_t l2 = between(1, 12) * (between(0, 1) ? 1 : -1);
+        if (between(0, 3) == 0) l2 = l1;   // the roses, often enough
+        if (l1 < 0 && l2 == -l1) l2 = l1;  // GO's drawing scale divides by l1 + l2
+        const Fraction i = Reduced(v, w);
+        const Fraction second = Reduced(-i.p, i.q - i.p);  // -i/(1 - i)
+        std::string expected = ClassicName(i, l1, l2, false);
+        if (expected.empty() && i.p != i.q) expected = ClassicName(second, l2, l1, false);
+        if (expected.empty()) expected = ClassicName(i, l1, l2, true);
+
+        // The class from λ* = |1 - i|·|l2|/|l1|: which side loops depends on
+        // whether the arm turns faster than the crank.
+        const std::int64_t c = std::llabs(i.q - i.p);  // |1 - i|·q
+        const std::int64_t speedArm = c * std::llabs(l2), speedCrank = i.q * std::llabs(l1);
+        const char* expectedClass = i.p == i.q                             ? "translation"
+                                    : speedArm == speedCrank               ? "cusped"
+                                    : c == i.q                             ? "curtate"
+                                    : (c > i.q) == (speedArm > speedCrank) ? "looped"
+                                                                           : "curtate";
+        const MechanismState state =
+            Accepted(std::to_string(v), std::to_string(w), std::to_string(l1), std::to_string(l2));
+        const CurveRecognition r = RecogniseCurve(state, std::to_string(l1), std::to_string(l2));
+        const std::string entries = std::to_string(v) + " " + std::to_string(w) + " " +
+                                    std::to_string(l1) + " " + std::to_string(l2);
+        EXPECT_EQ(CurveNameText(r.name), expected) << entries;
+        EXPECT_EQ(ClassKey(r.curveClass), expectedClass) << entries;
+        EXPECT_EQ(r.lobes, i.p == i.q ? 0 : std::llabs(i.p)) << entries;
+        named += !expected.empty();
+    }
+    EXPECT_GT(named, 500);
+}
 
 TEST(ExactDecimalTest, ComparesTheTypedValues) {
     const auto exact = [](const char* text) { return *ParseExactDecimal(text); };
