@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "arithmetic/ExtendedMath.h"
+#include "outputs/MapDrawing.h"
 #include "outputs/NamedCurve.h"
+#include "outputs/PdfPage.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
 #include "run/HeadlessRun.h"
@@ -32,42 +34,22 @@ Extended IAt(int column) {
     return kLeastI + Extended{kMostI - kLeastI} * column / kColumns;
 }
 
-std::string Point(Extended x, Extended y) {
-    return SvgNumber(x) + "," + SvgNumber(y);
-}
+using Points = MapDrawing::Points;
+using Fill = MapDrawing::Fill;
 
-std::string Polygon(const std::vector<std::string>& points, const std::string& fill) {
-    std::string out = "<polygon fill=\"" + fill + "\" stroke=\"none\" points=\"";
-    for (std::size_t k = 0; k < points.size(); ++k) out += (k ? " " : "") + points[k];
-    return out + "\"/>\n";
-}
-
-std::string Polyline(const std::vector<std::string>& points, const std::string& style) {
-    std::string out = "<polyline fill=\"none\" " + style + " points=\"";
-    for (std::size_t k = 0; k < points.size(); ++k) out += (k ? " " : "") + points[k];
-    return out + "\"/>\n";
-}
-
-std::string Line(Extended x1, Extended y1, Extended x2, Extended y2, const std::string& style) {
-    return "<line x1=\"" + SvgNumber(x1) + "\" y1=\"" + SvgNumber(y1) + "\" x2=\"" + SvgNumber(x2) +
-           "\" y2=\"" + SvgNumber(y2) + "\" " + style + "/>\n";
-}
-
-std::string Text(const std::string& text, Extended x, Extended y, int size,
-                 const char* anchor = "start") {
-    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\" font-family=\"" +
-           std::string(kCaptionFonts) + "\" font-size=\"" + std::to_string(size) +
-           "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
-}
-
-// The looped regions between columns `from` and `to`, below the cusp line
+// The looped region between columns `from` and `to`, below the cusp line
 // or above it.
-std::string LoopedRegion(int from, int to, bool below) {
-    std::vector<std::string> points;
-    points.push_back(Point(X(IAt(from)), below ? kBottom : kTop));
-    for (int c = from; c <= to; ++c) points.push_back(Point(X(IAt(c)), Y(Abs(1 - IAt(c)))));
-    points.push_back(Point(X(IAt(to)), below ? kBottom : kTop));
-    return Polygon(points, "#D0D0D0");
+void LoopedRegion(MapDrawing& drawing, int from, int to, bool below) {
+    Points points;
+    points.push_back({X(IAt(from)), below ? kBottom : kTop});
+    for (int c = from; c <= to; ++c) points.push_back({X(IAt(c)), Y(Abs(1 - IAt(c)))});
+    points.push_back({X(IAt(to)), below ? kBottom : kTop});
+    drawing.Area(points, Fill::kGrey);
+}
+
+void Line(MapDrawing& drawing, Extended x1, Extended y1, Extended x2, Extended y2,
+          const MapDrawing::Pen& pen) {
+    drawing.Lines({{x1, y1}, {x2, y2}}, pen);
 }
 
 // Where |λ² + c³| < |c(1 + c)|·λ (c = 1 - i): one interval of λ, or none.
@@ -89,14 +71,13 @@ bool InflectionInterval(Extended i, Extended& low, Extended& high) {
     return true;
 }
 
-std::string InflectionRegions() {
-    std::string out;
-    std::vector<std::string> upper, lower;
+void InflectionRegions(MapDrawing& drawing) {
+    Points upper, lower;
     const auto flush = [&] {
         if (upper.size() > 1) {
-            std::vector<std::string> points = upper;
+            Points points = upper;
             points.insert(points.end(), lower.rbegin(), lower.rend());
-            out += Polygon(points, "url(#inflections)");
+            drawing.Area(points, Fill::kHatched);
         }
         upper.clear();
         lower.clear();
@@ -107,11 +88,10 @@ std::string InflectionRegions() {
             flush();
             continue;
         }
-        upper.push_back(Point(X(IAt(c)), Y(high)));
-        lower.push_back(Point(X(IAt(c)), Y(low)));
+        upper.push_back({X(IAt(c)), Y(high)});
+        lower.push_back({X(IAt(c)), Y(low)});
     }
     flush();
-    return out;
 }
 
 // The named curves' entries, each generation: (v, w, l1, l2).
@@ -125,6 +105,107 @@ constexpr NamedPoint kNamedPoints[] = {
     {"3", "2", "1", "1"},  {"4", "1", "1", "1"},  {"4", "3", "1", "1"},  {"-2", "1", "1", "1"},
     {"2", "3", "1", "1"},  {"-1", "1", "1", "1"}, {"1", "2", "1", "1"},
 };
+
+void DrawFamilyMap(const MechanismState& state, MapDrawing& drawing) {
+    using text::Id;
+    const MapDrawing::Pen thin{1}, cusp{2.5}, roses{1.5, "9 4"}, dotted{1, "2 3"};
+    drawing.Label(std::string(text::Get(Id::MapTitle)), (kLeft + kRight) / 2, 30, 18, "middle");
+
+    // The looped regions: the cusp line splits each stretch of i.
+    const int zero = kColumns / 2, one = zero + kColumns / 12, two = one + kColumns / 12;
+    LoopedRegion(drawing, 0, zero, true);
+    LoopedRegion(drawing, zero, one, false);
+    LoopedRegion(drawing, one, two, false);
+    LoopedRegion(drawing, two, kColumns, true);
+    InflectionRegions(drawing);
+
+    // The lines: the cusps, the roses, the circles and the ellipses.
+    Points cusps;
+    for (int c = 0; c <= kColumns; ++c) cusps.push_back({X(IAt(c)), Y(Abs(1 - IAt(c)))});
+    drawing.Lines(cusps, cusp);
+    Line(drawing, kLeft, Y(1), kRight, Y(1), roses);
+    Line(drawing, X(1), kTop, X(1), kBottom, dotted);
+    Line(drawing, X(2), kTop, X(2), kBottom, dotted);
+    drawing.Lines({{kLeft, kTop}, {kRight, kTop}, {kRight, kBottom}, {kLeft, kBottom}}, thin, true);
+
+    // The axes: whole numbers of i labelled, halves and thirds ticked.
+    for (int q = 1; q <= 3; ++q)
+        for (int p = kLeastI * q; p <= kMostI * q; ++p) {
+            if (q > 1 && GreatestCommonDivisor(p, q) != 1) continue;
+            const Extended x = X(static_cast<Extended>(p) / q);
+            Line(drawing, x, kBottom, x, kBottom + (q == 1 ? 8 : 5), thin);
+            if (q == 1) drawing.Label(std::to_string(p), x, kBottom + 22, 13, "middle");
+        }
+    drawing.Label("i = v/w", kRight, kBottom + 40, 13, "end");
+    const std::pair<const char*, Extended> lambdas[] = {{"0", 0},
+                                                        {"1/4", Extended{1} / 4},
+                                                        {"1/2", Extended{1} / 2},
+                                                        {"1", 1},
+                                                        {"2", 2},
+                                                        {"4", 4},
+                                                        {"8", 8},
+                                                        {"32", 32}};
+    for (const auto& [label, lambda] : lambdas) {
+        Line(drawing, kLeft - 6, Y(lambda), kLeft, Y(lambda), thin);
+        drawing.Label(label, kLeft - 10, Y(lambda) + 4, 13, "end");
+    }
+    drawing.Label("|λ|", kLeft - 10, kTop - 10, 13, "end");
+
+    // The named curves, numbered once per name.
+    std::vector<std::string> names;
+    for (const NamedPoint& point : kNamedPoints) {
+        TextEntries texts(point.v, point.w, point.l1, point.l2, nullptr);
+        const AcceptedState named = ApplyEntryTexts(texts);
+        const std::string name =
+            CurveNameText(RecogniseCurve(named.state, point.l1, point.l2).name);
+        auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) found = names.insert(names.end(), name);
+        const Extended x = X(Extended{named.state.i});
+        const Extended y = Y(Abs(Extended{named.state.lambda}));
+        drawing.Dot(x, y, Extended{7} / 2, true, 0);
+        drawing.Label(std::to_string(found - names.begin() + 1), x + 4, y - 5, 11, "start");
+    }
+
+    // These entries, clamped to the map's stretch of i.
+    const Extended i = std::clamp(Extended{state.i}, Extended{kLeastI}, Extended{kMostI});
+    const Extended ex = X(i), ey = Y(Abs(Extended{state.lambda}));
+    const MapDrawing::Pen marker{2};
+    drawing.Dot(ex, ey, 7, false, 2);
+    Line(drawing, ex - 5, ey, ex + 5, ey, marker);
+    Line(drawing, ex, ey - 5, ex, ey + 5, marker);
+
+    // The key: the regions and lines, then the numbered names.
+    const int keyTop = kBottom + 70;
+    const auto swatch = [&](int row, Fill fill, Id id) {
+        const Extended top = keyTop + row * 22 - 11;
+        const Points box{
+            {kLeft, top}, {kLeft + 24, top}, {kLeft + 24, top + 14}, {kLeft, top + 14}};
+        drawing.Area(box, fill);
+        drawing.Lines(box, thin, true);
+        drawing.Label(std::string(text::Get(id)), kLeft + 32, keyTop + row * 22, 13, "start");
+    };
+    swatch(0, Fill::kWhite, Id::MapCurtate);
+    swatch(1, Fill::kGrey, Id::MapLooped);
+    swatch(2, Fill::kHatched, Id::MapInflections);
+    const auto sample = [&](int left, int row, const MapDrawing::Pen& pen,
+                            const std::string& text) {
+        const int y = keyTop + row * 22 - 4;
+        Line(drawing, left, y, left + 24, y, pen);
+        drawing.Label(text, left + 32, keyTop + row * 22, 13, "start");
+    };
+    sample(kLeft, 3, cusp, std::string(text::Get(Id::MapCusped)));
+    const int second = kLeft + 330;
+    sample(second, 0, roses, std::string(text::Get(Id::MapRoses)));
+    sample(second, 1, dotted, std::string(text::Get(Id::MapLines)));
+    drawing.Dot(second + 12, keyTop + 40, 7, false, 2);
+    drawing.Label(text::Format(Id::MapEntries, {ShortestText(state.i), ShortestText(state.lambda)}),
+                  second + 32, keyTop + 44, 13, "start");
+    const int third = kLeft + 700;
+    for (std::size_t k = 0; k < names.size(); ++k)
+        drawing.Label(std::to_string(k + 1) + "  " + names[k],
+                      third + static_cast<int>(k / 6) * 150,
+                      keyTop - 20 + static_cast<int>(k % 6) * 19, 13, "start");
+}
 
 }  // namespace
 
@@ -140,118 +221,22 @@ bool InflectionsAt(Extended i, Extended lambda) {
 }
 
 Expected<std::string> FamilyMapSvg(const MechanismState& state) {
-    using text::Id;
-    std::string out = SvgHeader(kWidth, kHeight);
-    out +=
-        "<defs><pattern id=\"inflections\" width=\"8\" height=\"8\" "
-        "patternUnits=\"userSpaceOnUse\"><path d=\"M0,8 L8,0\" stroke=\"#000000\" "
-        "stroke-width=\"0.8\"/></pattern></defs>\n";
-    out += Text(std::string(text::Get(Id::MapTitle)), (kLeft + kRight) / 2, 30, 18, "middle");
+    SvgMapDrawing drawing(kWidth, kHeight);
+    DrawFamilyMap(state, drawing);
+    return drawing.Document();
+}
 
-    // The looped regions: the cusp line splits each stretch of i.
-    const int zero = kColumns / 2, one = zero + kColumns / 12, two = one + kColumns / 12;
-    out += LoopedRegion(0, zero, true);
-    out += LoopedRegion(zero, one, false);
-    out += LoopedRegion(one, two, false);
-    out += LoopedRegion(two, kColumns, true);
-    out += InflectionRegions();
-
-    // The lines: the cusps, the roses, the circles and the ellipses.
-    std::vector<std::string> cusps;
-    for (int c = 0; c <= kColumns; ++c) cusps.push_back(Point(X(IAt(c)), Y(Abs(1 - IAt(c)))));
-    out += Polyline(cusps, "stroke=\"#000000\" stroke-width=\"2.5\"");
-    out += Line(kLeft, Y(1), kRight, Y(1),
-                "stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"9 4\"");
-    out += Line(X(1), kTop, X(1), kBottom,
-                "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
-    out += Line(X(2), kTop, X(2), kBottom,
-                "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"");
-    out += "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" + std::to_string(kTop) + "\" width=\"" +
-           std::to_string(kRight - kLeft) + "\" height=\"" + std::to_string(kBottom - kTop) +
-           "\" fill=\"none\" stroke=\"#000000\"/>\n";
-
-    // The axes: whole numbers of i labelled, halves and thirds ticked.
-    for (int q = 1; q <= 3; ++q)
-        for (int p = kLeastI * q; p <= kMostI * q; ++p) {
-            if (q > 1 && GreatestCommonDivisor(p, q) != 1) continue;
-            const Extended x = X(static_cast<Extended>(p) / q);
-            out += Line(x, kBottom, x, kBottom + (q == 1 ? 8 : 5), "stroke=\"#000000\"");
-            if (q == 1) out += Text(std::to_string(p), x, kBottom + 22, 13, "middle");
-        }
-    out += Text("i = v/w", kRight, kBottom + 40, 13, "end");
-    const std::pair<const char*, Extended> lambdas[] = {
-        {"0", 0}, {"1/4", Extended{1} / 4}, {"1/2", Extended{1} / 2}, {"1", 1}, {"2", 2}, {"4", 4},
-        {"8", 8}};
-    for (const auto& [label, lambda] : lambdas) {
-        out += Line(kLeft - 6, Y(lambda), kLeft, Y(lambda), "stroke=\"#000000\"");
-        out += Text(label, kLeft - 10, Y(lambda) + 4, 13, "end");
-    }
-    out += Text("∞", kLeft - 10, kTop + 4, 13, "end");
-    out += Text("|λ|", kLeft - 10, kTop - 10, 13, "end");
-
-    // The named curves, numbered once per name.
-    std::vector<std::string> names;
-    std::string key;
-    for (const NamedPoint& point : kNamedPoints) {
-        TextEntries texts(point.v, point.w, point.l1, point.l2, nullptr);
-        const AcceptedState named = ApplyEntryTexts(texts);
-        const std::string name =
-            CurveNameText(RecogniseCurve(named.state, point.l1, point.l2).name);
-        auto found = std::find(names.begin(), names.end(), name);
-        if (found == names.end()) found = names.insert(names.end(), name);
-        const std::string number = std::to_string(found - names.begin() + 1);
-        const Extended x = X(Extended{named.state.i});
-        const Extended y = Y(Abs(Extended{named.state.lambda}));
-        out += "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) +
-               "\" r=\"3.5\" fill=\"#000000\"/>\n";
-        out += Text(number, x + 4, y - 5, 11);
-    }
-
-    // These entries, clamped to the map's stretch of i.
-    const Extended i = std::clamp(Extended{state.i}, Extended{kLeastI}, Extended{kMostI});
-    const Extended ex = X(i), ey = Y(Abs(Extended{state.lambda}));
-    out += "<circle cx=\"" + SvgNumber(ex) + "\" cy=\"" + SvgNumber(ey) +
-           "\" r=\"7\" fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
-    out += Line(ex - 5, ey, ex + 5, ey, "stroke=\"#000000\" stroke-width=\"2\"");
-    out += Line(ex, ey - 5, ex, ey + 5, "stroke=\"#000000\" stroke-width=\"2\"");
-
-    // The key: the regions and lines, then the numbered names.
-    const int keyTop = kBottom + 70;
-    const auto swatch = [&](int row, const std::string& fill) {
-        return "<rect x=\"" + std::to_string(kLeft) + "\" y=\"" +
-               std::to_string(keyTop + row * 22 - 11) + "\" width=\"24\" height=\"14\" fill=\"" +
-               fill + "\" stroke=\"#000000\"/>\n";
-    };
-    const auto sample = [&](int row, const std::string& style) {
-        const int y = keyTop + row * 22 - 4;
-        return Line(kLeft, y, kLeft + 24, y, style);
-    };
-    out +=
-        swatch(0, "#FFFFFF") + Text(std::string(text::Get(Id::MapCurtate)), kLeft + 32, keyTop, 13);
-    out += swatch(1, "#D0D0D0") +
-           Text(std::string(text::Get(Id::MapLooped)), kLeft + 32, keyTop + 22, 13);
-    out += swatch(2, "url(#inflections)") +
-           Text(std::string(text::Get(Id::MapInflections)), kLeft + 32, keyTop + 44, 13);
-    out += sample(3, "stroke=\"#000000\" stroke-width=\"2.5\"") +
-           Text(std::string(text::Get(Id::MapCusped)), kLeft + 32, keyTop + 66, 13);
-    const int second = kLeft + 330;
-    out += Line(second, keyTop - 4, second + 24, keyTop - 4,
-                "stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"9 4\"") +
-           Text(std::string(text::Get(Id::MapRoses)), second + 32, keyTop, 13);
-    out += Line(second, keyTop + 18, second + 24, keyTop + 18,
-                "stroke=\"#000000\" stroke-width=\"1\" stroke-dasharray=\"2 3\"") +
-           Text(std::string(text::Get(Id::MapLines)), second + 32, keyTop + 22, 13);
-    out += "<circle cx=\"" + std::to_string(second + 12) + "\" cy=\"" +
-           std::to_string(keyTop + 40) +
-           "\" r=\"7\" fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"2\"/>\n";
-    out += Text(text::Format(Id::MapEntries, {ShortestText(state.i), ShortestText(state.lambda)}),
-                second + 32, keyTop + 44, 13);
-    const int third = kLeft + 700;
-    for (std::size_t k = 0; k < names.size(); ++k)
-        out += Text(std::to_string(k + 1) + "  " + names[k], third + (k / 6) * 150,
-                    keyTop - 20 + static_cast<int>(k % 6) * 19, 13);
-    out += "</svg>\n";
-    return out;
+Expected<std::string> FamilyMapPdf(const MechanismState& state) {
+    // A4 across: the picture's pixels as three quarters of a point, centred.
+    constexpr double kPageWidth = 841.89, kPageHeight = 595.276, kScale = 0.75;
+    const double left = (kPageWidth - kScale * kWidth) / 2;
+    const double top = (kPageHeight - kScale * kHeight) / 2;
+    PdfMapDrawing drawing;
+    DrawFamilyMap(state, drawing);
+    const std::string content = "q " + SvgNumber(kScale) + " 0 0 " + SvgNumber(-kScale) + " " +
+                                SvgNumber(left) + " " + SvgNumber(kPageHeight - top) + " cm\n" +
+                                drawing.Content() + "Q";
+    return OnePagePdf(kPageWidth, kPageHeight, content);
 }
 
 }  // namespace zirkota

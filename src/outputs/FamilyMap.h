@@ -19,6 +19,10 @@ namespace zirkota {
 // points with their key, and the state's entries as a ringed cross.
 Expected<std::string> FamilyMapSvg(const MechanismState& state);
 
+// The same map on one A4 page across, in the standard PDF fonts: the same
+// bytes in every build.
+Expected<std::string> FamilyMapPdf(const MechanismState& state);
+
 // The regions as the map draws them, at the ratio i and |λ| > 0.
 bool LoopedAt(Extended i, Extended lambda);
 bool InflectionsAt(Extended i, Extended lambda);

@@ -158,6 +158,14 @@ TEST(FamilyMapTest, DrawsTheFamilyWithTheEntriesMarked) {
     EXPECT_NE(svg.find("these entries: i = -2, λ = 3</text>"), std::string::npos);
     EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
 
+    // The same map on a PDF page, its key in the standard fonts.
+    const std::string pdf = (dir / "map.pdf").string();
+    ASSERT_EQ(RunRender("--v -2 --w 1 --l1 30 --l2 10 --map-pdf " + Quote(pdf)).status, 0);
+    const std::string page = ReadFile(pdf);
+    EXPECT_EQ(page.rfind("%PDF-1.4\n", 0), 0u);
+    EXPECT_NE(page.find("(5  astroid) Tj"), std::string::npos);
+    EXPECT_NE(page.find("(9  D\\374rer's folium) Tj"), std::string::npos);
+
     const std::string refused = (dir / "refused.svg").string();
     EXPECT_EQ(RunRender("--w 0 --map-svg " + Quote(refused)).status, 1);
     EXPECT_FALSE(std::filesystem::exists(refused));

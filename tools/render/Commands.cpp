@@ -380,11 +380,14 @@ constexpr RenderOutput kOutputs[] = {
      "                       instant centre, centrodes, inflection and osculating circles\n",
      WriteKinematicsSvg},
     {"--map-svg", Output::MapSvg, true, 0,
-     "[ENTRIES] --map-svg FILE\n",
+     "[ENTRIES] (--map-svg | --map-pdf) FILE\n",
      "  --map-svg FILE       the whole family of paths as a map of i and |lambda|:\n"
      "                       curtate, looped and cusped, inflection points, roses,\n"
-     "                       the named curves, and the entries marked\n",
+     "                       the named curves, and the entries marked; --map-pdf the\n"
+     "                       same on an A4 page across\n",
      [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapSvg); }},
+    {"--map-pdf", Output::MapPdf, true, 0, "", "",
+     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapPdf); }},
     {"--design", Output::Design, true, 0,
      "--design SPEC\n",
      "  --design SPEC        the entries whose path is the curve SPEC describes, one\n"

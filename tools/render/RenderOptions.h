@@ -34,6 +34,7 @@ struct RenderOptions {
         PlotsPdf,
         Design,
         MapSvg,
+        MapPdf,
         Help,
         Version
     };
