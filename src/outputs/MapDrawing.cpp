@@ -19,7 +19,8 @@ constexpr const char* kGreyPdf = "0.816";
 
 std::string SvgPoints(const MapDrawing::Points& points) {
     std::string out;
-    for (const auto& [x, y] : points) out += (out.empty() ? "" : " ") + SvgNumber(x) + "," + SvgNumber(y);
+    for (const auto& [x, y] : points)
+        out += (out.empty() ? "" : " ") + SvgNumber(x) + "," + SvgNumber(y);
     return out;
 }
 
@@ -38,9 +39,8 @@ std::string PdfPath(const MapDrawing::Points& points) {
 
 SvgMapDrawing::SvgMapDrawing(int width, int height) : body_(SvgHeader(width, height)) {
     body_ += "<defs><pattern id=\"hatched\" width=\"" + std::to_string(kHatch) + "\" height=\"" +
-             std::to_string(kHatch) +
-             "\" patternUnits=\"userSpaceOnUse\"><path d=\"M0," + std::to_string(kHatch) + " L" +
-             std::to_string(kHatch) +
+             std::to_string(kHatch) + "\" patternUnits=\"userSpaceOnUse\"><path d=\"M0," +
+             std::to_string(kHatch) + " L" + std::to_string(kHatch) +
              ",0\" stroke=\"#000000\" stroke-width=\"0.8\"/></pattern></defs>\n";
 }
 
@@ -48,8 +48,8 @@ void SvgMapDrawing::Area(const Points& points, Fill fill) {
     const std::string colour = fill == Fill::kWhite  ? "#FFFFFF"
                                : fill == Fill::kGrey ? kGreySvg
                                                      : "url(#hatched)";
-    body_ += "<polygon fill=\"" + colour + "\" stroke=\"none\" points=\"" + SvgPoints(points) +
-             "\"/>\n";
+    body_ +=
+        "<polygon fill=\"" + colour + "\" stroke=\"none\" points=\"" + SvgPoints(points) + "\"/>\n";
 }
 
 void SvgMapDrawing::Lines(const Points& points, const Pen& pen, bool closed) {
@@ -60,12 +60,12 @@ void SvgMapDrawing::Lines(const Points& points, const Pen& pen, bool closed) {
 }
 
 void SvgMapDrawing::Dot(Extended x, Extended y, Extended radius, bool filled, double width) {
-    body_ += "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" +
-             SvgNumber(radius) + "\" " +
-             (filled ? std::string("fill=\"#000000\"")
-                     : "fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"" + SvgNumber(width) +
-                           "\"") +
-             "/>\n";
+    body_ +=
+        "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" + SvgNumber(radius) +
+        "\" " +
+        (filled ? std::string("fill=\"#000000\"")
+                : "fill=\"#FFFFFF\" stroke=\"#000000\" stroke-width=\"" + SvgNumber(width) + "\"") +
+        "/>\n";
 }
 
 void SvgMapDrawing::Label(const std::string& text, Extended x, Extended y, int size,
@@ -81,8 +81,8 @@ std::string SvgMapDrawing::Document() const {
 
 void PdfMapDrawing::Area(const Points& points, Fill fill) {
     if (fill != Fill::kHatched) {
-        content_ += std::string(fill == Fill::kWhite ? "1" : kGreyPdf) + " g\n" + PdfPath(points) +
-                    "h f\n";
+        content_ +=
+            std::string(fill == Fill::kWhite ? "1" : kGreyPdf) + " g\n" + PdfPath(points) + "h f\n";
         return;
     }
     // Diagonal lines over the polygon's bounding box, clipped to it.
