@@ -1,14 +1,11 @@
 #include "outputs/CurveDesign.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include "arithmetic/ExtendedMath.h"
-#include "model/EntryConversion.h"
 #include "model/Kinematics.h"
 #include "outputs/Trochoid.h"
 #include "run/HeadlessRun.h"
@@ -17,25 +14,6 @@
 namespace zirkota {
 
 namespace {
-
-std::optional<std::int64_t> WholeNumber(std::string_view text, std::int64_t least,
-                                        std::int64_t most) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < least || value > most)
-        return std::nullopt;
-    return value;
-}
-
-// A radius as the length entries are read (digit by digit in extended
-// precision), so that it means the same on every platform.
-std::optional<Extended> PositiveDecimal(std::string_view text) {
-    if (text.empty() || text.front() == ' ') return std::nullopt;
-    const RealEntry entry = ParseRealEntry(text);
-    if (entry.errorPosition != 0 || !(entry.value > 0) || entry.value > PowerOfTen(9))
-        return std::nullopt;
-    return entry.value;
-}
 
 // The arm's length against the crank's, as a fraction of small numbers.
 struct Ratio {
@@ -95,57 +73,6 @@ bool Gives(const DesignSpec& spec, const DesignCandidate& c) {
 }
 
 }  // namespace
-
-Expected<DesignSpec> ParseDesignSpec(std::string_view text) {
-    DesignSpec spec;
-    // Commas part the words as blanks do, so a spec needs no quotes.
-    std::string spaced(text);
-    std::replace(spaced.begin(), spaced.end(), ',', ' ');
-    std::istringstream words{spaced};
-    std::set<std::string> seen;
-    for (std::string word; words >> word;) {
-        const std::size_t equals = word.find('=');
-        const std::string key = word.substr(0, equals);
-        const std::string_view value = equals == std::string::npos
-                                           ? std::string_view()
-                                           : std::string_view(word).substr(equals + 1);
-        const bool kindWord = key == "curtate" || key == "cusped" || key == "looped";
-        const bool inflectionWord = key == "inflections" || key == "no-inflections";
-        const std::string slot = kindWord             ? "kind"
-                                 : inflectionWord     ? "inflections"
-                                 : NamedCurveKey(key) ? "name"
-                                                      : key;
-        if (!seen.insert(slot).second)
-            return Expected<DesignSpec>::Failure("the design names " + slot + " twice");
-        const auto bad = [&] {
-            return Expected<DesignSpec>::Failure("the design cannot read \"" + word + "\"");
-        };
-        if (key == "lobes" || key == "turns") {
-            const std::optional<std::int64_t> n = WholeNumber(value, 1, key == "lobes" ? 1000 : 12);
-            if (!n) return bad();
-            (key == "lobes" ? spec.lobes : spec.turns) = *n;
-        } else if (key == "radius") {
-            const std::optional<Extended> r = PositiveDecimal(value);
-            if (!r) return bad();
-            spec.radius = *r;
-        } else if (equals != std::string::npos) {
-            return bad();
-        } else if (kindWord) {
-            spec.kind = key == "curtate"  ? CurveClass::kCurtate
-                        : key == "cusped" ? CurveClass::kCusped
-                                          : CurveClass::kLooped;
-        } else if (inflectionWord) {
-            spec.inflections = key == "inflections";
-        } else if (const std::optional<NamedKey> named = NamedCurveKey(key)) {
-            spec.named = named;
-        } else {
-            return bad();
-        }
-    }
-    if (!spec.named && spec.lobes == 0)
-        return Expected<DesignSpec>::Failure("the design needs a curve's name or lobes=N");
-    return spec;
-}
 
 std::vector<DesignCandidate> DesignCurves(const DesignSpec& spec) {
     const std::int64_t most = std::max<std::int64_t>(spec.lobes, 12);

@@ -12,17 +12,10 @@
 
 namespace zirkota {
 
-// What a wished curve should look like, from words separated by blanks or
-// commas:
-//   NAME             a named curve ("astroid", "rose"; see NamedCurveKey)
-//   lobes=N          N lobes (1 to 1000)
-//   curtate | cusped | looped
-//   inflections | no-inflections
-//   radius=R         the farthest the tracer gets from the pivot, |l1| + |l2|
-//                    (default 100, up to 10^9)
-//   turns=N          crank turns until the path closes, at most N (1 to 12,
-//                    default 3)
-// Each word at most once; at least a name or lobes=N.
+// What a wished curve should look like (form::ReadDesignSpec reads it from
+// the words of --design): a named curve, a number of lobes, the kind, with
+// or without inflection points, the outer radius |l1| + |l2| and the most
+// crank turns until the path closes.
 struct DesignSpec {
     std::optional<NamedKey> named;
     std::int64_t lobes = 0;  // 0: any
@@ -31,9 +24,6 @@ struct DesignSpec {
     Extended radius = 100;
     std::int64_t turns = 3;
 };
-
-// The spec, or what is wrong with it in words.
-Expected<DesignSpec> ParseDesignSpec(std::string_view text);
 
 // A proposal: the entries as GO takes them.
 struct DesignCandidate {

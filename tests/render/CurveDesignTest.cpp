@@ -126,12 +126,16 @@ TEST(CurveDesignTest, RefusesABadSpecWithItsReason) {
         int status;
         const char* message;
     } kBad[] = {
-        {"bogus", 64, "the design cannot read \"bogus\""},
+        {"bogus", 64, "the design cannot read \"bogus\": a curve's name, lobes=N,"},
         {"lobes=3 lobes=4", 64, "the design names lobes twice"},
+        {"astroid,deltoid", 64, "the design names NAME twice"},
         {"radius=5", 64, "the design needs a curve's name or lobes=N"},
-        {"lobes=0", 64, "cannot read \"lobes=0\""},
-        {"astroid radius=-1", 64, "cannot read \"radius=-1\""},
-        {"turns=13 lobes=2", 64, "cannot read \"turns=13\""},
+        {"lobes=0", 64, "lobes takes a whole number from 1 to 1000"},
+        {"lobes=+3", 64, "lobes takes a whole number from 1 to 1000"},
+        {"astroid radius=-1", 64, "radius takes a decimal number above 0 up to 1e9"},
+        {"astroid radius=0", 64, "radius takes a decimal number above 0 up to 1e9"},
+        {"turns=13 lobes=2", 64, "turns takes a whole number from 1 to 12"},
+        {"astroid=2", 64, "the design cannot read \"astroid=2\""},
         {"astroid looped", 1, "no train with at most 3 crank turns gives that curve"},
     };
     for (const auto& bad : kBad) {

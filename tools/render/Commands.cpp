@@ -14,6 +14,7 @@
 #include "canvas/PixelCanvas.h"
 #include "canvas/RecordingCanvas.h"
 #include "canvas/SvgCanvas.h"
+#include "form/DesignSpec.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
 #include "outputs/Animation.h"
@@ -34,6 +35,7 @@
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -311,15 +313,14 @@ int WriteKinematicsSvg(const RenderOptions& options) {
 
 // The entries that give the wished curve, one "v w l1 l2" line each.
 int PrintDesign(const RenderOptions& options) {
-    const Expected<DesignSpec> spec = ParseDesignSpec(options.file);
+    const Expected<DesignSpec> spec = form::ReadDesignSpec(options.file);
     if (!spec) {
         Say(spec.Error());
         return kUsage;
     }
     const std::vector<DesignCandidate> candidates = DesignCurves(*spec);
     if (candidates.empty())
-        return Refused("no train with at most " + std::to_string(spec->turns) +
-                       " crank turns gives that curve");
+        return Refused(text::Format(text::Id::DesignNoTrain, {std::to_string(spec->turns)}));
     std::fputs(DesignListText(candidates).c_str(), stdout);
     return kDone;
 }
