@@ -37,10 +37,10 @@ Expected<DesignSpec> ReadDesignSpec(std::string_view text) {
         const bool kindWord = key == "curtate" || key == "cusped" || key == "looped";
         const bool inflectionWord = key == "inflections" || key == "no-inflections";
         const std::optional<NamedKey> named = NamedCurveKey(key);
-        const std::string slot = kindWord ? "curtate|cusped|looped"
+        const std::string slot = kindWord         ? "curtate|cusped|looped"
                                  : inflectionWord ? "inflections|no-inflections"
-                                 : named ? "NAME"
-                                         : key;
+                                 : named          ? "NAME"
+                                                  : key;
         if (!seen.insert(slot).second) return Refused(text::Format(Id::DesignTwice, {slot}));
         const bool valued = equals != std::string::npos;
         if ((key == "lobes" || key == "turns") && valued) {
@@ -64,7 +64,8 @@ Expected<DesignSpec> ReadDesignSpec(std::string_view text) {
             spec.named = named;
         }
     }
-    if (!spec.named && spec.lobes == 0) return Refused(std::string(text::Get(Id::DesignNeedsShape)));
+    if (!spec.named && spec.lobes == 0)
+        return Refused(std::string(text::Get(Id::DesignNeedsShape)));
     return spec;
 }
 

@@ -173,6 +173,9 @@ TEST(FamilyMapTest, DrawsTheFamilyWithTheEntriesMarked) {
     const std::string refused = (dir / "refused.svg").string();
     EXPECT_EQ(RunRender("--w 0 --map-svg " + Quote(refused)).status, 1);
     EXPECT_FALSE(std::filesystem::exists(refused));
+    const Outcome unwritable = RunRender("--map-svg " + Quote((dir / "none" / "map.svg").string()));
+    EXPECT_EQ(unwritable.status, 73);
+    EXPECT_NE(unwritable.err.find("map.svg"), std::string::npos) << unwritable.err;
     std::filesystem::remove_all(dir);
 }
 

@@ -65,6 +65,32 @@ TEST(FamilyMapRegionsTest, AgreeWithTheSampledPathsAtAGrid) {
             looped += LoopedAt(i, lambda);
             inflected += inflections;
         }
+    // On the cusp line |λ| = |1 - i| every lobe ends in a cusp: the sampled
+    // speed stops |v'| times.
+    for (const auto& [v, w] : ratios) {
+        const std::int64_t d = std::gcd(std::abs(v), w);
+        const double lambda = std::fabs(1 - static_cast<double>(v) / w);
+        const MechanismState state =
+            Accepted(std::to_string(v), std::to_string(w), std::to_string(lambda * 12), "12");
+        const std::vector<Point> path = Sample(state, w / d, 12000);
+        const std::size_t n = path.size();
+        std::vector<double> speed(n);
+        double fastest = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            speed[k] = Distance(path[k], path[(k + 1) % n]);
+            fastest = std::max(fastest, speed[k]);
+        }
+        std::int64_t stops = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (speed[k] < 0.002 * fastest && speed[k] <= speed[(k + n - 1) % n] &&
+                speed[k] < speed[(k + 1) % n])
+                ++stops;
+        EXPECT_EQ(stops, std::abs(v) / d) << v << "/" << w;
+        EXPECT_FALSE(LoopedAt(static_cast<double>(v) / w, lambda * 0.97) ==
+                     LoopedAt(static_cast<double>(v) / w, lambda * 1.03))
+            << "the cusp line parts the looped side from the curtate one at " << v << "/" << w;
+    }
+
     // The grid reaches every region.
     EXPECT_GT(checked, 100);
     EXPECT_GT(looped, 20);
