@@ -57,9 +57,9 @@ const NamedCase kCases[] = {
     {"-4", "2", "-0.3", "0.1", "cusped", 2, "nephroid", "2 3 0.1 -0.3"},
     // a digit off: close to the nephroid by far less than a pixel, looped
     // or curtate as the arm is longer or shorter
-    {"-2", "1", "80", "26.6667", "looped", 2, "close to the nephroid: l2 is 3.33e-05",
+    {"-2", "1", "80", "26.6667", "looped", 2, "close to the named curve nephroid: l2 is 3.33e-05",
      "2 3 26.6667 80"},
-    {"-2", "1", "80", "26.6666", "curtate", 2, "close to the nephroid: l2 is -6.67e-05",
+    {"-2", "1", "80", "26.6666", "curtate", 2, "close to the named curve nephroid: l2 is -6.67e-05",
      "2 3 26.6666 80"},
     {"-2", "1", "80", "26", "curtate", 2, "", "2 3 26 80"},
     {"-5", "1", "60", "10", "cusped", 5, "ranunculoid", "5 6 10 60"},
@@ -69,7 +69,7 @@ const NamedCase kCases[] = {
     {"4", "2", "80", "20", "curtate", 2, "ellipse", "2 1 20 80"},
     {"2", "1", "50", "50", "cusped", 2, "Cardan's straight line", "2 1 50 50"},
     {"2", "1", "50", "-50", "cusped", 2, "Cardan's straight line", "2 1 -50 50"},
-    {"2", "1", "80", "80.001", "curtate", 2, "close to the Cardan's straight line",
+    {"2", "1", "80", "80.001", "curtate", 2, "close to the named curve Cardan's straight line",
      "2 1 80.001 80"},
     // i = -1: the limaçons by the arm against the crank
     {"-1", "1", "80", "20", "curtate", 1, "convex limaçon", "1 2 20 80"},
