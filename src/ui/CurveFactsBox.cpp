@@ -38,6 +38,11 @@ QString Meaning(const QString& name) {
         {"fixed-centrode-radius", text::Id::FactFixedCentrodeRadius},
         {"moving-centrode-radius", text::Id::FactMovingCentrodeRadius},
         {"inflection-diameter", text::Id::FactInflectionDiameter},
+        // The named curve's.
+        {"class", text::Id::FactClass},
+        {"lobes", text::Id::FactLobes},
+        {"name", text::Id::FactName},
+        {"second-train", text::Id::FactSecondTrain},
     };
     for (const auto& [term, meaning] : kMeanings)
         if (name == QLatin1String(term)) return ShownText(meaning);
