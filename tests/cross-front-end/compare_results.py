@@ -58,7 +58,10 @@ for case in read_cases(CASES):
         first, second = read(a, file), read(b, file)
         if file == "box-texts.txt" and (first is None or second is None):
             continue  # one of them cannot read a box's text
-        if first != second:
+        if first is None or second is None:
+            if first != second:
+                found.append("no %s from %s" % (what, names[0] if first is None else names[1]))
+        elif first != second:
             found.append("%s: %s %r, %s %r" % (what, names[0], first, names[1], second))
     if found:
         differences += 1
