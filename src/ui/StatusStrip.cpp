@@ -1,10 +1,14 @@
 #include "ui/StatusStrip.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -21,6 +25,16 @@ QLabel* MakeLine(QWidget* strip, int row) {
     label->setObjectName(Text(line.name));
     label->setAccessibleName(Text(line.accessibleName));
     label->setTextFormat(Qt::PlainText);
+    // A right click copies the line (the readouts of a paused frame into a
+    // worksheet). Not selectable text: that would lay the line out as a
+    // document at every tick.
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](QPoint at) {
+        QMenu menu(label);
+        const QAction* copy = menu.addAction(Text(text::Get(text::Id::StripCopyLine)));
+        if (menu.exec(label->mapToGlobal(at)) == copy)
+            QGuiApplication::clipboard()->setText(label->text());
+    });
     // A line can be selected and copied with the mouse (the readouts of a
     // paused frame into a worksheet); it takes no keyboard focus, so the
     // arrow keys still step the run.

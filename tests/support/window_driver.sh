@@ -158,23 +158,32 @@ type_into() {
     xdotool type --delay 20 "$3"
 }
 
-# Sets line to the text of the strip's line at client row Y, selected with
-# three clicks and read from the X selection, as a person copies it; fails
-# when nothing could be selected (an empty line, or a box that takes the
-# clicks). The selection is taken away first, so that an old one never reads
-# as this line's.
+# Sets line to the text of the strip's line at client row Y, copied by the
+# line's menu (a right click, then C) and read from the clipboard; fails when
+# no menu opened (a box open takes the clicks) or the line is empty. The
+# clipboard is emptied first, so that an old text never reads as this line's.
 line=""
-selection_empty() { [[ -z "$(xclip -selection primary -o 2>/dev/null)" ]]; }
+clipboard_empty() { [[ -z "$(clipboard 2>/dev/null)" ]]; }
+strip_menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > windows_before)); }
 read_line() {
-    xclip -selection primary -i /dev/null >/dev/null 2>&1
-    eventually 5 selection_empty || fail "the X selection could not be taken away"
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    eventually 5 clipboard_empty || fail "the clipboard could not be emptied"
+    windows_before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
     xdotool mousemove --sync $((left + scale * (STRIP_X + 12))) $((top + scale * ($1 + LINE_HEIGHT / 2))) \
-        click --repeat 3 --delay 60 1
+        click 3
+    local opened=0
+    eventually 2 strip_menu_open || opened=$?
+    if ((opened == 0)); then
+        xdotool key c
+        eventually 2 clipboard_empty_not || true
+    fi
     # Off the line again: a move with --sync to where the pointer already is
     # waits for a motion that never comes.
     xdotool mousemove --sync "$left" "$top"
-    line=$(xclip -selection primary -o 2>/dev/null) && [[ -n "$line" ]]
+    line=$(clipboard 2>/dev/null) || line=""
+    ((opened == 0)) && [[ -n "$line" ]]
 }
+clipboard_empty_not() { ! clipboard_empty; }
 
 # Runs COMMAND until it succeeds, for up to SECONDS: a loaded machine may
 # take a while to show what an action brings. Fails as the last try did.
