@@ -108,7 +108,7 @@ TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
         const char* lines;
     };
     const Case cases[] = {
-        {"go", "\n\n"},  // no tick yet: nothing on the screen
+        {"go", "\n\n"},         // no tick yet: nothing on the screen
         {"tick 5;go", "\n\n"},  // the timer is off before GO
         {"go;tick 2;stop;tick 5;step -1", "\nframe 0, "},
         {"go;tick 2;refresh", "\n\n"},  // REFRESH is off while the run goes on
@@ -128,8 +128,8 @@ TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
     EXPECT_NE(fast, slow);
     EXPECT_EQ(fast.substr(0, fast.find(':')), slow.substr(0, slow.find(':')));
     EXPECT_EQ(fast.substr(fast.find('('), 12), slow.substr(slow.find('('), 12));
-    for (const char* bad : {"", "go;", "tick", "tick -1", "step 2", "speed 21", "show bogus",
-                            "Go", " go", "go ;stop", "stop 1"}) {
+    for (const char* bad : {"", "go;", "tick", "tick -1", "step 2", "speed 21", "show bogus", "Go",
+                            " go", "go ;stop", "stop 1"}) {
         SCOPED_TRACE(bad);
         const Outcome run = RunRender("--actions " + Quote(bad) + " --lines");
         EXPECT_EQ(run.status, 64);
