@@ -20,11 +20,12 @@ cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-page zirkota-render
 echo "==> Putting the page together in $site"
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/zirkota.css web/zirkota.js web/zirkota-plots.js web/manifest.webmanifest "$site/"
-# The core, and the form written from its description (index.html and the
-# controls' places in zirkota-form.css).
+cp web/zirkota.css web/zirkota*.js web/manifest.webmanifest "$site/"
+# The core, and the form written from its description (index.html, the
+# controls' places in zirkota-form.css, what the script takes from the form
+# in zirkota-form.js).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
-cp "$build/page/index.html" "$build/page/zirkota-form.css" "$site/"
+cp "$build/page/index.html" "$build/page/zirkota-form.css" "$build/page/zirkota-form.js" "$site/"
 # Liberation Serif has the metrics of Times New Roman; its licence lets the
 # page serve it.
 for face in Bold BoldItalic; do
@@ -34,9 +35,11 @@ for size in 32 128 256; do
     cp "packaging/icons/${size}x${size}/zirkota.png" "$site/icons/zirkota-$size.png"
 done
 cp packaging/icons/zirkota.svg "$site/icons/"
-# The service worker keeps the files under a name that changes with them.
+# The service worker keeps every file of the site under a name that changes
+# with them.
 version=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" web/sw.js >"$site/sw.js"
+files=$(cd "$site" && find . -type f | sort | sed 's|^\./\(.*\)|"\1",|' | tr '\n' ' ')
+sed -e "s/@VERSION@/$version/" -e "s|/\* @FILES@ \*/|$files|" web/sw.js >"$site/sw.js"
 echo "==> The page is in $site ($(du -sk "$site" | cut -f1) KB)"
 
 if [ "${1:-}" = "--build-only" ]; then
