@@ -115,14 +115,15 @@ struct RenderFront {
 void Replay(const SceneAction& action, RenderFront& front) {
     form::Scene& scene = front.scene;
     switch (action.kind) {
+        // A button does nothing while it is disabled.
         case SceneAction::Kind::Go:
-            scene.Go();
+            if (front.go.Enabled()) scene.Go();
             break;
         case SceneAction::Kind::Stop:
-            scene.Stop();
+            if (front.stop.Enabled()) scene.Stop();
             break;
         case SceneAction::Kind::Refresh:
-            scene.Refresh();
+            if (front.refresh.Enabled()) scene.Refresh();
             break;
         case SceneAction::Kind::Tick:
             // The timer ticks only while it runs.
