@@ -112,4 +112,7 @@ for name in before:
         continue
     ratio = "%8.3f" % (new / old) if old else ("%8s" % "=" if new == old else "%8s" % "new")
     print("%-58s %11.3f %11.3f %s" % (name, old, new, ratio))
+for name in after:
+    if name not in before:
+        print("%-58s %11s %11.3f" % (name, "(none)", after[name]))
 PY

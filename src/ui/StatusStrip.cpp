@@ -35,10 +35,6 @@ QLabel* MakeLine(QWidget* strip, int row) {
         if (menu.exec(label->mapToGlobal(at)) == copy)
             QGuiApplication::clipboard()->setText(label->text());
     });
-    // A line can be selected and copied with the mouse (the readouts of a
-    // paused frame into a worksheet); it takes no keyboard focus, so the
-    // arrow keys still step the run.
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setGeometry(0, row * form::kStatusStrip.lineHeight, form::kStatusStrip.place.width,
                        form::kStatusStrip.lineHeight);
     return label;
