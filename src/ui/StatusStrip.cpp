@@ -1,6 +1,9 @@
 #include "ui/StatusStrip.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 
 #include <string_view>
 
@@ -22,6 +25,16 @@ QLabel* MakeLine(QWidget* strip, int row) {
     label->setObjectName(Text(line.name));
     label->setAccessibleName(ShownText(line.accessibleName));
     label->setTextFormat(Qt::PlainText);
+    // A right click copies the line (the readouts of a paused frame into a
+    // worksheet). Not selectable text: that would lay the line out as a
+    // document at every tick.
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](QPoint at) {
+        QMenu menu(label);
+        const QAction* copy = menu.addAction(ShownText(text::Id::StripCopyLine));
+        if (menu.exec(label->mapToGlobal(at)) == copy)
+            QGuiApplication::clipboard()->setText(label->text());
+    });
     label->setGeometry(0, row * form::kStatusStrip.lineHeight, form::kStatusStrip.place.width,
                        form::kStatusStrip.lineHeight);
     return label;

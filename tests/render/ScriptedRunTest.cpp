@@ -111,7 +111,8 @@ TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
         {"go", "\n\n"},         // no tick yet: nothing on the screen
         {"tick 5;go", "\n\n"},  // the timer is off before GO
         {"go;tick 2;stop;tick 5;step -1", "\nframe 0, "},
-        {"go;tick 2;refresh", "\n\n"},  // REFRESH is off while the run goes on
+        {"go;tick 2;refresh", "\nframe 1, "},    // REFRESH is off while the run goes on
+        {"go;tick 2;go;tick 1", "\nframe 2, "},  // and so is GO: the run goes on
         {"go;tick 2;stop;refresh", "\n\n"},
         {"v 0;go", "GO did nothing: v is 0\n\n"},
         {"v 1;w 3;go;tick 1", "GO: i = 0.3333333333\u2026\nframe 0, "},

@@ -3,9 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "form/EntryOptions.h"
+#include "form/NumberGrammar.h"
 #include "form/ViewOptionList.h"
-#include "run/SpeedBar.h"
 
 namespace zirkota {
 
@@ -48,8 +47,9 @@ std::optional<SceneAction> ParseItem(std::string_view item) {
     if (!argument) return std::nullopt;
     if (word == "tick" || word == "speed") {
         const bool tick = word == "tick";
-        const std::optional<int> number = form::ParseWholeNumber(
-            rest, tick ? 0 : kSpeedBar.minimum, tick ? kMostTicks : kSpeedBar.maximum);
+        // The numbers' one grammar, as --speed and the address's speed= read it.
+        const std::optional<int> number = form::ReadWholeNumber(
+            rest, tick ? form::WholeRange{0, kMostTicks} : form::SpeedRange());
         if (!number) return std::nullopt;
         action.kind = tick ? SceneAction::Kind::Tick : SceneAction::Kind::Speed;
         action.number = *number;

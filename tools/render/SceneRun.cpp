@@ -8,6 +8,7 @@
 #include "canvas/PngWriter.h"
 #include "canvas/RecordingCanvas.h"
 #include "canvas/SvgCanvas.h"
+#include "form/EntryOptions.h"
 #include "form/ExitStatus.h"
 #include "form/Scene.h"
 #include "outputs/FileOutput.h"
@@ -114,14 +115,15 @@ struct RenderFront {
 void Replay(const SceneAction& action, RenderFront& front) {
     form::Scene& scene = front.scene;
     switch (action.kind) {
+        // A button does nothing while it is disabled.
         case SceneAction::Kind::Go:
-            scene.Go();
+            if (front.go.Enabled()) scene.Go();
             break;
         case SceneAction::Kind::Stop:
-            scene.Stop();
+            if (front.stop.Enabled()) scene.Stop();
             break;
         case SceneAction::Kind::Refresh:
-            scene.Refresh();
+            if (front.refresh.Enabled()) scene.Refresh();
             break;
         case SceneAction::Kind::Tick:
             // The timer ticks only while it runs.
@@ -174,10 +176,8 @@ int RenderFrame(const RenderOptions& options) {
     const bool trace = options.output == Output::Trace;
     RenderFront front(options.output == Output::Png, trace && !options.scripted);
     form::Scene& scene = front.scene;
-    scene.SetEntryText(EntryField::V, options.v);
-    scene.SetEntryText(EntryField::W, options.w);
-    scene.SetEntryText(EntryField::L1, options.l1);
-    scene.SetEntryText(EntryField::L2, options.l2);
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        scene.SetEntryText(entry.field, form::EntryTextOf(options, entry.field));
     // --show chooses the constructions from the start, as the window's does.
     scene.SetViewOptions(options.show);
     if (options.scripted) {
