@@ -253,7 +253,7 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     }
 
     const std::optional<PlotsLayout> layout = LayoutOf(options);
-    if (!layout) return Status::Failure("the picture is too small for the plots");
+    if (!layout) return Status::Failure(std::string(text::Get(text::Id::TooSmallForPlots)));
     const double width = layout->width, font = layout->font;
     const double left = layout->left, top = layout->top, gap = layout->gap;
     const double panelHeight = layout->panelHeight, plotWidth = layout->plotWidth;
@@ -344,7 +344,7 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
 Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
                                  PlotDrawing& drawing) {
     const std::optional<PlotsLayout> layout = LayoutOf(options);
-    if (!layout) return Status::Failure("the picture is too small for the plots");
+    if (!layout) return Status::Failure(std::string(text::Get(text::Id::TooSmallForPlots)));
     DrawCursor(state, options, *layout, TurnsOf(state), drawing);
     return Status();
 }

@@ -156,7 +156,8 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     const Extended room = height - legendHeight - margin * H(340);
     const Box box{margin, margin * H(240), width - 2 * margin, std::min(room, width - 2 * margin)};
     if (box.width < font * 10 || box.height < font * 10)
-        return Expected<std::string>::Failure("the picture is too small for the construction");
+        return Expected<std::string>::Failure(
+            std::string(text::Get(text::Id::TooSmallForConstruction)));
     // Room for an arrow at the tracer's farthest point.
     const PlacedFigure figure{CommonPlacement(reach * H(120), box)};
 

@@ -74,7 +74,8 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended margin = unit / 20 + 4 * labelSize;  // room for labels outside the wheels
     const Box box{margin, margin, width - 2 * margin, height - 2 * margin - 3 * captionSize};
     if (box.width <= 0 || box.height <= 0)
-        return Expected<std::string>::Failure("the picture is too small for the mechanism");
+        return Expected<std::string>::Failure(
+            std::string(text::Get(text::Id::TooSmallForMechanism)));
 
     const Trochoid path = TrochoidOf(s);
     const Extended l1 = s.l1, l2 = s.l2, r1 = s.r1, r2 = s.r2;
