@@ -50,6 +50,12 @@ PendingSlot pendingSlots[16];
 // Set by the first handler, so no write starts a temporary it would miss.
 std::atomic<bool> ending{false};
 
+#ifdef __EMSCRIPTEN__
+// The page's core writes no folders and takes no signals.
+void RemoveFolderFromHandler(const char* name) {
+    rmdir(name);
+}
+#else
 // Removes the files of a folder and the folder, with calls a signal handler
 // may make: the directory's entries are read by the system call itself, into
 // a buffer of the stack. A file system may skip entries while others go, so
@@ -77,6 +83,7 @@ void RemoveFolderFromHandler(const char* name) {
     if (fd >= 0) close(fd);
     rmdir(name);
 }
+#endif
 
 void RemovePendingAndDie(int signal) {
     ending.store(true);
