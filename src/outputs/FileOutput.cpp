@@ -1,6 +1,5 @@
 #include "outputs/FileOutput.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -51,12 +50,21 @@ PendingSlot pendingSlots[16];
 // Set by the first handler, so no write starts a temporary it would miss.
 std::atomic<bool> ending{false};
 
+#ifdef __EMSCRIPTEN__
+// The page's core writes no folders and takes no signals.
+void RemoveFolderFromHandler(const char* name) {
+    rmdir(name);
+}
+#else
 // Removes the files of a folder and the folder, with calls a signal handler
 // may make: the directory's entries are read by the system call itself, into
-// a buffer of the stack.
+// a buffer of the stack. A file system may skip entries while others go, so
+// the entries are read again until a reading removes none.
 void RemoveFolderFromHandler(const char* name) {
     const int fd = open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
+    for (bool removed = fd >= 0; removed;) {
+        removed = false;
+        lseek(fd, 0, SEEK_SET);
         alignas(8) char entries[8192];
         long got = 0;
         while ((got = syscall(SYS_getdents64, fd, entries, sizeof entries)) > 0) {
@@ -65,15 +73,17 @@ void RemoveFolderFromHandler(const char* name) {
                 unsigned short length = 0;
                 std::memcpy(&length, entries + at + 16, sizeof length);
                 const char* entry = entries + at + 19;
-                if (std::strcmp(entry, ".") != 0 && std::strcmp(entry, "..") != 0)
-                    unlinkat(fd, entry, 0);
+                if (std::strcmp(entry, ".") != 0 && std::strcmp(entry, "..") != 0 &&
+                    unlinkat(fd, entry, 0) == 0)
+                    removed = true;
                 at += length;
             }
         }
-        close(fd);
     }
+    if (fd >= 0) close(fd);
     rmdir(name);
 }
+#endif
 
 void RemovePendingAndDie(int signal) {
     ending.store(true);

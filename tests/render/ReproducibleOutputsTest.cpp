@@ -57,6 +57,8 @@ TEST(ReproducibleOutputsTest, EveryOutputIsTheSameBytesTwice) {
         {"--plots-svg", "plots.svg", " --angle 90"},
         {"--plots-pdf", "plots.pdf", " --angle 90"},
         {"--kinematics-svg", "figure.svg", ""},
+        {"--map-svg", "map.svg", ""},
+        {"--map-pdf", "map.pdf", ""},
     };
     for (const char* round : {"1", "2"}) {
         for (const Case& c : cases) {
