@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "PagePlots.h"
 #include "PageWindow.h"
+#include "canvas/SmoothOutline.h"
 #include "form/ViewOptionList.h"
 
 namespace {
@@ -26,6 +28,11 @@ zirkota::PagePlots& Plots() {
 const char* Kept(std::string& buffer, std::string text) {
     buffer = std::move(text);
     return buffer.c_str();
+}
+
+std::vector<zirkota::OutlinePoint>& Outline() {
+    static std::vector<zirkota::OutlinePoint> points;
+    return points;
 }
 
 std::string& Document() {
@@ -79,6 +86,18 @@ const std::int32_t* zirkota_overlay_calls() {
 }
 int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
+}
+
+// The smooth picture's outline of an ellipse call with the box x1..x2-1,
+// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
+// its number of points, 0 for a box too thin for an inside; zirkota_outline()
+// then holds the points, two doubles each, valid until the next call.
+int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
+    return static_cast<int>(Outline().size());
+}
+const double* zirkota_outline() {
+    return &Outline().data()->x;
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
