@@ -59,7 +59,8 @@ struct Piece {
 // which lies there too, its ends brought within twice kReach on that side,
 // so only the pieces near the picture are halved further and the inside
 // stays the ellipse's wherever it can show.
-void Outline(Extended cx, Extended cy, Extended rx, Extended ry, std::vector<OutlinePoint>& points) {
+void Outline(Extended cx, Extended cy, Extended rx, Extended ry,
+             std::vector<OutlinePoint>& points) {
     const Extended r = std::max(rx, ry);
     const Extended flat = Flat();
     const auto within = [](Extended v) { return std::clamp<Extended>(v, -2 * kReach, 2 * kReach); };

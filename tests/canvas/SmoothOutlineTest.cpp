@@ -12,9 +12,8 @@ namespace {
 
 // How far the point lies from the circle of radius `r` about (cx, cy).
 long double OffCircle(OutlinePoint p, long double cx, long double cy, long double r) {
-    return std::abs(std::hypot(static_cast<long double>(p.x) - cx,
-                               static_cast<long double>(p.y) - cy) -
-                    r);
+    return std::abs(
+        std::hypot(static_cast<long double>(p.x) - cx, static_cast<long double>(p.y) - cy) - r);
 }
 
 // A wheel's outline runs through its box's outer pixel centres: every
@@ -29,7 +28,8 @@ TEST(SmoothOutline, AWheelIsChordsOnItsCircle) {
     for (std::size_t k = 0; k < points.size(); ++k) {
         EXPECT_LT(OffCircle(points[k], cx, cy, r), 1e-9L) << k;
         const OutlinePoint next = points[(k + 1) % points.size()];
-        longest = std::max<long double>(longest, std::hypot(next.x - points[k].x, next.y - points[k].y));
+        longest =
+            std::max<long double>(longest, std::hypot(next.x - points[k].x, next.y - points[k].y));
     }
     // A chord of length c leaves the circle by c^2 / (8 r) at most.
     EXPECT_LE(longest * longest / (8 * r), 0.05L);
@@ -60,8 +60,8 @@ TEST(SmoothOutline, AFarLargerCircleIsExactNearThePictureAndCutFarAway) {
 // come in either order.
 TEST(SmoothOutline, ThinOrEmptyBoxesHaveNone) {
     std::vector<OutlinePoint> points{{1, 1}};
-    for (const auto& [x1, y1, x2, y2] : {std::array{10, 10, 12, 40}, std::array{10, 10, 40, 12},
-                                         std::array{10, 10, 10, 40}}) {
+    for (const auto& [x1, y1, x2, y2] :
+         {std::array{10, 10, 12, 40}, std::array{10, 10, 40, 12}, std::array{10, 10, 10, 40}}) {
         EllipseOutline(x1, y1, x2, y2, points);
         EXPECT_TRUE(points.empty()) << x1 << " " << y1 << " " << x2 << " " << y2;
     }
