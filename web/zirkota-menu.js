@@ -143,7 +143,6 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     parseViewOptions,
     showViewOptions,
     followAcceptedCurve,
-    refusal: menu.dataset.refusal,
     // Once the core is there: each option's bit, the options of the last
     // visit (the address may set others after), and the picture takes the
     // focus by a click (it stays out of the Tab round: the menu's keys

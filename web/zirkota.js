@@ -79,7 +79,7 @@
     endLoading();
     handlers.goButton.focus();
     menu.start(core);
-    address.start(menu, handlers.goButton);
+    address.start(core, menu, handlers.goButton);
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.
     window.zirkotaFrameCount = () => core._zirkota_frame_count();

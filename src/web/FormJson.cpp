@@ -1,4 +1,5 @@
 #include "FormJson.h"
+#include "JsonText.h"
 
 #include <cstdio>
 #include <string_view>
@@ -11,23 +12,6 @@ namespace zirkota::web {
 namespace {
 
 using form::Control;
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;  // UTF-8 passes as it is
-        }
-    }
-    return out + "\"";
-}
 
 std::string_view KindName(form::Kind kind) {
     switch (kind) {
