@@ -99,7 +99,8 @@ int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, s
     return static_cast<int>(Outline().size());
 }
 const double* zirkota_outline() {
-    return &Outline().data()->x;
+    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
+    return reinterpret_cast<const double*>(Outline().data());
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
