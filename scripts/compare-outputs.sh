@@ -6,7 +6,8 @@
 # (the same name for both), so that the names in messages are the same.
 #
 # usage: scripts/compare-outputs.sh OLD NEW [COMMANDS]
-#   e.g. scripts/compare-outputs.sh /work/before build/dev
+#   e.g. scripts/compare-outputs.sh ../old/build build/dev
+#   DETAILS=1   also shows how the streams that differ differ (diff -u, cut)
 # Exits 0 when everything is the same, 1 when something differs.
 set -euo pipefail
 
@@ -64,6 +65,12 @@ while read -r -u 3 -a words; do
         differ=$((differ + 1))
         listed=$(printf '%s, ' "${found[@]}")
         printf 'DIFFERS  %s: %s\n' "${words[*]}" "${listed%, }"
+        if [[ -n "${DETAILS:-}" ]]; then
+            for what in stdout stderr; do
+                diff -u --label "old $what" --label "new $what" "$work/old/$count/run/$what" \
+                    "$work/new/$count/run/$what" | head -n 12 | sed 's/^/    /' || true
+            done
+        fi
     else
         printf 'same     %s\n' "${words[*]}"
     fi
