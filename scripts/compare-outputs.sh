@@ -6,7 +6,8 @@
 # (the same name for both), so that the names in messages are the same.
 #
 # usage: scripts/compare-outputs.sh OLD NEW [COMMANDS]
-#   e.g. scripts/compare-outputs.sh /work/before build/dev
+#   e.g. scripts/compare-outputs.sh ../old/build build/dev
+#   DETAILS=1   also shows how the streams that differ differ (diff -u, cut)
 # Exits 0 when everything is the same, 1 when something differs.
 set -euo pipefail
 
@@ -41,8 +42,9 @@ run_in() {
 
 count=0
 differ=0
-while read -r -u 3 -a words; do
-    [[ ${#words[@]} -eq 0 || "${words[0]}" == \#* ]] && continue
+while IFS= read -r -u 3 row; do
+    [[ "$row" =~ ^[[:space:]]*(#|$) ]] && continue
+    mapfile -d '' words < <(xargs printf '%s\0' <<<"$row")
     count=$((count + 1))
     run_in "$old" "$work/old/$count" "${words[@]}"
     run_in "$new" "$work/new/$count" "${words[@]}"
@@ -60,12 +62,19 @@ while read -r -u 3 -a words; do
             cmp -s "$work/old/$count/files/$file" "$work/new/$count/files/$file" || found+=("${file#./}")
         done <<<"$files"
     fi
+    shown=$(printf '%q ' "${words[@]}")
     if ((${#found[@]} > 0)); then
         differ=$((differ + 1))
         listed=$(printf '%s, ' "${found[@]}")
-        printf 'DIFFERS  %s: %s\n' "${words[*]}" "${listed%, }"
+        printf 'DIFFERS  %s: %s\n' "${shown% }" "${listed%, }"
+        if [[ -n "${DETAILS:-}" ]]; then
+            for what in stdout stderr; do
+                diff -u --label "old $what" --label "new $what" "$work/old/$count/run/$what" \
+                    "$work/new/$count/run/$what" | head -n 12 | sed 's/^/    /' || true
+            done
+        fi
     else
-        printf 'same     %s\n' "${words[*]}"
+        printf 'same     %s\n' "${shown% }"
     fi
 done 3<"$commands"
 echo "$differ of $count command lines differ between $old and $new"

@@ -75,13 +75,21 @@ def run_case(case):
         return
     boxes = []
     set_entries(driver, case["v"], case["w"], case["l1"], case["l2"])
-    element("Button1").click()
-    answer_boxes(boxes)
-    check(wait_for(lambda: shown_frame() >= 0, timeout=10), "%s: GO drew nothing" % name)
-    element("Button2").click()
-    check(wait_for(lambda: element("Button1").is_enabled()), "%s: STOP pauses the run" % name)
-    stopped = shown_frame()
-    if not check(stopped <= case["frame"], "%s: STOP came at frame %d, after frame %d" % (name, stopped, case["frame"])):
+    # A loaded machine may let the run pass the frame before STOP lands:
+    # REFRESH rewinds it for another try.
+    for attempt in range(3):
+        element("Button1").click()
+        answer_boxes(boxes)
+        check(wait_for(lambda: shown_frame() >= 0, timeout=10), "%s: GO drew nothing" % name)
+        element("Button2").click()
+        check(wait_for(lambda: element("Button1").is_enabled()), "%s: STOP pauses the run" % name)
+        stopped = shown_frame()
+        if stopped <= case["frame"]:
+            break
+        element("Button3").click()
+        check(wait_for(lambda: shown_frame() == -1), "%s: REFRESH clears the picture" % name)
+    if not check(stopped <= case["frame"], "%s: STOP came at frame %d, after frame %d, three times"
+                 % (name, stopped, case["frame"])):
         return
     element("PaintBox1").send_keys(Keys.ARROW_RIGHT * (case["frame"] - stopped))
     check(wait_for(lambda: shown_frame() == case["frame"]),

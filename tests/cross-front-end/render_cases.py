@@ -47,6 +47,10 @@ for case in read_cases(CASES):
         with open(os.path.join(out, "lines.txt"), "w", encoding="utf-8") as lines:
             lines.write(told.stdout)
     boxes = [BOX.match(line).groups() for line in drawn.stderr.splitlines() if BOX.match(line)]
+    # A note that ends the readout line (constructions left out) is told on
+    # standard error as a warning is, but no box opens for it.
+    readouts = told.stdout.splitlines()[-1] if told.returncode == 0 and told.stdout else ""
+    boxes = [(kind, text) for kind, text in boxes if not (kind == "warning" and readouts.endswith("; " + text))]
     with open(os.path.join(out, "boxes.txt"), "w", encoding="utf-8") as kinds:
         kinds.writelines("%s\n" % kind for kind, _ in boxes)
     with open(os.path.join(out, "box-texts.txt"), "w", encoding="utf-8") as texts:

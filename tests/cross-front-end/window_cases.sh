@@ -30,10 +30,11 @@ read_frame() {
 }
 frame_is() { read_frame && [[ "$shown_frame" == "$1" ]]; }
 
-not_white() {
+white() {
     screen_drawing_area "$work/area.png"
-    [[ "$(convert "$work/area.png" -format '%k' info:)" != "1" ]]
+    [[ "$(convert "$work/area.png" -format '%k' info:)" == "1" ]]
 }
+not_white() { ! white; }
 
 # Answers every box that the last click opened with OK, writing its kind to
 # BOXES, until the window takes clicks again: a box open is modal, so the
@@ -70,11 +71,19 @@ run_case() {
     : >"$out/boxes.txt"
     start_window "$program" --v "$v" --w "$w" --l1 "$l1" --l2 "$l2" --speed "$speed" --show "$show"
 
-    click_at "$GO_X" "$GO_Y"
-    eventually 10 not_white || fail "$name: GO drew nothing"
-    click_at "$STOP_X" "$STOP_Y"
-    eventually 10 read_frame || fail "$name: no readouts after STOP"
-    ((shown_frame <= frame)) || fail "$name: STOP came at frame $shown_frame, after frame $frame"
+    # A loaded machine may let the run pass the frame before STOP lands:
+    # REFRESH rewinds it for another try.
+    local try
+    for try in 1 2 3; do
+        click_at "$GO_X" "$GO_Y"
+        eventually 10 not_white || fail "$name: GO drew nothing"
+        click_at "$STOP_X" "$STOP_Y"
+        eventually 10 read_frame || fail "$name: no readouts after STOP"
+        ((shown_frame > frame)) || break
+        ((try < 3)) || fail "$name: STOP came at frame $shown_frame, after frame $frame, three times"
+        click_at "$REFRESH_X" "$REFRESH_Y"
+        eventually 10 white || fail "$name: REFRESH left the picture"
+    done
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     for ((k = shown_frame; k < frame; k++)); do xdotool key Right; done
     eventually 10 frame_is "$frame" || fail "$name: the readouts show frame $shown_frame, not $frame"
