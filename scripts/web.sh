@@ -20,7 +20,7 @@ cmake --build "$build" -j"$(nproc)" -t zirkota-core zirkota-page zirkota-render
 echo "==> Putting the page together in $site"
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
-cp web/zirkota.css web/zirkota.js web/zirkota-plots.js web/manifest.webmanifest "$site/"
+cp web/zirkota.css web/zirkota*.js web/manifest.webmanifest "$site/"
 # The core, and the form written from its description (index.html and the
 # controls' places in zirkota-form.css).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
@@ -34,9 +34,11 @@ for size in 32 128 256; do
     cp "packaging/icons/${size}x${size}/zirkota.png" "$site/icons/zirkota-$size.png"
 done
 cp packaging/icons/zirkota.svg "$site/icons/"
-# The service worker keeps the files under a name that changes with them.
+# The service worker keeps every file of the site under a name that changes
+# with them.
 version=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" web/sw.js >"$site/sw.js"
+files=$(cd "$site" && find . -type f | sort | sed 's|^\./\(.*\)|"\1",|' | tr '\n' ' ')
+sed -e "s/@VERSION@/$version/" -e "s|/\* @FILES@ \*/|$files|" web/sw.js >"$site/sw.js"
 echo "==> The page is in $site ($(du -sk "$site" | cut -f1) KB)"
 
 if [ "${1:-}" = "--build-only" ]; then

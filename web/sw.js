@@ -1,27 +1,11 @@
 // Keeps every file of the page so that it opens without a network after the
-// first visit. The build writes the version, a digest of the files, so that a
-// new build replaces the kept files as a whole.
+// first visit. The build writes the list of the files and the version, a
+// digest of them, so that a new build replaces the kept files as a whole.
 "use strict";
 
 const VERSION = "@VERSION@";
 const CACHE = "zirkota-" + VERSION;
-const FILES = [
-  "./",
-  "index.html",
-  "zirkota.css",
-  "zirkota-form.css",
-  "zirkota.js",
-  "zirkota-plots.js",
-  "zirkota-core.js",
-  "zirkota-core.wasm",
-  "manifest.webmanifest",
-  "fonts/LiberationSerif-Bold.ttf",
-  "fonts/LiberationSerif-BoldItalic.ttf",
-  "icons/zirkota-32.png",
-  "icons/zirkota-128.png",
-  "icons/zirkota-256.png",
-  "icons/zirkota.svg",
-];
+const FILES = ["./", /* @FILES@ */];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

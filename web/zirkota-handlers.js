@@ -1,0 +1,77 @@
+// The form's handlers as the window runs them: the frame timer (one
+// countdown, no backlog of missed ticks), each handler run to completion and
+// followed by what the page shows after one, the buttons, and the Tab round.
+"use strict";
+
+// `form` is the page's form, `boxes` its message boxes, `afterHandler()`
+// shows what a handler asked for (the lines, the picture, the boxes).
+window.ZirkotaHandlers = function (form, boxes, afterHandler) {
+  const buttons = [null, "Button1", "Button2", "Button3"].map((id) => id && document.getElementById(id));
+  let tick = null;
+
+  function handle(handler) {
+    handler();
+    afterHandler();
+  }
+
+  let timerId = 0;
+  let timerRunning = false;
+  let timerInterval = 100;
+  let restartedInTick = false;
+  function restartTimer(running, interval) {
+    clearTimeout(timerId);
+    timerId = 0;
+    timerRunning = running;
+    timerInterval = interval;
+    restartedInTick = true;
+    if (running) timerId = setTimeout(onTimer, interval);
+  }
+  function onTimer() {
+    timerId = 0;
+    const started = performance.now();
+    restartedInTick = false;
+    handle(tick);
+    // The next tick comes one interval after this one was delivered, unless
+    // the tick itself set a new interval and so started the countdown anew.
+    if (timerRunning && !restartedInTick) {
+      timerId = setTimeout(onTimer, Math.max(0, started + timerInterval - performance.now()));
+    }
+  }
+
+  function enableButton(number, enabled) {
+    const button = buttons[number];
+    // A disabled button gives the focus back to the window itself.
+    if (!enabled && document.activeElement === button) button.blur();
+    button.disabled = !enabled;
+  }
+
+  // Tab and Shift+Tab go round the enabled controls in tab order; an entry
+  // reached this way has its whole text selected.
+  const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
+    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert);
+    if (enabled.length === 0) return;
+    event.preventDefault();
+    const at = enabled.indexOf(document.activeElement);
+    let next;
+    if (at < 0) next = event.shiftKey ? enabled[enabled.length - 1] : enabled[0];
+    else next = enabled[(at + (event.shiftKey ? enabled.length - 1 : 1)) % enabled.length];
+    next.focus();
+    if (next.classList.contains("edit")) next.select();
+  });
+
+  return {
+    handle,
+    restartTimer,
+    enableButton,
+    goButton: buttons[1],
+    // The buttons' handlers and the timer's, once the core is there.
+    start(core) {
+      tick = () => core._zirkota_tick();
+      buttons[1].addEventListener("click", () => handle(() => core._zirkota_go()));
+      buttons[2].addEventListener("click", () => handle(() => core._zirkota_stop()));
+      buttons[3].addEventListener("click", () => handle(() => core._zirkota_refresh()));
+    },
+  };
+};
