@@ -21,10 +21,11 @@ echo "==> Putting the page together in $site"
 rm -rf "$site"
 mkdir -p "$site/fonts" "$site/icons"
 cp web/zirkota.css web/zirkota*.js web/manifest.webmanifest "$site/"
-# The core, and the form written from its description (index.html and the
-# controls' places in zirkota-form.css).
+# The core, and the form written from its description (index.html, the
+# controls' places in zirkota-form.css, what the script takes from the form
+# in zirkota-form.js).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
-cp "$build/page/index.html" "$build/page/zirkota-form.css" "$site/"
+cp "$build/page/index.html" "$build/page/zirkota-form.css" "$build/page/zirkota-form.js" "$site/"
 # Liberation Serif has the metrics of Times New Roman; its licence lets the
 # page serve it.
 for face in Bold BoldItalic; do

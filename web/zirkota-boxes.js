@@ -40,7 +40,7 @@ window.ZirkotaBoxes = function (form) {
     const clear = (at) => entries.every((r) => at.left >= r.right || at.left + width <= r.left ||
                                                at.top >= r.bottom || at.top + height <= r.top);
     const places = [centredOn(visible(form.getBoundingClientRect())),
-                    centredOn(visible(document.getElementById("Bevel1").getBoundingClientRect())),
+                    centredOn(visible(document.getElementById(ZirkotaForm.frame).getBoundingClientRect())),
                     { left: Math.round((innerWidth - width) / 2), top: 0 }];
     const at = places.find(clear) || places[0];
     box.style.left = Math.max(0, Math.min(at.left, innerWidth - width)) + "px";

@@ -6,7 +6,9 @@
 // `form` is the page's form, `boxes` its message boxes, `afterHandler()`
 // shows what a handler asked for (the lines, the picture, the boxes).
 window.ZirkotaHandlers = function (form, boxes, afterHandler) {
-  const buttons = [null, "Button1", "Button2", "Button3"].map((id) => id && document.getElementById(id));
+  const go = document.getElementById(ZirkotaForm.buttons.go);
+  const stop = document.getElementById(ZirkotaForm.buttons.stop);
+  const refresh = document.getElementById(ZirkotaForm.buttons.refresh);
   let tick = null;
 
   function handle(handler) {
@@ -38,8 +40,9 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     }
   }
 
-  function enableButton(number, enabled) {
-    const button = buttons[number];
+  // `id` names the button, as the form's description does.
+  function enableButton(id, enabled) {
+    const button = document.getElementById(id);
     // A disabled button gives the focus back to the window itself.
     if (!enabled && document.activeElement === button) button.blur();
     button.disabled = !enabled;
@@ -65,13 +68,13 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     handle,
     restartTimer,
     enableButton,
-    goButton: buttons[1],
+    goButton: go,
     // The buttons' handlers and the timer's, once the core is there.
     start(core) {
       tick = () => core._zirkota_tick();
-      buttons[1].addEventListener("click", () => handle(() => core._zirkota_go()));
-      buttons[2].addEventListener("click", () => handle(() => core._zirkota_stop()));
-      buttons[3].addEventListener("click", () => handle(() => core._zirkota_refresh()));
+      go.addEventListener("click", () => handle(() => core._zirkota_go()));
+      stop.addEventListener("click", () => handle(() => core._zirkota_stop()));
+      refresh.addEventListener("click", () => handle(() => core._zirkota_refresh()));
     },
   };
 };

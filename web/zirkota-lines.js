@@ -43,16 +43,17 @@ window.ZirkotaLines = function () {
     setTimeout(() => describePicture(core), 1000);
   }
 
-  // i and lambda are said once GO has shown them, once for all the displays
-  // a handler sets.
+  // The ratio displays are said once GO has shown them ("i = 3.0000,
+  // lambda = 4.0000"), once for all the displays a handler sets.
   const displaysText = document.getElementById("DisplaysText");
+  const displays = ZirkotaForm.displays.map(({ id, name }) => ({ name, edit: document.getElementById(id) }));
   let displaysPending = false;
-  function sayDisplays(ratio, lambda) {
+  function sayDisplays() {
     if (displaysPending) return;
     displaysPending = true;
     queueMicrotask(() => {
       displaysPending = false;
-      displaysText.textContent = "i = " + ratio.value + ", lambda = " + lambda.value;
+      displaysText.textContent = displays.map(({ name, edit }) => name + " = " + edit.value).join(", ");
     });
   }
 

@@ -11,7 +11,7 @@
 // message boxes, `address` the lesson and the curve's link
 // (zirkota-address.js).
 window.ZirkotaMenu = function (handlers, boxes, address) {
-  const paintBox = document.getElementById("PaintBox1");
+  const paintBox = document.getElementById(ZirkotaForm.picture);
   const menu = document.getElementById("PictureMenu");
   const menuItems = Array.from(menu.querySelectorAll("[role^='menuitem']"));
   const optionItems = menuItems.filter((item) => item.dataset.viewOption);
@@ -143,7 +143,6 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     parseViewOptions,
     showViewOptions,
     followAcceptedCurve,
-    refusal: menu.dataset.refusal,
     // Once the core is there: each option's bit, the options of the last
     // visit (the address may set others after), and the picture takes the
     // focus by a click (it stays out of the Tab round: the menu's keys

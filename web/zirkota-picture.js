@@ -9,8 +9,8 @@
 
 // `form` is the page's form.
 window.ZirkotaPicture = function (form) {
-  const paintBox = document.getElementById("PaintBox1");
-  const frame = document.getElementById("Bevel1");
+  const paintBox = document.getElementById(ZirkotaForm.picture);
+  const frame = document.getElementById(ZirkotaForm.frame);
   // Opaque: white is white in every colour scheme and in a saved picture.
   // Transparent where the picture's place is larger than the picture (it
   // shows the place's white); the picture itself comes opaque from the core.

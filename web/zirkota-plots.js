@@ -75,7 +75,7 @@ window.ZirkotaPlots = function (core, say) {
   function close() {
     if (panel.hidden) return;
     panel.hidden = true;
-    const back = returnFocus && returnFocus.isConnected ? returnFocus : document.getElementById("PaintBox1");
+    const back = returnFocus && returnFocus.isConnected ? returnFocus : document.getElementById(ZirkotaForm.picture);
     back.focus();
   }
 

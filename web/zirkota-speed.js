@@ -3,7 +3,7 @@
 "use strict";
 
 window.ZirkotaSpeed = function () {
-  const speed = document.querySelector("#TrackBar1 input");
+  const speed = document.querySelector("#" + ZirkotaForm.speed.id + " input");
 
   // The track bar's keys: arrows by a step, Page Up and Page Down by a page,
   // Home and End to the ends; left and up towards the slowest. The range and
@@ -31,7 +31,7 @@ window.ZirkotaSpeed = function () {
   speedFace.setAttribute("aria-hidden", "true");
   speed.before(speedFace);
   const speed2d = speedFace.getContext("2d");
-  const classicBar = [121, 25]; // the bar's size in the classic form
+  const classicBar = [ZirkotaForm.speed.width, ZirkotaForm.speed.height]; // in the classic form
 
   // Where the window's style puts a position on a slot `span` long
   // (QStyle::sliderPositionFromValue, rounding as it does).

@@ -1,15 +1,15 @@
 // The page's glue: it loads the core (the handlers of run control, compiled
 // to WebAssembly), hands it what it asks of the page through Module.page
 // (src/web/PageHooks.h), and starts the page's parts once it is there. The
-// parts load before this script, each a file of its own: the message boxes,
+// parts load before this script, each a file of its own: what the script
+// takes from the form's description (zirkota-form.js, written by the build),
+// the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address and the picture menu.
 "use strict";
 
 (function () {
   const form = document.getElementById("Form1");
-  const edits = {};
-  for (const n of [1, 2, 3, 4, 5, 6]) edits[n] = document.getElementById("Edit" + n);
   const boxes = ZirkotaBoxes(form);
   const lines = ZirkotaLines();
   const picture = ZirkotaPicture(form);
@@ -33,10 +33,11 @@
     enableButton: handlers.enableButton,
     restartTimer: handlers.restartTimer,
     speed: speed.position,
-    entryText: (number) => edits[number].value,
-    setDisplay(number, text) {
-      edits[number].value = text;
-      lines.sayDisplays(edits[3], edits[6]);
+    // Entries and displays by their ids in the form's description.
+    entryText: (id) => document.getElementById(id).value,
+    setDisplay(id, text) {
+      document.getElementById(id).value = text;
+      lines.sayDisplays();
     },
     message: boxes.push,
     clearPicture: picture.clear,
@@ -78,7 +79,7 @@
     endLoading();
     handlers.goButton.focus();
     menu.start(core);
-    address.start(menu, handlers.goButton);
+    address.start(core, menu, handlers.goButton);
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.
     window.zirkotaFrameCount = () => core._zirkota_frame_count();

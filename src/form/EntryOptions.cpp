@@ -1,7 +1,7 @@
 #include "form/EntryOptions.h"
 
 #include "form/FormDescription.h"
-#include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::form {
 
@@ -22,7 +22,7 @@ Expected<GivenOption> ReadOption(const std::vector<std::string>& args, std::size
         if (given.name == candidate.name) option = &candidate;
     if (!option) return Expected<GivenOption>::Failure("unknown option " + given.name);
     if (!option->takesValue && given.value)
-        return Expected<GivenOption>::Failure(given.name + " takes no value");
+        return Expected<GivenOption>::Failure(text::Format(text::Id::TakesNoValue, {given.name}));
     if (option->takesValue && !given.value) {
         if (k + 1 >= args.size()) return Expected<GivenOption>::Failure(NeedsValue(given.name));
         given.value = args[++k];
@@ -47,27 +47,6 @@ std::string EntryOptionList() {
     std::vector<std::string_view> names;
     for (const EntryOption& entry : kEntryOptions) names.push_back(entry.option);
     return JoinedWithAnd(names);
-}
-
-std::optional<int> ParseWholeNumber(std::string_view text, int low, int high) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > high) return std::nullopt;  // before it could overflow
-    }
-    if (value < low) return std::nullopt;
-    return value;
-}
-
-Expected<int> ParseSpeed(std::string_view text) {
-    if (const std::optional<int> position =
-            ParseWholeNumber(text, kSpeedBar.minimum, kSpeedBar.maximum))
-        return *position;
-    return Expected<int>::Failure("--speed takes a whole number from " +
-                                  std::to_string(kSpeedBar.minimum) + " to " +
-                                  std::to_string(kSpeedBar.maximum));
 }
 
 std::string JoinedWithAnd(const std::vector<std::string_view>& names) {

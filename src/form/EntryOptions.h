@@ -6,14 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "form/NumberGrammar.h"
 #include "model/EntryForm.h"
 #include "model/Expected.h"
 
 namespace zirkota::form {
 
 // What both command lines, the window's and the renderer's, share: the
-// grammar of an option ("--name VALUE" or "--name=VALUE", a flag alone), the
-// entry options of kEntryOptions and the speed of kSpeedBar. No toolkit.
+// grammar of an option ("--name VALUE" or "--name=VALUE", a flag alone) and
+// the entry options of kEntryOptions. Their numbers are read by
+// NumberGrammar.h, as the page's address reads its own. No toolkit.
 
 // An option a command line knows, and whether a value follows it.
 struct OptionName {
@@ -46,13 +48,11 @@ std::vector<OptionName> EntryOptionNames();
 // The entry options in their order, joined as "--v, --w, --l1 and --l2".
 std::string EntryOptionList();
 
-// A whole number in plain decimal digits, leading zeros allowed ("020" is
-// 20), from `low` to `high`.
-std::optional<int> ParseWholeNumber(std::string_view text, int low, int high);
-
-// The position of the speed bar "--speed N" asks for, from kSpeedBar's least
-// to its greatest; refused with "--speed takes a whole number from 0 to 20".
-Expected<int> ParseSpeed(std::string_view text);
+// The number grammar's whole number from `low` to `high`, for readers of a
+// value inside an option's text (the renderer's actions).
+inline std::optional<int> ParseWholeNumber(std::string_view text, int low, int high) {
+    return ReadWholeNumber(text, {low, high});
+}
 
 // Names joined for a sentence: "a", "a and b", "a, b and c".
 std::string JoinedWithAnd(const std::vector<std::string_view>& names);

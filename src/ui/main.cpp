@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "form/ExitStatus.h"
+#include "form/WindowCommandLine.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
-#include "ui/CommandLine.h"
 #include "ui/ImageTransfer.h"
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
@@ -39,11 +39,12 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
 int main(int argc, char* argv[]) {
     const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
-        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(), zirkota::kWindowUsage);
+        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(),
+                     zirkota::WindowUsage().c_str());
         return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {
-        std::fputs(zirkota::kWindowUsage, stdout);
+        std::fputs(zirkota::WindowUsage().c_str(), stdout);
         return 0;
     }
     if (options->action == zirkota::WindowOptions::Action::Version) {

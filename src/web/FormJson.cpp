@@ -1,4 +1,5 @@
 #include "FormJson.h"
+#include "JsonText.h"
 
 #include <cstdio>
 #include <string_view>
@@ -12,23 +13,6 @@ namespace zirkota::web {
 namespace {
 
 using form::Control;
-
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;  // UTF-8 passes as it is
-        }
-    }
-    return out + "\"";
-}
 
 std::string_view KindName(form::Kind kind) {
     switch (kind) {
@@ -121,7 +105,34 @@ std::string PictureMenuJson() {
     return out + "]";
 }
 
+std::string ControlId(form::Role role) {
+    return Quoted(form::ControlFor(role).name);
+}
+
+// A ratio display: its element and the name a screen reader says it by.
+std::string DisplayJson(form::Role role) {
+    return "{\"id\": " + ControlId(role) +
+           ", \"name\": " + Quoted(form::ControlFor(role).accessibleName) + "}";
+}
+
 }  // namespace
+
+std::string PageFormScript() {
+    const form::Place& bar = form::ControlFor(form::Role::Speed).place;
+    return "// Written from the form's description by zirkota-page-markup: what the page's\n"
+           "// script takes from the form.\n"
+           "\"use strict\";\n"
+           "window.ZirkotaForm = {\n"
+           "  \"picture\": " +
+           ControlId(form::Role::Picture) + ",\n  \"frame\": " + ControlId(form::Role::Frame) +
+           ",\n  \"buttons\": {\"go\": " + ControlId(form::Role::Go) +
+           ", \"stop\": " + ControlId(form::Role::Stop) +
+           ", \"refresh\": " + ControlId(form::Role::Refresh) +
+           "},\n  \"speed\": {\"id\": " + ControlId(form::Role::Speed) +
+           ", \"width\": " + std::to_string(bar.width) +
+           ", \"height\": " + std::to_string(bar.height) + "},\n  \"displays\": [" +
+           DisplayJson(form::Role::I) + ", " + DisplayJson(form::Role::Lambda) + "],\n};\n";
+}
 
 std::string FormJson() {
     std::string out = "{\n  \"title\": " + Quoted(form::kWindowTitle) + ",\n  \"controls\": [\n";

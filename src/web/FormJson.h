@@ -10,4 +10,10 @@ namespace zirkota::web {
 // accessible name) and the speed bar's range, start and steps.
 std::string FormJson();
 
+// What the page's script takes from the form's description, as a script
+// that sets window.ZirkotaForm: the element ids of the picture, its frame,
+// the buttons and the speed bar, the bar's size in the classic form, and
+// the ratio displays with the names a screen reader says them by.
+std::string PageFormScript();
+
 }  // namespace zirkota::web

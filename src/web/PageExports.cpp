@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 
+#include "JsonText.h"
 #include "PagePlots.h"
 #include "PageWindow.h"
+#include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 
 namespace {
@@ -110,6 +112,26 @@ int zirkota_parse_view_options(const char* list) {
 const char* zirkota_view_option_list(std::uint32_t bits) {
     static std::string list;
     return Kept(list, zirkota::form::ViewOptionList(zirkota::ViewOptions::FromBits(bits)));
+}
+
+// The lesson in the page's address (location.search) as JSON: {"entries":
+// {"v": TEXT, ...}, "speed": N or null, "show": the view options' bits or
+// null, "go": true or false, "notice": the line that names what was left
+// out, "" for nothing}. Valid until the next call.
+const char* zirkota_read_address(const char* query) {
+    static std::string json;
+    const zirkota::form::AddressLesson lesson = zirkota::form::ReadAddress(query);
+    std::string entries;
+    for (const auto& [field, text] : lesson.entries)
+        entries += (entries.empty() ? "" : ",") +
+                   zirkota::web::Quoted(zirkota::form::AddressKey(field)) + ":" +
+                   zirkota::web::Quoted(text);
+    return Kept(json,
+                "{\"entries\":{" + entries +
+                    "},\"speed\":" + (lesson.speed ? std::to_string(*lesson.speed) : "null") +
+                    ",\"show\":" + (lesson.show ? std::to_string(lesson.show->Bits()) : "null") +
+                    ",\"go\":" + (lesson.go ? "true" : "false") + ",\"notice\":" +
+                    zirkota::web::Quoted(zirkota::form::IgnoredNotice(lesson)) + "}");
 }
 
 // A frame forward (+1) or back (-1) while the run is paused; 1 when one was drawn.

@@ -1,7 +1,8 @@
 // Writes the page's form from the form's description at build time:
 //   zirkota-page-markup TEMPLATE OUT_FOLDER
 // makes OUT_FOLDER/index.html (TEMPLATE with the controls put in),
-// OUT_FOLDER/zirkota-form.css (their places) and OUT_FOLDER/form.json (the
+// OUT_FOLDER/zirkota-form.css (their places), OUT_FOLDER/zirkota-form.js
+// (what the page's script takes from the form) and OUT_FOLDER/form.json (the
 // description, which the page's test compares the browser's layout with).
 // Under emscripten it runs in node on the real file system.
 #include <exception>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         const std::string folder = std::string(argv[2]) + "/";
         WriteFile(folder + "index.html", zirkota::web::PageFromTemplate(ReadFile(argv[1])));
         WriteFile(folder + "zirkota-form.css", zirkota::web::FormStyle());
+        WriteFile(folder + "zirkota-form.js", zirkota::web::PageFormScript());
         WriteFile(folder + "form.json", zirkota::web::FormJson());
     } catch (const std::exception& error) {
         std::cerr << "zirkota-page-markup: " << error.what() << "\n";

@@ -3,20 +3,21 @@
 #include <cstdint>
 
 // What the page's script provides to the core (web/src/page-hooks.js). The
-// core calls these from inside a handler; each returns at once.
+// core calls these from inside a handler; each returns at once. Controls are
+// named by their element ids, the names the form's description gives them.
 extern "C" {
-// Enables or disables a button: 1 GO, 2 STOP, 3 REFRESH.
-void zirkota_page_enable_button(int button, int enabled);
+// Enables or disables a button.
+void zirkota_page_enable_button(const char* button, int enabled);
 // Stops the frame timer's countdown and, when `running`, starts it anew so
 // that the next tick comes `interval` milliseconds from now.
 void zirkota_page_restart_timer(int running, std::uint32_t interval);
 // The speed track bar's position, 0 to 20.
 int zirkota_page_speed();
-// Copies up to `capacity` bytes of an entry's text (1 v, 2 w, 4 l1, 5 l2), one
-// byte a character, to `buffer`; returns the text's whole length.
-int zirkota_page_entry_text(int edit, char* buffer, int capacity);
-// Sets the text of a ratio display: 3 for i, 6 for lambda.
-void zirkota_page_set_display(int edit, const char* text);
+// Copies up to `capacity` bytes of an entry's text, one byte a character, to
+// `buffer`; returns the text's whole length.
+int zirkota_page_entry_text(const char* edit, char* buffer, int capacity);
+// Sets the text of a ratio display.
+void zirkota_page_set_display(const char* edit, const char* text);
 // Queues a modal box: a warning, or (`error` set) the error box with `title`.
 // The page shows the queued boxes one after the other once the handler has
 // returned; the window takes no input until the last is closed.

@@ -218,14 +218,6 @@ std::string MenuItemBody(std::string_view text, std::string_view shortcut) {
     return out + "</div>";
 }
 
-// What the notice says of a "show=" the page cannot take: the command
-// line's refusal, which names the option as the address does without "--".
-std::string ViewOptionRefusal() {
-    std::string refusal = form::ViewOptionListRefusal();
-    if (refusal.starts_with("--")) refusal.erase(0, 2);
-    return refusal;
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -245,8 +237,8 @@ std::string FormMarkup() {
 }
 
 std::string PictureMenuMarkup() {
-    std::string out = "<div id=\"PictureMenu\" role=\"menu\"" + Attribute("aria-label", "Picture") +
-                      Attribute("data-refusal", ViewOptionRefusal()) + " hidden>\n";
+    std::string out =
+        "<div id=\"PictureMenu\" role=\"menu\"" + Attribute("aria-label", "Picture") + " hidden>\n";
     out += "  <div role=\"group\" aria-labelledby=\"ShowHeading\">\n";
     out += "    <div id=\"ShowHeading\" class=\"heading\">" +
            Escaped(WithoutAccessKey(form::kShowMenuText)) + "</div>\n";

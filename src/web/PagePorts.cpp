@@ -7,7 +7,7 @@ namespace zirkota {
 void PageButton::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    zirkota_page_enable_button(number_, enabled ? 1 : 0);
+    zirkota_page_enable_button(id_.c_str(), enabled ? 1 : 0);
 }
 
 void PageTimer::SetEnabled(bool enabled) {
@@ -32,38 +32,36 @@ int PageSpeed::Position() const {
 
 namespace {
 
-int EditNumber(EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return 1;
-        case EntryField::W:
-            return 2;
-        case EntryField::L1:
-            return 4;
-        case EntryField::L2:
-            return 5;
-    }
-    return 0;
+// The element ids of the entry that holds `field` and of a display.
+std::string EditId(EntryField field) {
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        if (entry.field == field) return std::string(form::ControlFor(entry.role).name);
+    return {};
+}
+
+std::string DisplayId(DisplayField field) {
+    return std::string(
+        form::ControlFor(field == DisplayField::I ? form::Role::I : form::Role::Lambda).name);
 }
 
 }  // namespace
 
 std::string PageEntries::EntryText(EntryField field) const {
-    const int edit = EditNumber(field);
+    const std::string edit = EditId(field);
     // Most entries are short: one try with a small buffer, a second with the
     // whole length otherwise.
     std::string text(32, '\0');
-    int length = zirkota_page_entry_text(edit, text.data(), static_cast<int>(text.size()));
+    int length = zirkota_page_entry_text(edit.c_str(), text.data(), static_cast<int>(text.size()));
     if (length > static_cast<int>(text.size())) {
         text.resize(static_cast<std::size_t>(length));
-        length = zirkota_page_entry_text(edit, text.data(), length);
+        length = zirkota_page_entry_text(edit.c_str(), text.data(), length);
     }
     text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
 void PageEntries::SetDisplayText(DisplayField field, const std::string& text) {
-    zirkota_page_set_display(field == DisplayField::I ? 3 : 6, text.c_str());
+    zirkota_page_set_display(DisplayId(field).c_str(), text.c_str());
 }
 
 void PageEntries::ShowWarning(const std::string& text) {

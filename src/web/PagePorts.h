@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "form/FormDescription.h"
 #include "model/EntryForm.h"
 #include "run/RunPorts.h"
 
@@ -11,15 +12,16 @@ namespace zirkota {
 // The run-control ports as the page provides them: each forwards to the
 // page's script through the hooks of PageHooks.h.
 
-// A button of the page: 1 GO, 2 STOP, 3 REFRESH.
+// The page's button of the control with `role` in the form's description.
 class PageButton final : public Switch {
   public:
-    PageButton(int number, bool enabled) : number_(number), enabled_(enabled) {}
+    explicit PageButton(form::Role role)
+        : id_(form::ControlFor(role).name), enabled_(form::ControlFor(role).enabled) {}
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return enabled_; }
 
   private:
-    int number_;
+    std::string id_;  // the element's id
     bool enabled_;
 };
 

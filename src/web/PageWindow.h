@@ -69,7 +69,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     FrameRecorder recorder_{picture_.Picture()};
     std::vector<std::int32_t> calls_;  // FrameCalls()' or OverlayCalls()' words
     std::vector<std::uint32_t> screen_;
-    PageButton go_{1, true}, stop_{2, false}, refresh_{3, false};
+    PageButton go_{form::Role::Go}, stop_{form::Role::Stop}, refresh_{form::Role::Refresh};
     PageTimer timer_;
     PageSpeed speed_;
     PageEntries entries_;

@@ -1,11 +1,11 @@
-// The grammar both command lines share: options and their values, the entry
-// options and the speed, all taken from the form's description.
+// The grammar both command lines share: options and their values and the
+// entry options, taken from the form's description. Their numbers are in
+// the grammar table (GrammarTableTest).
 #include "form/EntryOptions.h"
 
 #include <gtest/gtest.h>
 
 #include "form/FormDescription.h"
-#include "run/SpeedBar.h"
 
 namespace zirkota::form {
 namespace {
@@ -55,18 +55,6 @@ TEST(EntryOptionsTest, AreTheFormsEntriesWithTheirDefaults) {
     EXPECT_EQ(EntryOptionList(), "--v, --w, --l1 and --l2");
     EXPECT_FALSE(EntryOptionField("--speed"));
     EXPECT_FALSE(EntryOptionField("-v"));
-}
-
-TEST(ParseSpeedTest, TakesTheSpeedBarsPositionsOnly) {
-    EXPECT_EQ(*ParseSpeed("0"), kSpeedBar.minimum);
-    EXPECT_EQ(*ParseSpeed("20"), kSpeedBar.maximum);
-    EXPECT_EQ(*ParseSpeed("020"), 20);
-    EXPECT_EQ(*ParseSpeed("0000000000000000000000000000007"), 7);
-    for (const char* bad : {"21", "-1", "+5", "0x10", "", "fast", "99999999999999999999", " 5"}) {
-        const Expected<int> speed = ParseSpeed(bad);
-        ASSERT_FALSE(speed) << bad;
-        EXPECT_EQ(speed.Error(), "--speed takes a whole number from 0 to 20");
-    }
 }
 
 TEST(JoinedWithAndTest, JoinsForASentence) {

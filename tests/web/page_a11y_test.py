@@ -176,14 +176,15 @@ check(js("return document.getElementById('Form1').getAttribute('aria-busy')") ==
       "the form is marked busy while it loads")
 check(js("return [...document.querySelectorAll('#Form1 button, #TrackBar1 input')].every((c) => c.inert)"),
       "the buttons and the speed bar wait for the core")
-# Typed while loading: v, and l2 over what the address put there.
+# Typed while loading: v, and l2, which the address also sets; the core
+# reads the address once it is there, and a typed entry keeps what was typed.
 for name, text in (("Edit1", "5"), ("Edit5", "30")):
     field = element(name)
     field.click()
     field.send_keys(Keys.CONTROL, "a")
     field.send_keys(text)
     check(field.get_attribute("value") == text, "%s takes typing while the page loads" % name)
-check(element("Edit4").get_attribute("value") == "60", "the address's l1 is in its entry while the page loads")
+check(element("Edit4").get_attribute("value") == "80", "the address's l1 waits for the core that reads it")
 check(not usable(), "the core was held back while the test typed")
 core_gate.set()
 check(wait_for(usable, timeout=20), "the page becomes usable once the core arrives")

@@ -364,7 +364,7 @@ def notice():
 
 INJECTED = "<img src=x onerror=window.injected=1>"
 LONG = "9" * 65
-SPEED_RANGE = "not a whole number from %d to %d" % (LOWEST, HIGHEST)
+SPEED_RANGE = "speed takes a whole number from %d to %d" % (LOWEST, HIGHEST)
 # The address's query, what the entries then hold, the speed, whether a run goes, GO's boxes, the notice.
 ADDRESS_CASES = [
     ("v=5&w=3&l1=60&l2=40&speed=20&go", ("5", "3", "60", "40"), 20, True, [], ""),
@@ -402,6 +402,30 @@ for query, entries, position_expected, runs, boxes_expected, notice_expected in 
         element("Button2").click()
     else:
         check(enabled("Button1") and not enabled("Button2"), "?%s starts no run" % query)
+
+# The grammar table's address keys: each text accepted as the value the
+# command lines read, or named in the notice with their words.
+EDIT_OF = {"v": "Edit1", "w": "Edit2", "l1": "Edit4", "l2": "Edit5"}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "form", "grammar_table.txt"),
+          encoding="utf-8") as table:
+    GRAMMAR_ROWS = [line.rstrip("\n").split("|") for line in table if line.strip() and not line.startswith("#")]
+for key, text, where, result in GRAMMAR_ROWS:
+    if "a" not in where:
+        continue
+    part = key + "=" + urllib.parse.quote(text, safe=",")
+    driver.get(address + "index.html?" + part)
+    check(wait_for(usable), "the page with ?%s becomes usable" % part)
+    if result.startswith("="):
+        check(notice() == "", "?%s: nothing is left out, yet the notice reads %r" % (part, notice()))
+        if key == "speed":
+            check(speed() == int(result[1:]), "?%s sets the speed to %s, not %d" % (part, result[1:], speed()))
+        elif key in EDIT_OF:
+            held = element(EDIT_OF[key]).get_attribute("value")
+            check(held == result[1:], "?%s puts %r into the entry, not %r" % (part, result[1:], held))
+    else:
+        shown = part if len(part) <= 24 else part[:24] + "\u2026"
+        expected = "Ignored in the address: %s (%s %s)" % (shown, key, result[1:])
+        check(notice() == expected, "?%s: the notice reads %r, not %r" % (part, notice(), expected))
 driver.get(address)
 check(wait_for(usable) and notice() == "", "the plain address fills in nothing")
 errors = console_errors()

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "form/EntryOptions.h"
+#include "form/NumberGrammar.h"
 #include "form/ViewOptionList.h"
 #include "model/DrawingArea.h"
 #include "outputs/KinematicsCsv.h"
@@ -23,39 +24,9 @@ namespace {
 
 using Output = RenderOptions::Output;
 
-// Plain decimal digits only, at most six, from `low` to `high`.
-std::optional<int> ParseWhole(const std::string& text, int low, int high) {
-    if (text.size() > 6) return std::nullopt;
-    return form::ParseWholeNumber(text, low, high);
-}
-
-// An optional '-', digits, and optionally '.' and more digits, within
-// [low, high]; no exponent, no spaces.
-std::optional<Extended> ParseDecimal(const std::string& text, Extended low, Extended high) {
-    const bool negative = !text.empty() && text[0] == '-';
-    std::int64_t digits = 0, scale = 1;
-    int count = 0;
-    bool fraction = false;
-    for (std::size_t k = negative ? 1 : 0; k < text.size(); ++k) {
-        const char c = text[k];
-        if (c == '.' && !fraction) {
-            fraction = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 12) return std::nullopt;
-        digits = digits * 10 + (c - '0');
-        if (fraction) scale *= 10;
-    }
-    if (count == 0) return std::nullopt;
-    // One division, so "0.05" is the nearest value to 0.05 like the literal.
-    Extended value = static_cast<Extended>(digits) / static_cast<Extended>(scale);
-    if (negative) value = -value;
-    if (value < low || value > high) return std::nullopt;
-    return value;
-}
-
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 16384;
+constexpr form::WholeRange kSides{kMinSide, kMaxSide};
 
 constexpr std::string_view kPdfOnly = "--page and --title go with a PDF sheet (--sheet FILE.pdf)";
 
@@ -147,8 +118,8 @@ Expected<RenderOptions> Bad(const std::string& reason) {
 Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& options) {
     switch (modifier) {
         case kFrame: {
-            const std::optional<int> frame = ParseWhole(value, 0, kFramesPerRun);
-            if (!frame) return Status::Failure("--frame takes a whole number from 0 to 300");
+            const Expected<int> frame = form::ReadWhole("--frame", value, {0, kFramesPerRun});
+            if (!frame) return Status::Failure(frame.Error());
             options.frame = *frame;
             break;
         }
@@ -156,10 +127,10 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             const std::size_t x = value.find('x');
             const std::optional<int> width =
                 x == std::string::npos ? std::nullopt
-                                       : ParseWhole(value.substr(0, x), kMinSide, kMaxSide);
+                                       : form::ReadWholeNumber(value.substr(0, x), kSides);
             const std::optional<int> height =
                 x == std::string::npos ? std::nullopt
-                                       : ParseWhole(value.substr(x + 1), kMinSide, kMaxSide);
+                                       : form::ReadWholeNumber(value.substr(x + 1), kSides);
             if (!width || !height)
                 return Status::Failure("--size takes WxH, each from " + std::to_string(kMinSide) +
                                        " to " + std::to_string(kMaxSide) + " pixels");
@@ -179,7 +150,8 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             break;
         }
         case kStroke: {
-            const std::optional<Extended> stroke = ParseDecimal(value, kThinnestStroke, 50);
+            const std::optional<Extended> stroke =
+                form::ReadDecimalNumber(value, kThinnestStroke, 50);
             if (!stroke) return Status::Failure("--stroke takes a width in pixels from 0.05 to 50");
             options.stroke = *stroke;
             break;
@@ -191,7 +163,8 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             options.commonScale = true;
             break;
         case kSamples: {
-            const std::optional<int> samples = ParseWhole(value, 2, kMostKinematicsSamples);
+            const std::optional<int> samples =
+                form::ReadWholeNumber(value, {2, kMostKinematicsSamples});
             if (!samples)
                 return Status::Failure("--samples takes a whole number of rows from 2 to " +
                                        std::to_string(kMostKinematicsSamples));

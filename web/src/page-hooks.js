@@ -3,7 +3,7 @@
 // passes in when it creates the module.
 mergeInto(LibraryManager.library, {
   zirkota_page_enable_button: function (button, enabled) {
-    Module.page.enableButton(button, enabled !== 0);
+    Module.page.enableButton(UTF8ToString(button), enabled !== 0);
   },
   zirkota_page_restart_timer: function (running, interval) {
     Module.page.restartTimer(running !== 0, interval >>> 0);
@@ -14,7 +14,7 @@ mergeInto(LibraryManager.library, {
   // Entry texts go in as single bytes; a character beyond Latin-1 becomes "?",
   // as the desktop window converts it.
   zirkota_page_entry_text: function (edit, buffer, capacity) {
-    var text = Module.page.entryText(edit);
+    var text = Module.page.entryText(UTF8ToString(edit));
     var count = Math.min(text.length, capacity);
     for (var k = 0; k < count; ++k) {
       var code = text.charCodeAt(k);
@@ -23,7 +23,7 @@ mergeInto(LibraryManager.library, {
     return text.length;
   },
   zirkota_page_set_display: function (edit, text) {
-    Module.page.setDisplay(edit, UTF8ToString(text));
+    Module.page.setDisplay(UTF8ToString(edit), UTF8ToString(text));
   },
   zirkota_page_message: function (error, title, text) {
     Module.page.message(error !== 0, UTF8ToString(title), UTF8ToString(text));
