@@ -8,6 +8,10 @@
 namespace zirkota {
 
 CurveFacts FactsOf(const MechanismState& state) {
+    return FactsOf(state, ShortestText(state.l1), ShortestText(state.l2));
+}
+
+CurveFacts FactsOf(const MechanismState& state, std::string_view l1Text, std::string_view l2Text) {
     const Trochoid path = TrochoidOf(state);
     const std::int64_t a = path.crankTurns;
     const std::int64_t b = path.armTurns;
@@ -24,6 +28,7 @@ CurveFacts FactsOf(const MechanismState& state) {
     facts.throughPivot = SameLength(path.l1, path.l2);
     facts.selfCrossings = SelfCrossings(path);
     facts.kinematics = PathKinematicsOf(state);
+    facts.recognition = RecogniseCurve(state, l1Text, l2Text);
 
     const Extended crankSpeed = static_cast<Extended>(a) * Abs(path.l1);
     const Extended armSpeed = Abs(static_cast<Extended>(b)) * Abs(path.l2);
@@ -58,6 +63,18 @@ void AppendKinematicsFacts(std::string& out, const PathKinematics& k) {
     line("inflection-diameter", k.inflectionDiameter);
 }
 
+// The named curve: "second-train v w l1 l2" in the entry list's form.
+void AppendRecognition(std::string& out, const CurveRecognition& r) {
+    out += "class " + std::string(ClassKey(r.curveClass)) + "\n";
+    out += "lobes " + std::to_string(r.lobes) + "\n";
+    out += "name " + RecognitionNameText(r) + "\n";
+    out += "second-train ";
+    out += r.second ? std::to_string(r.second->v) + " " + std::to_string(r.second->w) + " " +
+                          r.second->l1 + " " + r.second->l2
+                    : "none";
+    out += "\n";
+}
+
 }  // namespace
 
 std::string ShortestDecimal(double value) {
@@ -79,6 +96,7 @@ std::string FactsText(const CurveFacts& facts) {
     out += "self-crossings " + std::to_string(facts.selfCrossings) + "\n";
     out += std::string("through-pivot ") + yesNo(facts.throughPivot) + "\n";
     AppendKinematicsFacts(out, facts.kinematics);
+    AppendRecognition(out, facts.recognition);
     return out;
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "arithmetic/ExtendedMath.h"
 #include "model/Kinematics.h"
 #include "model/MechanismState.h"
+#include "outputs/NamedCurve.h"
 
 namespace zirkota {
 
@@ -38,13 +40,17 @@ struct CurveFacts {
     std::int64_t cusps = 0;
     std::int64_t prolateLoops = 0;
     std::uint64_t selfCrossings = 0;
-    std::int64_t turning = 0;   // the tangent's turns along the closed path; 0 with cusps
-    bool throughPivot = false;  // |l1| = |l2|
-    PathKinematics kinematics;  // speeds, inflections, centrodes, inflection circle
+    std::int64_t turning = 0;      // the tangent's turns along the closed path; 0 with cusps
+    bool throughPivot = false;     // |l1| = |l2|
+    PathKinematics kinematics;     // speeds, inflections, centrodes, inflection circle
+    CurveRecognition recognition;  // class, lobes, name and the second train
 };
 
 // The facts of the state that an accepted GO leaves.
 CurveFacts FactsOf(const MechanismState& state);
+
+// The same with the curve recognised from the length texts as typed, exactly.
+CurveFacts FactsOf(const MechanismState& state, std::string_view l1Text, std::string_view l2Text);
 
 // One "name value" line per fact, in the order of the record.
 std::string FactsText(const CurveFacts& facts);

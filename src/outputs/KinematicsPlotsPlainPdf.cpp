@@ -34,25 +34,6 @@ std::string Colour(const char* colour) {
     return out;
 }
 
-// A string of one-byte codes, its bytes above ASCII in octal so that the
-// content stays plain text.
-std::string PdfString(const std::string& codes) {
-    std::string out = "(";
-    for (const char c : codes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '(' || c == ')' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 32 || byte > 126) {
-            out += '\\';
-            for (const int shift : {6, 3, 0}) out += static_cast<char>('0' + (byte >> shift & 7));
-        } else {
-            out += c;
-        }
-    }
-    return out + ")";
-}
-
 // The drawing's operations as PDF operators, in picture pixels: the page's
 // matrix turns them the right way up and onto the page.
 class PdfPlotDrawing : public PlotDrawing {

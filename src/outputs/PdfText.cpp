@@ -18,13 +18,15 @@ struct Glyph {
     unsigned char code;
     short width;  // in Helvetica Bold too, for the Latin-1 ones
 };
-constexpr std::array<Glyph, 12> kGlyphs{{
+constexpr std::array<Glyph, 14> kGlyphs{{
     {U'\u00B0', PdfFont::Helvetica, 0xB0, 400},     // degree
     {U'\u00B2', PdfFont::Helvetica, 0xB2, 333},     // two superior
     {U'\u00B3', PdfFont::Helvetica, 0xB3, 333},     // three superior
     {U'\u00B1', PdfFont::Helvetica, 0xB1, 584},     // plus-minus
     {U'\u00B7', PdfFont::Helvetica, 0xB7, 278},     // middle dot
     {U'\u00D7', PdfFont::Helvetica, 0xD7, 584},     // multiplication
+    {U'\u00E7', PdfFont::Helvetica, 0xE7, 500},     // c cedilla (556 in bold)
+    {U'\u00FC', PdfFont::Helvetica, 0xFC, 556},     // u diaeresis (611 in bold)
     {U'\u03BA', PdfFont::Symbol, 0x6B, 549},        // kappa
     {U'\u03BB', PdfFont::Symbol, 0x6C, 549},        // lambda
     {U'\u2032', PdfFont::Symbol, 0xA2, 247},        // prime
@@ -140,6 +142,23 @@ const char* PdfFontResource(PdfFont font) {
 
 const char* PdfFontName(PdfFont font) {
     return RowOf(font).name;
+}
+
+std::string PdfString(const std::string& codes) {
+    std::string out = "(";
+    for (const char c : codes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '(' || c == ')' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 32 || byte > 126) {
+            out += '\\';
+            for (const int shift : {6, 3, 0}) out += static_cast<char>('0' + (byte >> shift & 7));
+        } else {
+            out += c;
+        }
+    }
+    return out + ")";
 }
 
 }  // namespace zirkota

@@ -32,6 +32,10 @@ std::string PdfToUnicode(PdfFont font);
 // The font's name as the page's resources know it ("F1") and as the PDF's
 // standard fonts are named ("Helvetica").
 const char* PdfFontResource(PdfFont font);
+
+// The codes as a PDF string, its bytes above ASCII in octal so that the
+// content stays plain text.
+std::string PdfString(const std::string& codes);
 const char* PdfFontName(PdfFont font);
 
 }  // namespace zirkota

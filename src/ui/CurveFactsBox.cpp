@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "arithmetic/ExtendedMath.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -41,6 +42,18 @@ QString Meaning(const QString& name) {
     };
     for (const auto& [term, meaning] : kMeanings)
         if (name == QLatin1String(term)) return QLatin1String(meaning);
+    // The named curve's facts, from the table of texts.
+    static const std::pair<const char*, text::Id> kNamedCurveMeanings[] = {
+        {"class", text::Id::FactClass},
+        {"lobes", text::Id::FactLobes},
+        {"name", text::Id::FactName},
+        {"second-train", text::Id::FactSecondTrain},
+    };
+    for (const auto& [term, meaning] : kNamedCurveMeanings)
+        if (name == QLatin1String(term)) {
+            const std::string_view words = text::Get(meaning);
+            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
+        }
     return {};
 }
 

@@ -16,16 +16,6 @@ namespace {
 
 using namespace testing_render;
 
-// `count` points over `turns` crank turns, the last one equal to the first
-// point of the next lap.
-std::vector<Point> Sample(const MechanismState& s, std::int64_t turns, int count) {
-    std::vector<Point> points;
-    for (int k = 0; k < count; ++k)
-        points.push_back(Tracer(s, 2 * 3.14159265358979323846264338327950288L *
-                                       static_cast<long double>(turns) * k / count));
-    return points;
-}
-
 // Proper crossings of the closed polygon's non-adjacent edges.
 int Crossings(const std::vector<Point>& p) {
     const std::size_t n = p.size();
@@ -46,19 +36,6 @@ int Crossings(const std::vector<Point>& p) {
         }
     }
     return count;
-}
-
-// Whole turns of the closed polygon's edge direction.
-long Turning(const std::vector<Point>& p) {
-    const std::size_t n = p.size();
-    double total = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const Point a = p[k], b = p[(k + 1) % n], c = p[(k + 2) % n];
-        const double before = std::atan2(b.y - a.y, b.x - a.x);
-        const double after = std::atan2(c.y - b.y, c.x - b.x);
-        total += std::remainder(after - before, 2 * M_PI);
-    }
-    return std::lround(total / (2 * M_PI));
 }
 
 struct FactsCase {
@@ -218,7 +195,11 @@ TEST(FactsTextTest, PrintsOneNameValueLinePerFact) {
               "instant-centre-radius 120\n"
               "fixed-centrode-radius 120\n"
               "moving-centrode-radius 40\n"
-              "inflection-diameter -60\n");
+              "inflection-diameter -60\n"
+              "class curtate\n"
+              "lobes 3\n"
+              "name \n"
+              "second-train 3 2 20 80\n");
     const std::string external = FactsText(FactsOf(Accepted("-3", "1", "80", "20")));
     EXPECT_NE(external.find("train external pair\nr1 60\nr2 20\n"), std::string::npos);
 }

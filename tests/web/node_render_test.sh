@@ -58,10 +58,27 @@ for entry in "${cases[@]}"; do
     fi
 done
 
-for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40"; do
+for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40" "--v 4 --l1 0.3 --l2 0.1" \
+    "--v -2 --l1 80 --l2 26.6667"; do
     # shellcheck disable=SC2086
     if ! cmp -s <(node_render $args --facts) <("$native" $args --facts); then
         echo "FAIL: --facts $args differs"
+        failures=$((failures + 1))
+    fi
+done
+
+# The designs and the map of the family.
+for spec in "astroid" "lobes=5,looped" "lobes=4,curtate,inflections,radius=12.5"; do
+    if ! cmp -s <(node_render --design "$spec") <("$native" --design "$spec"); then
+        echo "FAIL: --design $spec differs"
+        failures=$((failures + 1))
+    fi
+done
+for map in map-svg map-pdf; do
+    node_render --v -3 --w 4 --l1 10 --l2 7.5 "--$map" "$scratch/node.map" 2>/dev/null
+    "$native" --v -3 --w 4 --l1 10 --l2 7.5 "--$map" "$scratch/native.map" 2>/dev/null
+    if ! cmp -s "$scratch/node.map" "$scratch/native.map"; then
+        echo "FAIL: --$map differs"
         failures=$((failures + 1))
     fi
 done

@@ -14,11 +14,14 @@
 #include "canvas/PixelCanvas.h"
 #include "canvas/RecordingCanvas.h"
 #include "canvas/SvgCanvas.h"
+#include "form/DesignSpec.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
 #include "outputs/Animation.h"
+#include "outputs/CurveDesign.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
+#include "outputs/FamilyMap.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/KinematicsPlots.h"
@@ -32,6 +35,7 @@
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -190,7 +194,7 @@ int RenderFrame(const RenderOptions& options) {
 int PrintFacts(const RenderOptions& options) {
     const Applied applied = Apply(options);
     if (applied.status != kDone) return applied.status;
-    std::fputs(FactsText(FactsOf(applied.state)).c_str(), stdout);
+    std::fputs(FactsText(FactsOf(applied.state, options.l1, options.l2)).c_str(), stdout);
     return kDone;
 }
 
@@ -307,6 +311,20 @@ int WriteKinematicsSvg(const RenderOptions& options) {
         options, [&](const MechanismState& state) { return KinematicsSvgDocument(state, figure); });
 }
 
+// The entries that give the wished curve, one "v w l1 l2" line each.
+int PrintDesign(const RenderOptions& options) {
+    const Expected<DesignSpec> spec = form::ReadDesignSpec(options.file);
+    if (!spec) {
+        Say(spec.Error());
+        return kUsage;
+    }
+    const std::vector<DesignCandidate> candidates = DesignCurves(*spec);
+    if (candidates.empty())
+        return Refused(text::Format(text::Id::DesignNoTrain, {std::to_string(spec->turns)}));
+    std::fputs(DesignListText(candidates).c_str(), stdout);
+    return kDone;
+}
+
 using Output = RenderOptions::Output;
 
 // clang-format off
@@ -362,6 +380,23 @@ constexpr RenderOutput kOutputs[] = {
      "  --kinematics-svg FILE the train at crank angle DEG with velocities, accelerations,\n"
      "                       instant centre, centrodes, inflection and osculating circles\n",
      WriteKinematicsSvg},
+    {"--map-svg", Output::MapSvg, true, 0,
+     "[ENTRIES] (--map-svg | --map-pdf) FILE\n",
+     "  --map-svg FILE       the whole family of paths as a map of i and |lambda|:\n"
+     "                       curtate, looped and cusped, inflection points, roses,\n"
+     "                       the named curves, and the entries marked; --map-pdf the\n"
+     "                       same on an A4 page across\n",
+     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapSvg); }},
+    {"--map-pdf", Output::MapPdf, true, 0, "", "",
+     [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapPdf); }},
+    {"--design", Output::Design, true, 0,
+     "--design SPEC\n",
+     "  --design SPEC        the entries whose path is the curve SPEC describes, one\n"
+     "                       \"v w l1 l2\" line each, the fewest crank turns first; SPEC:\n"
+     "                       a curve's name (astroid, cardioid, rose, ...), lobes=N,\n"
+     "                       curtate|cusped|looped, inflections|no-inflections,\n"
+     "                       radius=R (default 100), turns=N (default 3)\n",
+     PrintDesign},
 };
 // clang-format on
 

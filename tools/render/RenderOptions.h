@@ -32,6 +32,9 @@ struct RenderOptions {
         PlotsSvg,
         KinematicsSvg,
         PlotsPdf,
+        Design,
+        MapSvg,
+        MapPdf,
         Help,
         Version
     };
@@ -40,7 +43,7 @@ struct RenderOptions {
     std::string l1{form::DefaultText(EntryField::L1)}, l2{form::DefaultText(EntryField::L2)};
     int frame = 0;  // 0..300
     Output output = Output::Trace;
-    std::string file;               // the output file (or folder, for Frames)
+    std::string file;  // the output file (or folder, for Frames; the wished curve, for Design)
     int width = 800, height = 800;  // PathSvg, MechanismSvg, Overlay
     bool caption = false;           // PathSvg
     CrankAngle angle;               // MechanismSvg: the crank angle in degrees
