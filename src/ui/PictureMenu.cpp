@@ -48,8 +48,10 @@ QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKey
     return action;
 }
 
-QString CurveName(const MechanismState& state, const std::string& ending) {
-    return QString::fromStdString(form::CurveFileName(state, ending));
+// The name a file of the last accepted curve is first offered under.
+QString CurveName(const form::Scene& scene, const std::string& ending,
+                  const std::string& fallback = "zirkota") {
+    return QString::fromStdString(scene.CurveFileName(ending, fallback));
 }
 
 // Wide enough for a window manager to show the whole title in its frame,
@@ -197,13 +199,11 @@ void PictureMenu::SavePicture() {
 }
 
 void PictureMenu::SavePathSvg() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
-    const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save path as SVG"), CurveName(*state, "-path.svg"),
-                    {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
+    const std::optional<SaveTarget> target = AskSavePath(
+        &form_, QStringLiteral("Save path as SVG"), CurveName(form_.Scene(), "-path.svg"),
+        {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
@@ -211,15 +211,14 @@ void PictureMenu::SavePathSvg() {
 }
 
 void PictureMenu::SaveRunGif() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted || gif_) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    if (gif_) return;
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(*state, ".gif"),
+        AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(form_.Scene(), ".gif"),
                     {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
     if (!target) return;
-    gif_ = std::make_unique<GifJob>(*accepted, target->path);
+    gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path);
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
                                     QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
@@ -238,10 +237,9 @@ void PictureMenu::SaveRunGif() {
 }
 
 QString PictureMenu::PictureName() const {
-    if (!form_.Accepted()) return QStringLiteral("zirkota.png");
     const std::int32_t number = form_.LastFrame().Number();
     const std::string frame = number >= 0 ? "-frame" + std::to_string(number) : std::string();
-    return CurveName(form_.Mechanism(), frame + ".png");
+    return CurveName(form_.Scene(), frame + ".png", "zirkota.png");
 }
 
 void PictureMenu::PollGif() {
@@ -257,15 +255,13 @@ void PictureMenu::EndGif() {
     const bool cancelled = gif_->Cancelled();
     gif_.reset();
     if (progress_) progress_->deleteLater();
-    runGif_->setEnabled(form_.Accepted().has_value());
+    runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     (new CurveFactsBox(&form_, FactsBoxLines(*state, FactsText(FactsOf(*state)))))->show();
 }
 
@@ -273,18 +269,17 @@ void PictureMenu::ShowCurveFacts() {
 // (one at a time), and the table of the run's frames as zirkota-render
 // --kinematics-csv writes it.
 void PictureMenu::ShowKinematicsPlots() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
+    if (!form_.Scene().Accepted()) return;
     if (plots_) {
         plots_->raise();
         plots_->activateWindow();
         return;
     }
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     try {
         plots_ = new PlotsWindow(
-            form_, *state, CurveName(*state, "-plots"),
+            form_, *state, CurveName(form_.Scene(), "-plots"),
             [this](const std::string& path, const Status& status) { EndSave(path, status); });
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
@@ -293,12 +288,11 @@ void PictureMenu::ShowKinematicsPlots() {
 }
 
 void PictureMenu::FollowAcceptedCurve() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!plots_ || !accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
+    if (!plots_) return;
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
     try {
-        plots_->ShowCurve(*state, CurveName(*state, "-plots"));
+        plots_->ShowCurve(*state, CurveName(form_.Scene(), "-plots"));
     } catch (const std::exception& error) {
         plots_->close();
         ReportFailure(error.what());
@@ -306,13 +300,12 @@ void PictureMenu::FollowAcceptedCurve() {
 }
 
 void PictureMenu::SaveKinematicsCsv() {
-    const std::optional<AcceptedEntries>& accepted = form_.Accepted();
-    if (!accepted) return;
-    const Expected<MechanismState> state = form::AcceptedCurve(*accepted);
-    if (!state) return ReportFailure(state.Error());
-    const std::optional<SaveTarget> target = AskSavePath(
-        &form_, QStringLiteral("Save kinematics as CSV"), CurveName(*state, "-kinematics.csv"),
-        {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, QStringLiteral("Save kinematics as CSV"),
+                    CurveName(form_.Scene(), "-kinematics.csv"),
+                    {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
     if (!target) return;
     std::string table;
     try {
@@ -321,6 +314,17 @@ void PictureMenu::SaveKinematicsCsv() {
         return ReportFailure(error.what());
     }
     EndSave(target->path, WriteFileAtomically(target->path, table));
+}
+
+std::optional<MechanismState> PictureMenu::AcceptedCurve() {
+    const std::optional<form::AcceptedGo>& accepted = form_.Scene().Accepted();
+    if (!accepted) return std::nullopt;
+    const Expected<MechanismState> state = form::AcceptedCurve(accepted->entries);
+    if (!state) {
+        ReportFailure(state.Error());
+        return std::nullopt;
+    }
+    return *state;
 }
 
 void PictureMenu::EndSave(const std::string& path, const Status& status) {

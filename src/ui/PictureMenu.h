@@ -4,9 +4,11 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "model/Expected.h"
+#include "model/MechanismState.h"
 
 class QAction;
 class QMenu;
@@ -57,6 +59,10 @@ class PictureMenu final : public QObject {
     void PollGif();
     void EndGif();
     QString PictureName() const;
+    // The last accepted curve as the commands take it, through GO again as
+    // zirkota-render does; none before the first accepted GO, or with the
+    // reason reported when GO now fails.
+    std::optional<MechanismState> AcceptedCurve();
     void ReportFailure(const std::string& failure);
     void EndSave(const std::string& path, const std::string& failure);
     void EndSave(const std::string& path, const Status& status);

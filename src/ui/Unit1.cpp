@@ -16,33 +16,13 @@
 
 namespace zirkota {
 
-// What the run control and the shell need of the window beyond its controls:
-// the entry texts, the ratio displays, the warning and error boxes and the
-// whole-window repaint.
-class TForm1::Ports final : public EntryForm, public WindowSurface, public form::FormPort {
+// What the scene needs of the window beyond its controls: the ratio
+// displays, the warning and error boxes and the whole-window repaint.
+class TForm1::Ports final : public WindowSurface, public form::FormPort {
   public:
     explicit Ports(TForm1& form) : form_(form) {}
 
-    std::string EntryText(EntryField field) const override {
-        const TEdit* edit = form_.Edit1;
-        switch (field) {
-            case EntryField::V:
-                edit = form_.Edit1;
-                break;
-            case EntryField::W:
-                edit = form_.Edit2;
-                break;
-            case EntryField::L1:
-                edit = form_.Edit4;
-                break;
-            case EntryField::L2:
-                edit = form_.Edit5;
-                break;
-        }
-        return edit->text().toLatin1().toStdString();
-    }
-
-    void SetDisplayText(DisplayField field, const std::string& text) override {
+    void ShowDisplay(DisplayField field, const std::string& text) override {
         TEdit* edit = field == DisplayField::I ? form_.Edit3 : form_.Edit6;
         edit->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
@@ -65,7 +45,6 @@ class TForm1::Ports final : public EntryForm, public WindowSurface, public form:
     // marked first; the repaint then paints them all and shows them at once.
     void RepaintWindow() override {
         form_.PaintBox1->ClearPicture();
-        form_.recorder_->Clear();
         for (QWidget* widget : form_.findChildren<QWidget*>()) widget->update();
         form_.repaint();
     }
@@ -207,11 +186,19 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
     ports_ = std::make_unique<Ports>(*this);
-    recorder_ = std::make_unique<FrameRecorder>(*PaintBox1);
-    shell_ = std::make_unique<form::FormShell>(
-        RunPorts{*Button1, *Button2, *Button3, *Timer1, *TrackBar1, *ports_, *ports_, *recorder_},
+    shell_ = std::make_unique<form::Scene>(
+        form::ScenePorts{*Button1, *Button2, *Button3, *Timer1, *TrackBar1, *ports_, *PaintBox1},
         *ports_, ProgramTitle().toStdString());
     shell_->AttachOverlay(PaintBox1->Overlay());
+    // What is typed goes to the scene, which GO reads.
+    for (const form::EntryOption& entry : form::kEntryOptions) {
+        TEdit* edit = EntryEdit(entry.field);
+        shell_->SetEntryText(entry.field, edit->text().toLatin1().toStdString());
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field = entry.field](const QString& text) {
+                    shell_->SetEntryText(field, text.toLatin1().toStdString());
+                });
+    }
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);
 
@@ -268,6 +255,20 @@ void TForm1::MakeControls() {
     Button1->setFocus(Qt::OtherFocusReason);
 }
 
+TEdit* TForm1::EntryEdit(EntryField field) const {
+    switch (field) {
+        case EntryField::V:
+            return Edit1;
+        case EntryField::W:
+            return Edit2;
+        case EntryField::L1:
+            return Edit4;
+        case EntryField::L2:
+            break;
+    }
+    return Edit5;
+}
+
 template <class Control>
 void TForm1::Take(Control*& member, form::Role role) const {
     member = static_cast<Control*>(controls_[IndexOf(role)]);
@@ -296,7 +297,6 @@ void TForm1::ShowLines() {
 }
 
 void TForm1::Timer1Timer() {
-    recorder_->StartFrame(shell_->Mechanism().frameCount);
     shell_->Tick();
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
@@ -310,7 +310,7 @@ void TForm1::SetViewOptions(ViewOptions options) {
 }
 
 void TForm1::SetPictureStyle(form::PictureStyle style) {
-    PaintBox1->SetSmooth(style == form::PictureStyle::Smooth ? recorder_.get() : nullptr);
+    PaintBox1->SetSmooth(style == form::PictureStyle::Smooth ? &shell_->LastFrame() : nullptr);
     emit PictureStyleChanged();
 }
 
@@ -319,9 +319,6 @@ form::PictureStyle TForm1::PictureStyle() const {
 }
 
 bool TForm1::StepFrame(int direction) {
-    // The frame drawn is kept for saving as vector shapes, as a tick's is.
-    if (const std::optional<RunControl::ShownFrame> shown = shell_->Shown())
-        recorder_->StartFrame(shown->number + direction);
     const bool stepped = shell_->Step(direction);
     PaintBox1->ShowChanges();
     ShowLines();  // the readouts follow the frame stepped to

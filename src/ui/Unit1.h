@@ -8,7 +8,7 @@
 
 #include "canvas/FrameRecorder.h"
 #include "form/FormDescription.h"
-#include "form/FormShell.h"
+#include "form/Scene.h"
 #include "model/MechanismState.h"
 #include "ui/Controls.h"
 #include "ui/MessageBoxes.h"
@@ -26,8 +26,9 @@ class PictureMenu;
 // right, made from the form's description (FormDescription.h). The controls
 // lie on a fixed client surface of 873 x 561 pixels inside a scrolling view,
 // with the strip of lines (StatusStrip) below it, so a smaller window shows
-// scroll bars and a larger one more white background. Behaviour lives in the form's shell; the five
-// handlers forward to it, and it asks for the error box when an error ends one of them.
+// scroll bars and a larger one more white background. Behaviour lives in the
+// form's scene: typing and the five handlers go to it, the window shows what
+// it sets, and it asks for the boxes.
 class TForm1 : public QWidget {
     Q_OBJECT
   public:
@@ -93,10 +94,10 @@ class TForm1 : public QWidget {
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }
     RunState State() const { return shell_->State(); }
-    // The entry texts of the last accepted GO, none before the first.
-    const std::optional<AcceptedEntries>& Accepted() const { return shell_->Accepted(); }
+    // The scene the window shows: the last accepted curve and its file names.
+    const form::Scene& Scene() const { return *shell_; }
     // The canvas calls of the frame on screen, none once the picture is cleared.
-    const FrameRecorder& LastFrame() const { return *recorder_; }
+    const FrameRecorder& LastFrame() const { return shell_->LastFrame(); }
     // The run's frame on the screen, none before the first and after REFRESH.
     std::optional<RunControl::ShownFrame> Shown() const { return shell_->Shown(); }
     MessagePresenter& Presenter() const { return *presenter_; }
@@ -119,6 +120,7 @@ class TForm1 : public QWidget {
     class Ports;
 
     void MakeControls();
+    TEdit* EntryEdit(EntryField field) const;
     template <class Control>
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
@@ -128,8 +130,7 @@ class TForm1 : public QWidget {
     QScrollArea* scroller_;
     QWidget* client_;
     std::unique_ptr<Ports> ports_;
-    std::unique_ptr<FrameRecorder> recorder_;
-    std::unique_ptr<form::FormShell> shell_;
+    std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order
     PictureMenu* menu_ = nullptr;
     bool activated_ = false;

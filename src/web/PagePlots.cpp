@@ -10,10 +10,10 @@
 namespace zirkota {
 
 const Expected<MechanismState>& PagePlots::Curve() {
-    const std::optional<AcceptedEntries>& accepted = shell_.Accepted();
-    if (accepted && accepted != entries_) {
-        entries_ = accepted;
-        curve_ = form::AcceptedCurve(*accepted);
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (accepted && accepted->entries != entries_) {
+        entries_ = accepted->entries;
+        curve_ = form::AcceptedCurve(accepted->entries);
         ++generation_;
     }
     return curve_;
@@ -42,8 +42,7 @@ std::string PagePlots::AngleText() const {
 }
 
 std::string PagePlots::FileStem() {
-    const Expected<MechanismState>& curve = Curve();
-    return curve ? form::CurveFileName(*curve, "") : "zirkota";
+    return shell_.CurveFileName("", "zirkota");
 }
 
 Expected<std::string> PagePlots::Make(Document document) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "form/AcceptedEntries.h"
-#include "form/FormShell.h"
+#include "form/Scene.h"
 #include "model/Expected.h"
 #include "model/MechanismState.h"
 #include "outputs/KinematicsPlots.h"
@@ -24,7 +24,7 @@ class PagePlots {
         KinematicsCsv,  // --kinematics-csv
     };
 
-    explicit PagePlots(const form::FormShell& shell) : shell_(shell) {}
+    explicit PagePlots(const form::Scene& shell) : shell_(shell) {}
 
     // Counts the accepted curves seen: it changes when GO has accepted other
     // entries since the last look.
@@ -42,7 +42,7 @@ class PagePlots {
     const Expected<MechanismState>& Curve();
     KinematicsPlotsOptions AtFrame() const;
 
-    const form::FormShell& shell_;
+    const form::Scene& shell_;
     std::optional<AcceptedEntries> entries_;
     Expected<MechanismState> curve_ = Expected<MechanismState>::Failure("no GO accepted yet");
     int generation_ = 0;

@@ -49,11 +49,11 @@ class PageSpeed final : public SpeedControl {
 };
 
 // The entry fields, the ratio displays and the warning box of the page.
-class PageEntries final : public EntryForm {
+class PageEntries {
   public:
-    std::string EntryText(EntryField field) const override;
-    void SetDisplayText(DisplayField field, const std::string& text) override;
-    void ShowWarning(const std::string& text) override;
+    std::string EntryText(EntryField field) const;
+    void SetDisplayText(DisplayField field, const std::string& text);
+    void ShowWarning(const std::string& text);
 };
 
 }  // namespace zirkota

@@ -23,7 +23,8 @@ constexpr std::uint32_t kScreenWhite = 0xFFFFFFFFu;
 
 PageWindow::PageWindow()
     : screen_(static_cast<std::size_t>(Width() * Height()), kScreenWhite),
-      shell_(RunPorts{go_, stop_, refresh_, timer_, speed_, *this, entries_, recorder_}, *this) {
+      shell_(form::ScenePorts{go_, stop_, refresh_, timer_, speed_, *this, picture_.Picture()},
+             *this) {
     shell_.AttachOverlay(picture_);
 }
 
@@ -34,6 +35,8 @@ void PageWindow::Activate() {
     ShowChanges();
 }
 void PageWindow::Go() {
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        shell_.SetEntryText(entry.field, entries_.EntryText(entry.field));
     shell_.Go();
     ShowChanges();
 }
@@ -47,17 +50,17 @@ void PageWindow::Refresh() {
 }
 
 void PageWindow::Tick() {
-    recorder_.StartFrame(shell_.Mechanism().frameCount);
     shell_.Tick();
     ShowChanges();
 }
 
 std::string PageWindow::PictureText() const {
-    return web::PictureText(shell_.Mechanism(), shell_.Accepted(), ShownFrame());
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (!accepted) return web::PictureText(shell_.ShownState(), std::nullopt, ShownFrame());
+    return web::PictureText(shell_.ShownState(), accepted->entries, ShownFrame());
 }
 
 bool PageWindow::Step(int direction) {
-    recorder_.StartFrame(shell_.Mechanism().frameCount);
     const bool stepped = shell_.Step(direction);
     ShowChanges();
     return stepped;
@@ -79,14 +82,13 @@ void PageWindow::ShowErrorBox(const std::string& title, const std::string& text)
 
 void PageWindow::RepaintWindow() {
     picture_.Clear();
-    recorder_.Clear();
     picture_.TakeChanges();  // the next changes count from the white picture
     std::fill(screen_.begin(), screen_.end(), kScreenWhite);
     zirkota_page_clear_picture();
 }
 
 const std::int32_t* PageWindow::FrameCalls() {
-    return CallWords(recorder_.Calls());
+    return CallWords(shell_.LastFrame().Calls());
 }
 
 const std::int32_t* PageWindow::OverlayCalls() {

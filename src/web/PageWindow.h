@@ -7,15 +7,16 @@
 #include "PagePorts.h"
 #include "canvas/FrameRecorder.h"
 #include "canvas/LayeredPicture.h"
-#include "form/FormShell.h"
+#include "form/Scene.h"
 #include "model/ViewOverlay.h"
 
 namespace zirkota {
 
 // The window on the page: the picture and the page's controls as ports of the
-// form's shell. The page's script calls the five handlers, the step keys and
+// form's scene. The page's script calls the five handlers, the step keys and
 // the view options; each runs to completion and reports what changed through
-// the page hooks.
+// the page hooks. GO takes the entries' texts from the page into the scene
+// first, as typing them into the window's entries does.
 class PageWindow final : private WindowSurface, private form::FormPort {
   public:
     PageWindow();
@@ -47,33 +48,36 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // ones 0), a pen's colour as 0xRRGGBB; the page draws them smooth at the
     // screen's density.
     const std::int32_t* FrameCalls();
-    int FrameCallCount() const { return static_cast<int>(recorder_.Calls().size()); }
+    int FrameCallCount() const { return static_cast<int>(shell_.LastFrame().Calls().size()); }
     // The calls of the constructions shown over that frame, in the same words;
     // their ellipses are outlines alone.
     const std::int32_t* OverlayCalls();
     int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
-    // The shell itself, for what the picture menu makes of the accepted curve.
-    const form::FormShell& Shell() const { return shell_; }
-    // The lines under the picture, as the form's shell makes them.
+    // The scene itself, for what the picture menu makes of the accepted curve.
+    const form::Scene& Shell() const { return shell_; }
+    // The lines under the picture, as the form's scene makes them.
     const std::string& GoLine() const { return shell_.GoLine(); }
     std::string ReadoutLine() const { return shell_.ReadoutLine(); }
 
   private:
     void RepaintWindow() override;
     void ShowErrorBox(const std::string& title, const std::string& text) override;
+    void ShowWarning(const std::string& text) override { entries_.ShowWarning(text); }
+    void ShowDisplay(DisplayField field, const std::string& text) override {
+        entries_.SetDisplayText(field, text);
+    }
     void ShowChanges();
     // `calls` in FrameCalls()' five words a call, kept in calls_.
     const std::int32_t* CallWords(const std::vector<CanvasCall>& calls);
 
     LayeredPicture picture_;
-    FrameRecorder recorder_{picture_.Picture()};
     std::vector<std::int32_t> calls_;  // FrameCalls()' or OverlayCalls()' words
     std::vector<std::uint32_t> screen_;
     PageButton go_{form::Role::Go}, stop_{form::Role::Stop}, refresh_{form::Role::Refresh};
     PageTimer timer_;
     PageSpeed speed_;
     PageEntries entries_;
-    form::FormShell shell_;
+    form::Scene shell_;
 };
 
 }  // namespace zirkota

@@ -22,9 +22,9 @@ std::string PictureText(const MechanismState& state, const std::optional<Accepte
                         int shownFrame) {
     if (shownFrame < 0 || !accepted) return "The picture is blank.";
     return "Frame " + std::to_string(shownFrame) + " of " + std::to_string(state.framesPerRun) +
-           ": v " + accepted->v + ", w " + accepted->w + ", l1 " + accepted->l1 + ", l2 " +
-           accepted->l2 + "; " + TrainInWords(state.trainMode) +
-           ", crank, arm and the tracer's path.";
+           ": v " + accepted->Text(EntryField::V) + ", w " + accepted->Text(EntryField::W) +
+           ", l1 " + accepted->Text(EntryField::L1) + ", l2 " + accepted->Text(EntryField::L2) +
+           "; " + TrainInWords(state.trainMode) + ", crank, arm and the tracer's path.";
 }
 
 }  // namespace zirkota::web

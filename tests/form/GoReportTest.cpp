@@ -66,7 +66,7 @@ TEST(GoReport, EachGoReplacesTheLine) {
     EXPECT_EQ(front.shell.GoLine(), "");
     EXPECT_FALSE(front.shell.Go());
     EXPECT_EQ(front.shell.GoLine(), "GO did nothing: v is 0");
-    front.entries = TextEntries("3", "1", "80", "20", nullptr);
+    front.Type("3", "1", "80", "20");
     EXPECT_TRUE(front.shell.Go());
     EXPECT_EQ(front.shell.GoLine(), "");
 }
@@ -87,7 +87,7 @@ TEST(GoReport, LineShowsBeforeTheBoxes) {
     for (const auto& [texts, events] : cases) {
         Front front(texts[0], texts[1], texts[2], texts[3]);
         front.shell.Go();
-        EXPECT_EQ(front.port.events, events) << texts[0] << " " << texts[1] << " " << texts[2];
+        EXPECT_EQ(front.Events(), events) << texts[0] << " " << texts[1] << " " << texts[2];
     }
 }
 

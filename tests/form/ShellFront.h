@@ -1,38 +1,70 @@
 #pragma once
 
-// The form's shell on plain ports, as a front-end without a screen has it:
-// entry texts that a test sets, a speed bar it moves, and what the shell
+// The form's scene on plain ports, as a front-end without a screen has it:
+// entry texts that a test types, a speed bar it moves, and what the scene
 // asks of the front-end in its order (warnings, error boxes, the lines).
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "form/FormShell.h"
+#include "canvas/RecordingCanvas.h"
+#include "form/Scene.h"
 #include "run/ManualTimer.h"
 #include "run/PlainPorts.h"
-#include "run/TextEntries.h"
 
 namespace zirkota::form::test {
 
 class EventList final : public FormPort {
   public:
-    void ShowErrorBox(const std::string&, const std::string& text) override {
+    void ShowErrorBox(const std::string& title, const std::string& text) override {
         events.push_back("box: " + text);
+        boxes.push_back(title + ": " + text);
+    }
+    void ShowWarning(const std::string& text) override { events.push_back("warning: " + text); }
+    void ShowDisplay(DisplayField field, const std::string& text) override {
+        events.push_back((field == DisplayField::I ? "edit3: " : "edit6: ") + text);
     }
     void ShowLines() override { events.push_back("line: " + shell->GoLine()); }
-    const FormShell* shell = nullptr;
+    const Scene* shell = nullptr;
     std::vector<std::string> events;
+    std::vector<std::string> boxes;  // "title: text"
+};
+
+// A layer that records what is drawn on it since it was last cleared.
+class RecordedLayer final : public OverlaySurface {
+  public:
+    void ClearOverlay() override {
+        calls.Clear();
+        ++clears;
+    }
+    Canvas& OverlayCanvas() override { return calls; }
+    RecordingCanvas calls;
+    int clears = 0;
 };
 
 struct ShellFront {
-    ShellFront(std::string v, std::string w, std::string l1, std::string l2)
-        : entries(std::move(v), std::move(w), std::move(l1), std::move(l2), Warnings()),
-          shell(RunPorts{go, stop, refresh, timer, speed, window, entries, canvas}, port) {
+    explicit ShellFront(std::string title = std::string(kProgramTitle))
+        : shell(ScenePorts{go, stop, refresh, timer, speed, window, canvas}, port,
+                std::move(title)) {
         port.shell = &shell;
     }
-    TextEntries::Report Warnings() {
-        return [this](const std::string& text) { port.events.push_back("warning: " + text); };
+    ShellFront(std::string v, std::string w, std::string l1, std::string l2) : ShellFront() {
+        Type(std::move(v), std::move(w), std::move(l1), std::move(l2));
+    }
+    // The four texts typed into the entries, replacing theirs.
+    void Type(std::string v, std::string w, std::string l1, std::string l2) {
+        shell.SetEntryText(EntryField::V, std::move(v));
+        shell.SetEntryText(EntryField::W, std::move(w));
+        shell.SetEntryText(EntryField::L1, std::move(l1));
+        shell.SetEntryText(EntryField::L2, std::move(l2));
+    }
+    // The events but the displays', which most tests leave aside.
+    std::vector<std::string> Events() const {
+        std::vector<std::string> kept;
+        for (const std::string& event : port.events)
+            if (event.rfind("edit", 0) != 0) kept.push_back(event);
+        return kept;
     }
 
     FlagSwitch go{true}, stop{false}, refresh{false};
@@ -40,9 +72,8 @@ struct ShellFront {
     FixedSpeed speed;
     NoWindow window;
     EventList port;
-    TextEntries entries;
     NullCanvas canvas;
-    FormShell shell;
+    Scene shell;
 };
 
 }  // namespace zirkota::form::test

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "WindowTestSupport.h"
+#include "form/ViewOptionList.h"
 #include "outputs/KinematicsCsv.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::window_test {
 namespace {
@@ -148,6 +150,22 @@ class StatusStripTest : public WindowTest {
         QCOMPARE(form_->Strip->ReadoutsText(), last);
         QTest::mouseClick(form_->Button3, Qt::LeftButton);
         QCOMPARE(form_->Strip->ReadoutsText(), QString());
+    }
+
+    // Constructions whose values overflow are left out without a box; the
+    // readout line says why, as long as they are chosen.
+    void readoutsTellOfConstructionsLeftOut() {
+        const QString note = QString::fromUtf8(text::Get(text::Id::ConstructionsLeftOut).data());
+        form_->SetViewOptions(*form::ParseViewOptionList("velocity"));
+        SetEntries(*form_, "-1", "1", "1e308", "1e308");
+        ClickGo(*form_);
+        form_->Timer1Timer();
+        QVERIFY(presenter_.boxes.isEmpty());
+        QVERIFY2(form_->Strip->ReadoutsText().endsWith("; " + note),
+                 qPrintable(form_->Strip->ReadoutsText()));
+        form_->SetViewOptions({});
+        form_->Timer1Timer();
+        QVERIFY(!form_->Strip->ReadoutsText().contains(note));
     }
 };
 

@@ -123,11 +123,41 @@ key_opening h
 xdotool key "$first_access"
 expect_shows "$k" "$first" "$first switched on through the menu"
 
+# The line of readouts under the picture, in client coordinates
+# (form::kStatusStrip), as the screen shows it now.
+readouts_look() {
+    screenshot "$work/screen.png"
+    client_area "$work/screen.png" 8 583 857 18 "$1"
+}
 for step in "Right $((k + 1))" "Left $k" "Left $((k - 1))"; do
     read -r key frame <<<"$step"
     xdotool key "$key"
     expect_shows "$frame" "$first" "the $key arrow key"
+    [[ "$frame" == "$k" ]] && readouts_look "$work/readouts-$k.png"
 done
+
+# GO refuses v "abc" after storing l1 = 40, as the classic form does; the
+# frame stepped to afterwards, its constructions and its readouts are still
+# those of the accepted curve, l1 = 80 with its wheels.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+}
+type_into 704 74 abc
+type_into 700 263 40
+click_at "$GO_X" "$GO_Y"
+box=$(wait_window 'Warning')
+[[ -n "$box" ]] || fail "GO with v abc brought up no warning box"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_gone 'Warning'
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key Right
+expect_shows "$k" "$first" "Right after a refused GO"
+readouts_look "$work/readouts-now.png"
+[[ "$(differing_pixels "$work/readouts-now.png" "$work/readouts-$k.png")" == "0" ]] ||
+    fail "after a refused GO the readouts of frame $k are not those of the accepted curve"
 
 click_at "$REFRESH_X" "$REFRESH_Y"
 white() {
@@ -150,4 +180,29 @@ for start in "$first" "none --show none"; do
     wait "$pid" 2>/dev/null || true
     pid=""
 done
-echo "PASS: the constructions on the screen, switched, stepped, cleared and remembered"
+# Constructions whose values overflow are left out: no box, the frame as
+# the renderer draws it (which leaves them out too), and the readout line
+# saying why.
+readonly huge=(--v -1 --w 1 --l1 1e308 --l2 1e308)
+start_window "$program" "${huge[@]}" --show velocity
+click_at "$GO_X" "$GO_Y"
+sleep 1
+click_at "$STOP_X" "$STOP_Y"
+(($(program_windows) == 1)) || fail "a box opened over constructions that overflow"
+screen_drawing_area "$work/area.png"
+bare_frame() {
+    "$render" "${huge[@]}" --frame "$1" --png "$work/bare.png"
+    rendered_drawing_area "$work/bare.png" "$work/bare-area.png"
+    [[ "$(differing_pixels "$work/area.png" "$work/bare-area.png")" == "0" ]]
+}
+for ((f = 0; f <= 20; f++)); do bare_frame "$f" && break; done
+((f <= 20)) || fail "the frame with constructions that overflow is not a frame alone"
+convert -size "$((scale * 857))x$((scale * 18))" xc:white "$work/white-line.png"
+readouts_look "$work/readouts-now.png"
+[[ "$(differing_pixels "$work/readouts-now.png" "$work/white-line.png")" != "0" ]] ||
+    fail "no line under the picture tells why the constructions are left out"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=""
+echo "PASS: the constructions on the screen, switched, stepped, cleared and remembered," \
+    "shown for the accepted curve after a refused GO, left out where they overflow"

@@ -144,7 +144,19 @@ grep -q 'x.jpg would be a JPG file.*writes PNG or SVG files' "$work/stderr" ||
     fail "the refusal of x.jpg says: $(cat "$work/stderr")"
 xdotool key Escape
 wait_gone 'Save picture'
-# The proposed name, in the folder of the last save: the curve and the frame.
+# The proposed name, in the folder of the last save: the curve and the frame,
+# those GO accepted last, even after a GO that refuses w = 0.
+click_at 816 74
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 0
+click_at "$GO_X" "$GO_Y"
+box=$(wait_window 'Warning')
+[[ -n "$box" ]] || fail "GO with w 0 brought up no warning box"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_gone 'Warning'
+# The picture takes the focus back from the entry and the button.
+click_at 300 280
 key_in_window ctrl+s
 type_name 'Save picture' ""
 wait_gone 'Save picture'
@@ -162,7 +174,8 @@ one_dialog() { (($(shown_windows 'Save picture' | wc -l) == 1)); }
 eventually 5 one_dialog || fail "the question did not close with No"
 xdotool key Escape
 wait_gone 'Save picture'
-echo "save picture: refuses x.jpg, proposes the curve's name in the last folder, asks before replacing"
+echo "save picture: refuses x.jpg, proposes the accepted curve's name in the last folder" \
+    "after a refused GO, asks before replacing"
 
 # Save path as SVG: a PNG name is refused; the proposed name is taken.
 open_menu Menu
@@ -179,6 +192,11 @@ cmp -s "$work/saves/zirkota-v3-w1-l80-l20-path.svg" "$work/rendered-path.svg" ||
     fail "the path SVG differs from the renderer's"
 [[ ! -e "$work/saves/pathx.png" ]] || fail "pathx.png was written"
 echo "save path as SVG: equals zirkota-render --path-svg"
+
+# The entry w as GO accepted it last, for the run started below.
+click_at 816 74
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 1
 
 # Save run as GIF: complete, then cancelled as soon as its progress shows.
 open_menu shift+F10

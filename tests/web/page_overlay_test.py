@@ -250,6 +250,61 @@ check(all_white(), "REFRESH clears the picture and its constructions at once")
 step(Keys.ARROW_RIGHT)
 check(all_white() and shown_frame() == -1, "after REFRESH there is nothing to step to")
 
+# --- After a refused GO the steps, their constructions and the readouts are the accepted curve's. ---
+def readouts():
+    return js("return document.getElementById('Readouts').textContent")
+
+
+def close_box():
+    check(wait_for(lambda: js("return document.getElementById('MessageBox').open")), "a box opens")
+    element("MessageOk").click()
+    check(wait_for(lambda: not js("return document.getElementById('MessageBox').open")), "OK closes the box")
+
+
+def native_lines(entries, actions, keys):
+    v, w, l1, l2 = entries
+    done = subprocess.run([RENDER, "--v", v, "--w", w, "--l1", l1, "--l2", l2, "--show", ",".join(keys) or "none",
+                           "--actions", actions, "--lines"], check=True, capture_output=True, text=True)
+    return done.stdout.split("\n")[:2]
+
+
+set_entries(ENTRIES)
+go_and_stop(25)
+frame = shown_frame()
+before = readouts()
+set_entries(("abc", ENTRIES[1], "40", ENTRIES[3]))
+element("Button1").click()
+close_box()  # "Error at position: 1"
+check(readouts() == before, "a refused GO leaves the readouts of the accepted curve: %r" % readouts())
+step(Keys.ARROW_RIGHT)
+check(wait_for(lambda: shown_frame() == frame + 1), "Right after a refused GO steps to frame %d" % (frame + 1))
+same_pixels(ENTRIES, KEYS, "a step forward after a refused GO", frame + 1)
+script = "speed %s;go;tick %d;stop;v abc;l1 40;go;step 1" % (SPEED["maximum"], frame + 1)
+check(readouts() == native_lines(ENTRIES, script, KEYS)[1],
+      "the readouts after the step are the renderer's %r: %r" % (native_lines(ENTRIES, script, KEYS)[1], readouts()))
+step(Keys.ARROW_LEFT)
+step(Keys.ARROW_LEFT)
+check(wait_for(lambda: shown_frame() == frame - 1), "Left twice steps to frame %d" % (frame - 1))
+same_pixels(ENTRIES, KEYS, "two steps back after a refused GO", frame - 1)
+check(wait_for(lambda: js("return document.getElementById('PictureText').textContent")
+               .startswith("Frame %d of 300: v 3, w 1, l1 80," % (frame - 1)), timeout=3),
+      "the picture in words is frame %d of the accepted curve: %r"
+      % (frame - 1, js("return document.getElementById('PictureText').textContent")))
+
+# --- Constructions whose values overflow: left out without a box, and the line says why. ---
+HUGE = ("-1", "1", "1e308", "1e308")
+element("Button3").click()
+set_entries(HUGE)
+go_and_stop(5)
+check(not js("return document.getElementById('MessageBox').open"), "no box over constructions that overflow")
+same_pixels(HUGE, KEYS, "constructions that overflow")
+same_pixels(HUGE, [], "constructions that overflow are left out")
+expected_line = native_lines(HUGE, "speed %s;go;tick %d;stop" % (SPEED["maximum"], shown_frame() + 1), KEYS)[1]
+check(readouts() == expected_line and "constructions are left out" in expected_line,
+      "the readout line says why the constructions are left out, as the renderer's: %r, %r"
+      % (readouts(), expected_line))
+element("Button3").click()
+
 # --- Kept over a reload (local storage). ---
 by_mouse(KEYS[0])  # off: the others stay on
 driver.refresh()

@@ -31,6 +31,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/Refusal.h"
 #include "outputs/Worksheet.h"
+#include "render/SceneRun.h"
 #include "render/StateDump.h"
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
@@ -134,60 +135,6 @@ int WriteDrawing(const RenderOptions& options, Draw draw) {
         return Written(WriteFileAtomically(options.file, *document));
     } catch (const FloatingPointError& error) {
         return ReportError(error);
-    }
-}
-
-// Runs GO and the ticks before frame K through run control, as the window
-// would, then draws frame K itself so that the state shows that frame's angle
-// and count (frameCount = K) rather than the advance after it.
-int RenderFrame(const RenderOptions& options) {
-    const bool trace = options.output == RenderOptions::Output::Trace;
-    CommandEntries entries(options, trace);
-    PixelCanvas pixels;
-    RecordingCanvas recording;
-    // The picture keeps what earlier frames left outside the erase disc, so the
-    // pixels come from every tick; the other outputs need only the last frame.
-    const bool png = options.output == RenderOptions::Output::Png;
-    Canvas& canvas = png ? static_cast<Canvas&>(pixels) : recording;
-    HeadlessRun run(entries.texts, canvas);
-    PixelCanvas overlayPixels;
-    overlayPixels.SetOutlineOnly(true);
-    RecordingCanvas overlayRecording;
-    Canvas& overlay = png ? static_cast<Canvas&>(overlayPixels) : overlayRecording;
-    try {
-        if (!run.Go()) return ReportRefusal(entries, run.State());
-        for (int k = 0; k < options.frame; ++k) run.Tick();
-        recording.Clear();
-        EraseFrame(run.State(), canvas);
-        DrawFrame(run.State(), canvas);
-        // The constructions go on a layer of their own over the frame, as
-        // the window shows them.
-        DrawViewOverlay(run.State(), run.State().phi, options.show, overlay);
-    } catch (const FloatingPointError& error) {
-        if (!trace) return ReportError(error);
-        std::printf("error %s\n", ErrorBoxText(error.what()).c_str());
-        return kFloatError;
-    }
-
-    switch (options.output) {
-        case RenderOptions::Output::Png: {
-            PixelCanvas shown;
-            shown.Compose(pixels, overlayPixels, {0, 0, shown.Width(), shown.Height()});
-            return Written(WritePng(shown, options.file));
-        }
-        case RenderOptions::Output::Svg: {
-            SvgCanvas svg;
-            for (const CanvasCall& call : recording.Calls()) Replay(call, svg);
-            return Written(WriteFileAtomically(options.file, svg.Document()));
-        }
-        default:
-            std::fputs(recording.Text().c_str(), stdout);
-            if (options.show.Any()) {
-                std::puts("overlay");
-                std::fputs(overlayRecording.Text().c_str(), stdout);
-            }
-            std::fputs(StateDump(run.State()).c_str(), stdout);
-            return kDone;
     }
 }
 
@@ -329,10 +276,14 @@ using Output = RenderOptions::Output;
 
 // clang-format off
 constexpr RenderOutput kOutputs[] = {
-    {"--trace", Output::Trace, false, kFrame | kShow,
-     "[ENTRIES] [--frame K] [--show LIST] (--trace | --png FILE | --svg FILE)\n", "", RenderFrame},
-    {"--png", Output::Png, true, kFrame | kShow, "", "", RenderFrame},
-    {"--svg", Output::Svg, true, kFrame, "", "", RenderFrame},
+    {"--trace", Output::Trace, false, kFrame | kShow | kActions,
+     "[ENTRIES] [--frame K | --actions LIST] [--show LIST]\n"
+     "                      (--trace | --png FILE | --svg FILE | --lines)\n", "", RenderFrame},
+    {"--png", Output::Png, true, kFrame | kShow | kActions, "", "", RenderFrame},
+    {"--svg", Output::Svg, true, kFrame | kActions, "", "", RenderFrame},
+    {"--lines", Output::Lines, false, kFrame | kShow | kActions, "",
+     "  --lines              the two lines under the picture, as the window shows them\n",
+     RenderFrame},
     {"--facts", Output::Facts, false, 0,
      "[ENTRIES] (--facts | --frames DIR | --gif FILE\n"
      "                      | --path-svg FILE [--size WxH] [--caption] [--stroke PX]\n"

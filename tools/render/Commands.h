@@ -21,6 +21,7 @@ enum Modifier : unsigned {
     kTitle = 1u << 8,        // --title TEXT
     kSamples = 1u << 9,      // --samples N
     kShow = 1u << 10,        // --show LIST
+    kActions = 1u << 11,     // --actions LIST
 };
 
 // One output of the renderer: its option, whether a file (or folder) follows

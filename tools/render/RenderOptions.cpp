@@ -55,6 +55,11 @@ constexpr ModifierOption kModifiers[] = {
     {"--show", kShow, true, "",
      "  --show LIST          draw velocity, pole and/or curvature (comma-separated)\n"
      "                       over the frame, as the window's Show menu does\n"},
+    {"--actions", kActions, true, "",
+     "  --actions LIST       replay what a user does instead of GO and the ticks\n"
+     "                       (';'-separated: go, stop, refresh, tick N, step 1, step -1,\n"
+     "                       v TEXT, w TEXT, l1 TEXT, l2 TEXT, speed N, show LIST);\n"
+     "                       the boxes go to stderr, the picture is the screen's\n"},
     {"--page", kPage, true, kPdfOnly, ""},
     {"--title", kTitle, true, kPdfOnly, ""},
 };
@@ -185,6 +190,13 @@ Status ReadModifier(Modifier modifier, const std::string& value, RenderOptions& 
             options.show = *show;
             break;
         }
+        case kActions: {
+            Expected<std::vector<SceneAction>> actions = ParseSceneActions(value);
+            if (!actions) return Status::Failure(actions.Error());
+            options.actions = std::move(*actions);
+            options.scripted = true;
+            break;
+        }
     }
     return {};
 }
@@ -212,6 +224,8 @@ Expected<RenderOptions> CheckCombination(RenderOptions options, const RenderOutp
     options.pdf = output.output == Output::Sheet && EndsWithInAnyCase(options.file, ".pdf");
     options.angleGiven = (given & kAngle) != 0;
     if ((given & (kPage | kTitle)) != 0 && !options.pdf) return Bad(std::string(kPdfOnly));
+    if ((given & kFrame) != 0 && options.scripted)
+        return Bad("--frame K stands for --actions \"go;tick K+1\": give one of them");
     return options;
 }
 

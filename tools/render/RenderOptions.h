@@ -9,6 +9,7 @@
 #include "model/ViewOverlay.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/Worksheet.h"
+#include "render/SceneActions.h"
 
 namespace zirkota {
 
@@ -32,6 +33,7 @@ struct RenderOptions {
         PlotsSvg,
         KinematicsSvg,
         PlotsPdf,
+        Lines,
         Design,
         MapSvg,
         MapPdf,
@@ -56,6 +58,10 @@ struct RenderOptions {
     bool angleGiven = false;        // PlotsSvg: a cursor at the angle
     int samples = 0;   // KinematicsCsv: rows over the closed path; 0 = the run's frames
     ViewOptions show;  // Trace, Png: the constructions drawn over the frame
+    // Trace, Png, Svg, Lines: what a user does, replayed on the scene
+    // instead of GO and the ticks up to frame K (`scripted`).
+    std::vector<SceneAction> actions;
+    bool scripted = false;
 };
 
 // The usage text: the synopsis, then a line or more for each output (both

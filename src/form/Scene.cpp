@@ -1,0 +1,215 @@
+#include "form/Scene.h"
+
+#include <exception>
+#include <utility>
+
+#include "arithmetic/ExtendedMath.h"
+#include "form/AcceptedCurve.h"
+#include "form/GoReport.h"
+#include "form/Readouts.h"
+#include "run/ErrorText.h"
+#include "text/Texts.h"
+
+namespace zirkota::form {
+
+namespace {
+
+// `curve` with the run's angle, count and frame scratch from `run`: what GO
+// stored stays out of the frame.
+MechanismState AtRunOf(const MechanismState& curve, const MechanismState& run) {
+    MechanismState at = curve;
+    at.centerX = run.centerX;
+    at.centerY = run.centerY;
+    at.framesPerRun = run.framesPerRun;
+    at.frameCount = run.frameCount;
+    at.phi = run.phi;
+    at.planetX = run.planetX;
+    at.planetY = run.planetY;
+    at.tracerX = run.tracerX;
+    at.tracerY = run.tracerY;
+    at.idlerX = run.idlerX;
+    at.idlerY = run.idlerY;
+    at.pathAngle = run.pathAngle;
+    return at;
+}
+
+std::size_t DisplayIndex(DisplayField field) {
+    return field == DisplayField::I ? 0 : 1;
+}
+
+}  // namespace
+
+Scene::Scene(ScenePorts ports, FormPort& port, std::string programTitle)
+    : port_(port),
+      window_(ports.window),
+      speed_(ports.speed),
+      recorder_(ports.picture),
+      run_(state_, RunPorts{ports.go, ports.stop, ports.refresh, ports.timer, ports.speed, *this,
+                            *this, recorder_}),
+      programTitle_(std::move(programTitle)) {
+    for (const EntryOption& entry : kEntryOptions)
+        entries_.Text(entry.field) = std::string(DefaultText(entry.field));
+}
+
+void Scene::SetEntryText(EntryField field, std::string text) {
+    entries_.Text(field) = std::move(text);
+}
+
+const std::string& Scene::DisplayText(DisplayField field) const {
+    return displays_[DisplayIndex(field)];
+}
+
+void Scene::SetDisplayText(DisplayField field, const std::string& text) {
+    displays_[DisplayIndex(field)] = text;
+    port_.ShowDisplay(field, text);
+}
+
+void Scene::ShowWarning(const std::string& text) {
+    port_.ShowWarning(text);
+}
+
+void Scene::RepaintWindow() {
+    recorder_.Clear();
+    window_.RepaintWindow();
+}
+
+void Scene::Activate() {
+    Dispatch(&RunControl::Activate);
+}
+
+bool Scene::Go() {
+    // Texts that GO refuses are told before its warnings open; an error that
+    // ends GO is told before its box.
+    SetGoLine(RefusalText(*this));
+    Guarded([&] { run_.Go(); },
+            [&] { SetGoLine(GoReportText(*this, /*accepted=*/false, state_)); });
+    const bool accepted = run_.State() == RunState::Running;
+    SetGoLine(GoReportText(*this, accepted, state_));
+    refusedSince_ = !accepted && accepted_.has_value();
+    if (!accepted) return false;
+    accepted_ = AcceptedGo{entries_, state_};
+    return true;
+}
+
+void Scene::Stop() {
+    Dispatch(&RunControl::Stop);
+}
+
+void Scene::Refresh() {
+    Dispatch(&RunControl::Refresh);
+    RedrawOverlay();
+}
+
+void Scene::Tick() {
+    recorder_.StartFrame(state_.frameCount);
+    Dispatch(&RunControl::Tick);
+    RedrawOverlay();
+}
+
+bool Scene::Step(int direction) {
+    // The frame drawn is kept for saving as vector shapes, as a tick's is.
+    if (const std::optional<RunControl::ShownFrame> shown = run_.Shown())
+        recorder_.StartFrame(shown->number + direction);
+    bool stepped = false;
+    if (!refusedSince_) {
+        Guarded([&] { stepped = run_.Step(direction); });
+    } else {
+        // The step draws the accepted curve; the state keeps what the refused
+        // GO stored, with the run's new angle and count.
+        const MechanismState stored = state_;
+        state_ = AtRunOf(accepted_->state, stored);
+        Guarded([&] { stepped = run_.Step(direction); });
+        state_ = AtRunOf(stored, state_);
+    }
+    RedrawOverlay();
+    return stepped;
+}
+
+const MechanismState& Scene::ShownState() const {
+    if (!refusedSince_) return state_;
+    shownState_ = AtRunOf(accepted_->state, state_);
+    return shownState_;
+}
+
+std::string Scene::CurveFileName(const std::string& ending, const std::string& fallback) const {
+    if (!accepted_) return fallback;
+    return form::CurveFileName(accepted_->state, ending);
+}
+
+void Scene::AttachOverlay(OverlaySurface& surface) {
+    overlay_ = &surface;
+    overlayDrawn_ = true;  // unknown: cleared with the first redraw
+    RedrawOverlay();
+}
+
+void Scene::SetViewOptions(ViewOptions options) {
+    options_ = options;
+    RedrawOverlay();
+}
+
+void Scene::RedrawOverlay() {
+    if (overlay_ == nullptr) return;
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    const bool wanted = options_.Any() && shown.has_value();
+    if (!wanted && !overlayDrawn_) return;  // nothing there, nothing to add: no work per tick
+    overlay_->ClearOverlay();
+    overlayDrawn_ = wanted;
+    overlayFailed_ = false;
+    if (!wanted) return;
+    try {
+        DrawViewOverlay(ShownState(), shown->phi, options_, overlay_->OverlayCanvas());
+    } catch (const FloatingPointError&) {
+        // A construction whose values overflow a double is not drawn at all,
+        // rather than drawn from an infinity; the frame itself stands, and
+        // the readout line says why the constructions are missing.
+        overlay_->ClearOverlay();
+        overlayFailed_ = true;
+    }
+}
+
+std::string_view Scene::OverlayNote() const {
+    return overlayFailed_ ? text::Get(text::Id::ConstructionsLeftOut) : std::string_view();
+}
+
+std::string Scene::ReadoutLine() const {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (!shown) return {};
+    std::string line;
+    try {
+        line = ReadoutText(ReadoutsAt(ShownState(), shown->number, shown->phi, speed_.Position()));
+    } catch (const FloatingPointError&) {
+        line = "frame " + std::to_string(shown->number) + ": readouts beyond the number range";
+    }
+    if (overlayFailed_) line.append("; ").append(OverlayNote());
+    return line;
+}
+
+void Scene::Dispatch(void (RunControl::*handler)()) {
+    Guarded([&] { (run_.*handler)(); });
+}
+
+template <typename Handler>
+void Scene::Guarded(Handler&& handler) {
+    Guarded(std::forward<Handler>(handler), [] {});
+}
+
+template <typename Handler, typename BeforeBox>
+void Scene::Guarded(Handler&& handler, BeforeBox&& beforeBox) {
+    try {
+        // Set up before anything else runs, also where the window never
+        // becomes active (no window manager); later calls do nothing.
+        run_.Activate();
+        handler();
+    } catch (const std::exception& error) {
+        beforeBox();
+        port_.ShowErrorBox(programTitle_, ErrorBoxText(error.what()));
+    }
+}
+
+void Scene::SetGoLine(std::string line) {
+    if (line == goLine_) return;
+    goLine_ = std::move(line);
+    port_.ShowLines();
+}
+
+}  // namespace zirkota::form

@@ -1,0 +1,144 @@
+// The renderer's picture of the screen driven as the window's handlers run:
+// --frame K and the --actions that stand for it, a refused GO after STOP,
+// constructions that overflow, and the list's grammar.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RenderProcess.h"
+
+namespace zirkota::testing_render {
+namespace {
+
+const std::string kNote =
+    "the constructions are left out: their values are beyond the number range";
+
+struct Picture {
+    Outcome outcome;
+    std::string bytes;
+};
+
+// The PNG the renderer writes for `args`.
+Picture Png(const std::string& args) {
+    static int count = 0;
+    const auto dir = ScratchDir("scripted");
+    const auto file = dir / ("picture-" + std::to_string(++count) + ".png");
+    Picture picture{RunRender(args + " --png " + Quote(file.string())), ReadFile(file)};
+    std::filesystem::remove_all(dir);
+    return picture;
+}
+
+// The two lines under the picture after `actions`.
+std::string ReadoutLine(const std::string& entries, const std::string& actions) {
+    const Outcome run = RunRender(entries + " --actions " + Quote(actions) + " --lines");
+    return run.out.substr(run.out.find('\n') + 1);
+}
+
+// --frame K is GO and K + 1 ticks, to the byte.
+TEST(ScriptedRun, FrameKIsGoAndKPlusOneTicks) {
+    for (const char* show : {"none", "velocity,pole,curvature"})
+        for (const int k : {0, 17, 300}) {
+            SCOPED_TRACE(std::to_string(k) + " " + show);
+            const std::string entries = "--v -5 --w 2 --l1 60 --l2 30 --show " + std::string(show);
+            const Picture frame = Png(entries + " --frame " + std::to_string(k));
+            const Picture script =
+                Png(entries + " --actions " + Quote("go;tick " + std::to_string(k + 1)));
+            ASSERT_EQ(frame.outcome.status, 0);
+            EXPECT_EQ(script.outcome.status, 0);
+            EXPECT_FALSE(frame.bytes.empty());
+            EXPECT_EQ(script.bytes, frame.bytes);
+        }
+}
+
+// After STOP, GO refuses one entry in turn; the step forward draws the
+// accepted curve with its constructions, and the readouts are its own. The
+// boxes are told on stderr as they open.
+TEST(ScriptedRun, AfterARefusedGoTheStepShowsTheAcceptedCurve) {
+    struct Case {
+        const char* typed;
+        int status;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"v abc;l1 40", 0, "zirkota-render: warning: Error at position: 1\n"},
+        {"w 0", 0, "zirkota-render: warning: The w value must be > then zero !!!\n"},
+        {"l1 0", 0, ""},
+        {"l2 x", 0, ""},
+        {"l1 1e400", 2, "zirkota-render: error: Floating point overflow.\n"},
+    };
+    const std::string entries = "--show velocity,curvature";
+    const Picture accepted = Png(entries + " --frame 6");
+    const std::string readouts = ReadoutLine(entries, "go;tick 7;stop");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string actions = "go;tick 6;stop;" + std::string(c.typed) + ";go;step 1";
+        const Picture stepped = Png(entries + " --actions " + Quote(actions));
+        EXPECT_EQ(stepped.outcome.status, c.status);
+        EXPECT_EQ(stepped.outcome.err, c.err);
+        EXPECT_EQ(stepped.bytes, accepted.bytes);
+        EXPECT_EQ(ReadoutLine(entries, actions), readouts);
+    }
+    EXPECT_NE(readouts.find("frame 6, "), std::string::npos);
+}
+
+// Constructions whose values overflow are left out: the frame is written,
+// the reason is a warning, and the readout line says it too.
+TEST(ScriptedRun, ConstructionsThatOverflowAreLeftOutWithAWarning) {
+    const std::string entries = "--v -1 --w 1 --l1 1e308 --l2 1e308";
+    const Picture bare = Png(entries);
+    for (const std::string run : {" --show velocity", " --show velocity --actions 'go;tick 1'"}) {
+        SCOPED_TRACE(run);
+        const Picture shown = Png(entries + run);
+        EXPECT_EQ(shown.outcome.status, 0);
+        EXPECT_EQ(shown.outcome.err, "zirkota-render: warning: " + kNote + "\n");
+        EXPECT_FALSE(shown.bytes.empty());
+        EXPECT_EQ(shown.bytes, bare.bytes);
+    }
+    const std::string line = ReadoutLine(entries + " --show velocity", "go;tick 1");
+    EXPECT_EQ(line.substr(0, 9), "frame 0: ");
+    EXPECT_NE(line.find("; " + kNote + "\n"), std::string::npos) << line;
+    EXPECT_EQ(ReadoutLine(entries + " --show velocity", "go;tick 1;show none").find(kNote),
+              std::string::npos);
+}
+
+// What each action does, seen in the lines; lists the grammar refuses.
+TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
+    struct Case {
+        const char* actions;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"go", "\n\n"},         // no tick yet: nothing on the screen
+        {"tick 5;go", "\n\n"},  // the timer is off before GO
+        {"go;tick 2;stop;tick 5;step -1", "\nframe 0, "},
+        {"go;tick 2;refresh", "\nframe 1, "},    // REFRESH is off while the run goes on
+        {"go;tick 2;go;tick 1", "\nframe 2, "},  // and so is GO: the run goes on
+        {"go;tick 2;stop;refresh", "\n\n"},
+        {"v 0;go", "GO did nothing: v is 0\n\n"},
+        {"v 1;w 3;go;tick 1", "GO: i = 0.3333333333\u2026\nframe 0, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.actions);
+        const Outcome run = RunRender("--actions " + Quote(c.actions) + " --lines");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.substr(0, std::string(c.lines).size()), c.lines);
+    }
+    // The speed bar changes the readouts per second, not per radian.
+    const std::string fast = ReadoutLine("", "speed 20;go;tick 2");
+    const std::string slow = ReadoutLine("", "speed 0;go;tick 2");
+    EXPECT_NE(fast, slow);
+    EXPECT_EQ(fast.substr(0, fast.find(':')), slow.substr(0, slow.find(':')));
+    EXPECT_EQ(fast.substr(fast.find('('), 12), slow.substr(slow.find('('), 12));
+    for (const char* bad : {"", "go;", "tick", "tick -1", "step 2", "speed 21", "show bogus", "Go",
+                            " go", "go ;stop", "stop 1"}) {
+        SCOPED_TRACE(bad);
+        const Outcome run = RunRender("--actions " + Quote(bad) + " --lines");
+        EXPECT_EQ(run.status, 64);
+        EXPECT_NE(run.err.find("--actions takes a list of"), std::string::npos);
+    }
+    EXPECT_EQ(RunRender("--frame 3 --actions go --lines").status, 64);
+    EXPECT_EQ(RunRender("--actions go --facts").status, 64);
+}
+
+}  // namespace
+}  // namespace zirkota::testing_render
