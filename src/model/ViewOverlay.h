@@ -27,6 +27,7 @@ inline constexpr std::array<ViewOption, kConstructionCount> kAllViewOptions{
 #include "model/Constructions.def"
 #undef ZIRKOTA_CONSTRUCTION
 };
+static_assert(kConstructionCount < 32, "a bit of ViewOptions for each construction");
 
 // A set of view options; empty shows the classic picture alone.
 class ViewOptions {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ using test_support::DrawnAlone;
 
 TEST(Constructions, EachHasItsOptionKeyMenuTextShortcutAndLegend) {
     std::set<std::string_view> keys, shortcuts, names;
+    std::set<int> accessKeys;
     std::set<std::uint32_t> colours{Rgb(PenColor::White), Rgb(PenColor::Black), Rgb(PenColor::Red),
                                     Rgb(PenColor::Blue)};
     std::size_t index = 0;
@@ -34,8 +36,14 @@ TEST(Constructions, EachHasItsOptionKeyMenuTextShortcutAndLegend) {
         EXPECT_NE(construction->key, "none");
         EXPECT_TRUE(keys.insert(construction->key).second) << "a key taken twice";
         EXPECT_TRUE(shortcuts.insert(construction->shortcut).second) << "a shortcut taken twice";
+        // One access key each, none taken twice in the Show menu.
         const std::string_view menu = text::Get(construction->menuText);
-        EXPECT_EQ(std::count(menu.begin(), menu.end(), '&'), 1) << menu;
+        ASSERT_EQ(std::count(menu.begin(), menu.end(), '&'), 1) << menu;
+        const std::size_t mark = menu.find('&');
+        ASSERT_LT(mark + 1, menu.size()) << menu;
+        EXPECT_TRUE(
+            accessKeys.insert(std::tolower(static_cast<unsigned char>(menu[mark + 1]))).second)
+            << menu;
         ASSERT_FALSE(construction->colors.empty());
         for (const ConstructionColor& color : construction->colors) {
             EXPECT_FALSE(text::Get(color.legend).empty());
