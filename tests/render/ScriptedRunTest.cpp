@@ -101,6 +101,39 @@ TEST(ScriptedRun, ConstructionsThatOverflowAreLeftOutWithAWarning) {
               std::string::npos);
 }
 
+// Rounding noise reads as 0, a straight stretch as an infinite radius, a
+// cusp as one; with i = 1 the instant centre's construction says why it
+// draws nothing. The default run's path is a straight line.
+TEST(ScriptedRun, ZeroAndUndefinedValuesReadAsSuch) {
+    const struct {
+        const char* entries;
+        const char* actions;
+        const char* line;
+    } cases[] = {
+        {"--show pole", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), "
+         "radius of curvature \u221E (straight here)\n"},
+        {"--show curvature", "go;tick 251",
+         "frame 250, crank 300\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), radius of curvature \u221E (straight here)\n"},
+        {"--l2 40 --show pole", "go;tick 101",
+         "frame 100, crank 120\u00B0: speed 0/s (0/rad), acceleration 7.31082/s\u00B2 "
+         "(240/rad\u00B2), radius of curvature undefined (cusp), at a cusp\n"},
+        {"--v 1 --show pole", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 13.9626/s (80/rad), acceleration 2.43694/s\u00B2 "
+         "(80/rad\u00B2), radius of curvature 80; translation: every point moves on a circle of "
+         "radius 80, no instant centre\n"},
+        {"--v 1 --l1 -30 --show velocity", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 5.23599/s (30/rad), acceleration 0.913852/s\u00B2 "
+         "(30/rad\u00B2), radius of curvature 30\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        EXPECT_EQ(ReadoutLine(c.entries, c.actions), c.line);
+    }
+}
+
 // What each action does, seen in the lines; lists the grammar refuses.
 TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
     struct Case {
