@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/ShownKinematics.h"
 #include "outputs/SvgText.h"
 #include "text/Texts.h"
 
@@ -200,11 +201,13 @@ void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& optio
     const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
     const double x = x0 + layout.plotWidth * at / span;
     d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
-    const std::string where =
-        text::Format(text::Id::PlotsCursor,
-                     {CrankAngleText(options.angle), Short(here.speed), Short(here.acceleration),
-                      here.curvature ? Short(*here.curvature)
-                                     : std::string(text::Get(text::Id::PlotsCurvatureUndefined))});
+    // Values below the rounding of their terms read as 0, as on the screen.
+    const ShownKinematics shown = ShownKinematicsOf(state, here);
+    const std::string where = text::Format(
+        text::Id::PlotsCursor,
+        {CrankAngleText(options.angle), Short(shown.speed), Short(shown.acceleration),
+         shown.bend == PathBend::Cusp ? std::string(text::Get(text::Id::PlotsCurvatureUndefined))
+                                      : Short(shown.curvature)});
     d.Text(where, layout.width / 2, layout.height - font * 1.0, font * 0.9, "middle", false);
 }
 
