@@ -31,6 +31,13 @@ std::string Short(double value) {
     return text;
 }
 
+// An angle of the axis, a whole number of degrees, never with an exponent.
+std::string WholeDegrees(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", degrees);
+    return text;
+}
+
 // A step of 1, 2 or 5 times a power of ten that divides `span` into about
 // `parts` parts.
 double NiceStep(double span, int parts) {
@@ -79,7 +86,8 @@ void Axes(PlotDrawing& d, const Panel& p, text::Id title, text::Id unit, double 
     const double degreeStep = DegreeStep(p.span);
     for (double deg = 0; deg <= p.span + 1e-9; deg += degreeStep) {
         d.Line(p.X(deg), p.top, p.X(deg), p.top + p.height, grid);
-        d.Text(Short(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle", false);
+        d.Text(WholeDegrees(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle",
+               false);
     }
     d.Outline(p.Area(), PlotDrawing::Pen{"#000000", 1.2});
     d.Text(std::string(text::Get(title)), p.left, p.top - font * 0.5, font, "start", true);
@@ -203,11 +211,17 @@ void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& optio
     d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
     // Values below the rounding of their terms read as 0, as on the screen.
     const ShownKinematics shown = ShownKinematicsOf(state, here);
-    const std::string where = text::Format(
-        text::Id::PlotsCursor,
-        {CrankAngleText(options.angle), Short(shown.speed), Short(shown.acceleration),
-         shown.bend == PathBend::Cusp ? std::string(text::Get(text::Id::PlotsCurvatureUndefined))
-                                      : Short(shown.curvature)});
+    const auto line = [&](const std::string& angle) {
+        return text::Format(text::Id::PlotsCursor,
+                            {angle, Short(shown.speed), Short(shown.acceleration),
+                             shown.bend == PathBend::Cusp
+                                 ? std::string(text::Get(text::Id::PlotsCurvatureUndefined))
+                                 : Short(shown.curvature)});
+    };
+    // A huge angle's turns would run off the page: then its place in the turn alone.
+    std::string where = line(CrankAngleText(options.angle));
+    if (CaptionWidth(where, font * 0.9) > layout.width - font)
+        where = line(CrankPlaceText(options.angle));
     d.Text(where, layout.width / 2, layout.height - font * 1.0, font * 0.9, "middle", false);
 }
 

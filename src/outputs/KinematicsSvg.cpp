@@ -170,8 +170,13 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += "<clipPath id=\"figure\"><rect x=\"" + SvgNumber(box.x) + "\" y=\"" + SvgNumber(box.y) +
            "\" width=\"" + SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) +
            "\"/></clipPath>\n";
-    const std::string caption =
+    std::string caption =
         text::Format(text::Id::FigureCrankAngle, {RatiosCaption(s), CrankAngleText(options.angle)});
+    // A huge angle's turns would shrink the title out of sight: then the
+    // crank's place in its turn alone.
+    if (FittedFontSize(caption, width - 2 * margin, font * H(110)) < font * H(70))
+        caption = text::Format(text::Id::FigureCrankAngle,
+                               {RatiosCaption(s), CrankPlaceText(options.angle)});
     doc += CentredText(caption, width / 2, margin * H(120),
                        FittedFontSize(caption, width - 2 * margin, font * H(110)));
 

@@ -120,6 +120,11 @@ assert legend('Instant centre P') == 'Instant centre P, 20 from O; at the cusp T
 assert not [t for t in texts if t and 'perpendicular' in t]
 assert legend('T is at a cusp')
 )"},
+        {"--angle 1e400", R"(
+title = [t for t in root.iter(ns + 'text') if t.text.startswith('v = ')][0]
+assert title.text.endswith('; crank angle a whole number of turns + 280\u00b0'), title.text
+assert float(title.get('font-size')) >= 10, title.get('font-size')
+)"},
         {"--v 1 --w 1", R"(
 assert legend('No instant centre: with i = 1 the planet only translates')
 assert not [t for t in texts if t and t.startswith('Inflection circle')]

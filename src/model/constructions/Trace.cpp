@@ -43,7 +43,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kTraceConstruction;
-constinit const Construction kTraceConstruction{ViewOption::Trace, "trace",   text::Id::ShowTrace,
+constinit const Construction kTraceConstruction{ViewOption::Trace, "trace", text::Id::ShowTrace,
                                                 "Ctrl+Alt+T",      kColors, Draw};
 
 }  // namespace zirkota

@@ -42,7 +42,8 @@ FramePath FramePathOf(MechanismState state) {
     const std::vector<CanvasCall>& calls = frame.Calls();
     std::vector<CanvasCall> markers;
     for (const CanvasCall& call : calls)
-        if (call.kind == CanvasCall::Kind::Ellipse && call.c - call.a == -8) markers.push_back(call);
+        if (call.kind == CanvasCall::Kind::Ellipse && call.c - call.a == -8)
+            markers.push_back(call);
     const CanvasCall& marker = markers.at(1);
     out.tracer = {(marker.a + marker.c) / 2, (marker.b + marker.d) / 2};
     std::size_t last = calls.size();
@@ -61,7 +62,10 @@ TEST(TraceConstruction, GrowsAlongTheFramesPathUpToTheTracer) {
         double fraction;  // of the run
         std::size_t pathPoints;
     } cases[] = {
-        {3, 1, 0.0, 1}, {3, 1, 50.0 / 300, 101}, {-5, 2, 0.5, 301}, {3, 1, 1.0, 601},
+        {3, 1, 0.0, 1},
+        {3, 1, 50.0 / 300, 101},
+        {-5, 2, 0.5, 301},
+        {3, 1, 1.0, 601},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fraction);
@@ -76,8 +80,7 @@ TEST(TraceConstruction, GrowsAlongTheFramesPathUpToTheTracer) {
         ASSERT_LE(drawn.size() - 1, frame.curve.size());
         // Within one step of the count expected: the angles are sums of rounded steps.
         EXPECT_NEAR(static_cast<double>(drawn.size() - 1), static_cast<double>(c.pathPoints), 1);
-        for (std::size_t k = 0; k + 1 < drawn.size(); ++k)
-            EXPECT_EQ(drawn[k], frame.curve[k]) << k;
+        for (std::size_t k = 0; k + 1 < drawn.size(); ++k) EXPECT_EQ(drawn[k], frame.curve[k]) << k;
         EXPECT_EQ(drawn.back(), frame.tracer);
     }
 }
