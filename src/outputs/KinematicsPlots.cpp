@@ -67,21 +67,46 @@ struct Panel {
     double left, top, width, height;
     double low, high;  // the value axis
     double span;       // degrees
+    // Zero for a linear axis; otherwise the axis is asinh(value/knee), linear
+    // within about ±knee and logarithmic beyond, so that small values of one
+    // sign stay visible beside large ones of the other.
+    double knee = 0;
     double X(double degrees) const { return left + width * degrees / span; }
     PlotDrawing::Rect Area() const { return {left, top, width, height}; }
+    double Scaled(double value) const { return knee > 0 ? std::asinh(value / knee) : value; }
     double Y(double value) const {
-        return top + height * (high - std::clamp(value, low, high)) / (high - low);
+        const double lowest = Scaled(low), highest = Scaled(high);
+        return top +
+               height * (highest - std::clamp(Scaled(value), lowest, highest)) / (highest - lowest);
     }
 };
 
+// The values an arcsinh axis marks: 0, and on each side its end rounded down
+// to one significant digit, then tenths of that down to the knee.
+std::vector<double> ArcsinhTicks(const Panel& p) {
+    std::vector<double> ticks{0};
+    for (const double end : {p.low, p.high}) {
+        if (end == 0) continue;
+        const double power = std::pow(10.0, std::floor(std::log10(std::fabs(end))));
+        double tick = std::copysign(std::floor(std::fabs(end) / power) * power, end);
+        for (int n = 0; n < 3 && std::fabs(tick) >= p.knee; ++n, tick /= 10) ticks.push_back(tick);
+    }
+    return ticks;
+}
+
 void Axes(PlotDrawing& d, const Panel& p, text::Id title, text::Id unit, double font) {
     const PlotDrawing::Pen grid{kGridColour, 1}, zero{"#808080", 1};
-    const double step = NiceStep(p.high - p.low, 4);
-    for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step) {
-        const bool isZero = std::fabs(v) < step * 1e-9;
+    const auto tick = [&](double v, bool isZero) {
         d.Line(p.left, p.Y(v), p.left + p.width, p.Y(v), isZero ? zero : grid);
         d.Text(Short(isZero ? 0 : v), p.left - font * 0.4, p.Y(v) + font * 0.35, font * 0.85, "end",
                false);
+    };
+    if (p.knee > 0) {
+        for (const double v : ArcsinhTicks(p)) tick(v, v == 0);
+    } else {
+        const double step = NiceStep(p.high - p.low, 4);
+        for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step)
+            tick(v, std::fabs(v) < step * 1e-9);
     }
     const double degreeStep = DegreeStep(p.span);
     for (double deg = 0; deg <= p.span + 1e-9; deg += degreeStep) {
@@ -305,9 +330,16 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     const Panel speedPanel{left, top, plotWidth, panelHeight, 0, headroom(topSpeed), span};
     const Panel accelerationPanel{left, top + panelHeight + gap,   plotWidth, panelHeight,
                                   0,    headroom(topAcceleration), span};
-    const Panel curvaturePanel{left,        top + 2 * (panelHeight + gap), plotWidth,
-                               panelHeight, leastCurvature * 1.08,         mostCurvature * 1.08,
-                               span};
+    Panel curvaturePanel{left,        top + 2 * (panelHeight + gap), plotWidth,
+                         panelHeight, leastCurvature * 1.08,         mostCurvature * 1.08,
+                         span};
+    // Where the curvature's smaller sign reaches less than a twentieth of the
+    // larger, a linear axis would lay it flat on the zero line and hide the
+    // sign changes marked there: the axis becomes arcsinh, its knee at half
+    // the smaller side.
+    const double smallerSide = std::min(-leastCurvature, mostCurvature);
+    if (smallerSide > 0 && smallerSide * 20 < std::max(-leastCurvature, mostCurvature))
+        curvaturePanel.knee = smallerSide / 2;
 
     d.Text(RatiosCaption(state), width / 2, font * 1.6, font * 1.05, "middle", false);
     const std::int64_t cuspCount =
@@ -324,7 +356,10 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     Axes(d, speedPanel, text::Id::PlotsSpeedTitle, text::Id::PlotsSpeedUnit, font);
     Axes(d, accelerationPanel, text::Id::PlotsAccelerationTitle, text::Id::PlotsAccelerationUnit,
          font);
-    Axes(d, curvaturePanel, text::Id::PlotsCurvatureTitle, text::Id::PlotsCurvatureUnit, font);
+    Axes(d, curvaturePanel, text::Id::PlotsCurvatureTitle,
+         curvaturePanel.knee > 0 ? text::Id::PlotsCurvatureUnitArcsinh
+                                 : text::Id::PlotsCurvatureUnit,
+         font);
     Curve(d, speedPanel, samples, [](const Sample& s) { return std::optional(s.speed); });
     Curve(d, accelerationPanel, samples,
           [](const Sample& s) { return std::optional(s.acceleration); });

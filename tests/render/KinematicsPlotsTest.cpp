@@ -62,6 +62,15 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
          "line[0].text\n"
          "assert len(line[0].text) * 0.5 * float(line[0].get('font-size')) < "
          "float(root.get('width')), line[0].text"},
+        // Curvature of about -0.002 beside peaks of 0.5: on an arcsinh axis the
+        // negative stretches lie well below the zero line, where the six sign
+        // changes are marked.
+        {"--v 3 --l2 30",
+         "assert 'per length, arcsinh scale: small values enlarged' in texts, texts\n"
+         "zero = max(float(l.get('y1')) for l in root.iter(ns + 'line') if l.get('stroke') == "
+         "'#808080')\n"
+         "ys = [float(v) for v in re.findall(r'[-0-9.]+', curves[2].get('d'))[1::2]]\n"
+         "assert max(ys) - zero > 10, (max(ys), zero)\nassert len(rings) == 6"},
         // Rounding reads as 0: the straight stretch of the defaults, the cardioid's cusp.
         {"--angle 60",
          "assert 'crank angle 60\u00b0: speed 120, acceleration 0, curvature 0' in texts, texts"},
