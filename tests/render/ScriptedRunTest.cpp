@@ -3,9 +3,13 @@
 // constructions that overflow, and the list's grammar.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "RenderProcess.h"
+#include "model/Constructions.h"
 
 namespace zirkota::testing_render {
 namespace {
@@ -99,6 +103,42 @@ TEST(ScriptedRun, ConstructionsThatOverflowAreLeftOutWithAWarning) {
     EXPECT_NE(line.find("; " + kNote + "\n"), std::string::npos) << line;
     EXPECT_EQ(ReadoutLine(entries + " --show velocity", "go;tick 1;show none").find(kNote),
               std::string::npos);
+}
+
+// How often `part` occurs in `text`.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The SVG of the screen holds the constructions shown, as vector shapes from
+// the layer's calls: each of its circles an outline, each line a polyline in
+// its colour, after the frame's shapes, which stay as they were.
+TEST(ScriptedRun, TheSvgHoldsTheConstructionsShown) {
+    const std::string frame = RunRender("--frame 40 --svg -").out;
+    const std::string shown = RunRender("--frame 40 --show velocity,pole,curvature --svg -").out;
+    const std::string trace = RunRender("--frame 40 --show velocity,pole,curvature --trace").out;
+    ASSERT_NE(frame.find("</g>"), std::string::npos);
+    const std::string frameShapes = frame.substr(0, frame.find("</g>"));
+    EXPECT_EQ(shown.substr(0, frameShapes.size()), frameShapes);
+    const std::string layer = trace.substr(trace.find("overlay\n"));
+    std::size_t circles = 0, lines = Count(layer, "lineto ");
+    std::istringstream calls(layer);
+    for (std::string call; std::getline(calls, call);) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(call.c_str(), "ellipse %d %d %d %d", &x1, &y1, &x2, &y2) == 4 &&
+            std::abs(x2 - x1) > 2 && std::abs(y2 - y1) > 2)
+            ++circles;
+    }
+    const std::string added = shown.substr(frameShapes.size());
+    EXPECT_GT(circles, 0u);
+    EXPECT_EQ(Count(added, "<ellipse "), circles);
+    EXPECT_EQ(Count(added, "fill=\"none\" stroke=\"#"), circles + Count(added, "<polyline "));
+    EXPECT_EQ(Count(added, "<polyline "), lines);  // the arrows' lines are single segments
+    for (const Construction* construction : {&ConstructionOf(ViewOption::Velocity)})
+        for (const ConstructionColor& color : construction->colors)
+            EXPECT_NE(added.find("stroke=\"" + CssColor(color.pen) + "\""), std::string::npos);
 }
 
 // Rounding noise reads as 0, a straight stretch as an infinite radius, a
