@@ -27,16 +27,13 @@ TEST(RatioSteps, FareyNeighboursBothSidesNeverZeroNorANonPositiveW) {
         const char* above;
     };
     const Case cases[] = {
-        {{1, 2}, 5, "2/5", "3/5"},
-        {{3, 1}, 12, "35/12", "37/12"},
+        {{1, 2}, 5, "2/5", "3/5"},          {{3, 1}, 12, "35/12", "37/12"},
         {{1, 12}, 12, "-1/12", "1/11"},  // no zero below the smallest
-        {{-1, 12}, 12, "-1/11", "1/12"},
-        {{-3, 1}, 1, "-4/1", "-2/1"},
-        {{1, 1}, 1, "-1/1", "2/1"},  // N = 1: the whole numbers
-        {{2, 4}, 5, "2/5", "3/5"},   // not in lowest terms: its value's neighbours
+        {{-1, 12}, 12, "-1/11", "1/12"},    {{-3, 1}, 1, "-4/1", "-2/1"},
+        {{1, 1}, 1, "-1/1", "2/1"},          // N = 1: the whole numbers
+        {{2, 4}, 5, "2/5", "3/5"},           // not in lowest terms: its value's neighbours
         {{1999, 1000}, 12, "23/12", "2/1"},  // not in the sequence: the nearest either side
-        {{2, 1}, 12, "23/12", "25/12"},
-        {{-7, 3}, 4, "-5/2", "-9/4"},
+        {{2, 1}, 12, "23/12", "25/12"},     {{-7, 3}, 4, "-5/2", "-9/4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Text(c.at) + " N=" + std::to_string(c.n));
@@ -62,8 +59,8 @@ TEST(RatioSteps, StepsWalkTheSequenceInOrder) {
         walked.push_back(Text(at));
         at = FareyNeighbours(at, 3).above;
     }
-    EXPECT_EQ(walked, (std::vector<std::string>{"-1/1", "-2/3", "-1/2", "-1/3", "1/3", "1/2",
-                                                "2/3", "1/1"}));
+    EXPECT_EQ(walked, (std::vector<std::string>{"-1/1", "-2/3", "-1/2", "-1/3", "1/3", "1/2", "2/3",
+                                                "1/1"}));
 }
 
 // The step is 1, 2 or 5 times a power of ten, at most a pixel; the text the
