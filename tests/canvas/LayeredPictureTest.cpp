@@ -4,8 +4,12 @@
 
 #include "AcceptedState.h"
 #include "ChangeCover.h"
+#include "model/Constructions.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
+#include "model/constructions/Curvature.h"
+#include "model/constructions/Pole.h"
+#include "model/constructions/Velocity.h"
 
 namespace zirkota {
 namespace {
@@ -18,6 +22,11 @@ bool ShowsThePicture(const LayeredPicture& layers) {
         for (int x = 0; x < shown.Width(); ++x)
             if (shown.Pixel(x, y) != picture.Pixel(x, y)) return false;
     return true;
+}
+
+std::vector<PixelRect> Changes(LayeredPicture& layers) {
+    const std::span<const PixelRect> changes = layers.TakeChanges();
+    return {changes.begin(), changes.end()};
 }
 
 void DrawAFrame(LayeredPicture& layers, double phi) {
@@ -42,14 +51,14 @@ TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
     LayeredPicture layers;
     DrawAFrame(layers, 0.3);
     Canvas& layer = layers.OverlayCanvas();
-    layer.SetPenColor(PenColor::Velocity);
+    layer.SetPenColor(velocity::kVelocity);
     layer.MoveTo(0, 10);
     layer.LineTo(633, 10);
-    layer.SetPenColor(PenColor::Curvature);
+    layer.SetPenColor(curvature::kOsculating);
     layer.Ellipse(215, 177, 415, 377);  // around the pivot, over the sun wheel
     layers.TakeChanges();
-    EXPECT_EQ(layers.Shown().Pixel(300, 10), Rgb(PenColor::Velocity));
-    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Curvature));
+    EXPECT_EQ(layers.Shown().Pixel(300, 10), Rgb(velocity::kVelocity));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(curvature::kOsculating));
     // Inside the circle the picture shows: the sun wheel's black outline.
     const int sunLeft = [&] {
         for (int x = 216; x < 315; ++x)
@@ -73,10 +82,10 @@ TEST(LayeredPicture, ChangesOfTheLayerAreExactForEveryColour) {
         bool changed;
     };
     const Redraw redraws[] = {
-        {PenColor::Velocity, PenColor::FixedCentrode, true},
-        {PenColor::Pole, PenColor::Curvature, true},
-        {PenColor::Acceleration, PenColor::Acceleration, false},
-        {PenColor::InflectionCircle, PenColor::InflectionCircle, false},
+        {velocity::kVelocity, pole::kFixedCentrode, true},
+        {pole::kPole, curvature::kOsculating, true},
+        {velocity::kAcceleration, velocity::kAcceleration, false},
+        {curvature::kInflectionCircle, curvature::kInflectionCircle, false},
     };
     for (const Redraw& redraw : redraws) {
         SCOPED_TRACE(static_cast<int>(redraw.after));
@@ -144,7 +153,7 @@ TEST(LayeredPicture, ShownPixelsFollowEveryFrameOfARunWithTheConstructions) {
 // those of all the calls drawn in order onto one layer, frame after frame as
 // the other calls move and the still ones stay or move.
 TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
-    constexpr PenColor kStill = kStillOverlayColor;
+    const PenColor kStill = *StillConstructionColor();
     struct Order {
         const char* name;
         std::vector<PenColor> pens;  // an ellipse and a line in each, in turn
@@ -152,16 +161,16 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
     const Order orders[] = {
         {"still alone", {kStill}},
         {"under and over",
-         {PenColor::Curvature, PenColor::InflectionCircle, kStill, PenColor::Pole,
-          PenColor::Velocity}},
-        {"still first", {kStill, PenColor::Pole, PenColor::Acceleration}},
-        {"still last", {PenColor::Curvature, PenColor::Pole, kStill}},
-        {"still twice", {kStill, PenColor::Pole, kStill}},
-        {"a colour under and over", {PenColor::Pole, kStill, PenColor::Pole}},
-        {"white over it", {kStill, PenColor::White, PenColor::Pole}},
+         {curvature::kOsculating, curvature::kInflectionCircle, kStill, pole::kPole,
+          velocity::kVelocity}},
+        {"still first", {kStill, pole::kPole, velocity::kAcceleration}},
+        {"still last", {curvature::kOsculating, pole::kPole, kStill}},
+        {"still twice", {kStill, pole::kPole, kStill}},
+        {"a colour under and over", {pole::kPole, kStill, pole::kPole}},
+        {"white over it", {kStill, PenColor::White, pole::kPole}},
         {"five colours under",
-         {PenColor::Red, PenColor::Blue, PenColor::Curvature, PenColor::InflectionCircle,
-          PenColor::Velocity, kStill}},
+         {PenColor::Red, PenColor::Blue, curvature::kOsculating, curvature::kInflectionCircle,
+          velocity::kVelocity, kStill}},
     };
     for (const Order& order : orders) {
         SCOPED_TRACE(order.name);
@@ -200,15 +209,15 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
 TEST(LayeredPicture, KeepsTheLayersCallsSinceItWasCleared) {
     LayeredPicture layers;
     Canvas& layer = layers.OverlayCanvas();
-    layer.SetPenColor(PenColor::Pole);
+    layer.SetPenColor(pole::kPole);
     layer.MoveTo(10, 20);
     layer.LineTo(300, 20);
     layer.Ellipse(215, 177, 415, 377);
     layers.TakeChanges();
-    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::Pole));
-    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Pole));
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(pole::kPole));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(pole::kPole));
     using K = CanvasCall::Kind;
-    const std::vector<CanvasCall> drawn = {{K::Pen, PenColor::Pole},
+    const std::vector<CanvasCall> drawn = {{K::Pen, pole::kPole},
                                            {K::MoveTo, PenColor::Black, 10, 20},
                                            {K::LineTo, PenColor::Black, 300, 20},
                                            {K::Ellipse, PenColor::Black, 215, 177, 415, 377}};
@@ -223,6 +232,93 @@ TEST(LayeredPicture, KeepsTheLayersCallsSinceItWasCleared) {
     layer.LineTo(300, 20);
     layers.Clear();
     EXPECT_TRUE(layers.OverlayCalls().empty());
+}
+
+// Moving frames on pictures whose rows do and do not split the 16-pixel
+// chunks, with erasing, clipped shapes and a Clear: each take covers exactly
+// what differs, and an unchanged picture reports nothing.
+TEST(LayeredPicture, TakeChangesCoversEveryPixelThatDiffersSinceTheLastTake) {
+    const std::pair<int, int> sizes[] = {{633, 553}, {37, 21}, {5, 40}, {64, 16}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(width);
+        LayeredPicture layers(width, height);
+        PixelCanvas& canvas = layers.Picture();
+        EXPECT_TRUE(layers.TakeChanges().empty());
+        std::vector<std::uint32_t> before = Image(layers.Shown());
+        for (int frame = 0; frame < 40; ++frame) {
+            canvas.SetPenColor(PenColor::White);
+            canvas.Ellipse(-10, -10, width + 10, height + 10);  // the erase
+            const int x = (frame * 37) % (width + 20) - 10;
+            const int y = (frame * 23) % (height + 20) - 10;
+            canvas.SetPenColor(frame % 3 == 0 ? PenColor::Red : PenColor::Blue);
+            canvas.Ellipse(x, y, x + 25, y + 17);
+            canvas.SetPenColor(PenColor::Black);
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(x, y + 5);
+            canvas.LineTo(width / 2, height - 1);  // the same line every frame
+            if (frame == 25) canvas.Clear();
+            ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+            EXPECT_TRUE(layers.TakeChanges().empty());
+            before = Image(layers.Shown());
+        }
+    }
+}
+
+TEST(LayeredPicture, TakeChangesReportsOnlyPixelsThatDifferInCellsOfSixteen) {
+    LayeredPicture layers(96, 40);
+    PixelCanvas& canvas = layers.Picture();
+    canvas.MoveTo(20, 20);
+    canvas.LineTo(21, 20);  // one pixel: its cell of 16 columns and band of 16 rows
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{16, 16, 16, 16}}));
+
+    // Erased and drawn again: the same pixels as at the last take.
+    canvas.SetPenColor(PenColor::White);
+    canvas.Ellipse(0, 0, 96, 40);
+    canvas.SetPenColor(PenColor::Black);
+    canvas.MoveTo(20, 20);
+    canvas.LineTo(21, 20);
+    EXPECT_TRUE(layers.TakeChanges().empty());
+
+    // Changes one cell apart share a rectangle, two cells apart do not; the
+    // last band is as high as the rows left.
+    canvas.MoveTo(0, 35);
+    canvas.LineTo(1, 35);
+    canvas.MoveTo(33, 35);
+    canvas.LineTo(34, 35);
+    canvas.MoveTo(95, 39);
+    canvas.LineTo(96, 39);
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{0, 32, 48, 8}, {80, 32, 16, 8}}));
+
+    canvas.Clear();
+    EXPECT_EQ(Changes(layers),
+              (std::vector<PixelRect>{{16, 16, 16, 16}, {0, 32, 48, 8}, {80, 32, 16, 8}}));
+}
+
+TEST(LayeredPicture, TakeChangesMergesTheRestOfABandIntoItsLastRectangle) {
+    LayeredPicture layers(640, 16);
+    PixelCanvas& canvas = layers.Picture();
+    for (int x = 0; x < 640; x += 64) {  // ten changes three cells apart in one band
+        canvas.MoveTo(x, 3);
+        canvas.LineTo(x + 1, 3);
+    }
+    EXPECT_EQ(Changes(layers),
+              (std::vector<PixelRect>{
+                  {0, 0, 16, 16}, {64, 0, 16, 16}, {128, 0, 16, 16}, {192, 0, 400, 16}}));
+}
+
+TEST(LayeredPicture, TakeChangesStaysExactForAColourMadeUpByACast) {
+    LayeredPicture layers(32, 16);
+    PixelCanvas& canvas = layers.Picture();
+    canvas.SetPenColor(PenColor::Red);
+    canvas.MoveTo(3, 3);
+    canvas.LineTo(4, 3);
+    layers.TakeChanges();
+    // No pen colour, yet it shares with red the two lowest bits of blue and
+    // red, which a comparison of the common colours alone could look at.
+    canvas.SetPenColor(static_cast<PenColor>(0xFF0202));
+    canvas.MoveTo(3, 3);
+    canvas.LineTo(4, 3);
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{0, 0, 16, 16}}));
 }
 
 }  // namespace
