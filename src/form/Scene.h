@@ -120,6 +120,11 @@ class Scene final : private EntryForm, private WindowSurface {
     bool DragTo(PicturePoint point);
     void EndDrag();
     std::optional<DragHandle> Dragged() const;
+    // Moves a handle of the frame on the screen by `steps` of its snapped
+    // length (StepAtScale at the picture's scale), one step of undo; a
+    // length of zero is passed over. False with nothing on the screen,
+    // during a drag, or where GO would refuse the length.
+    bool Nudge(DragHandle handle, int steps);
 
     // The entries' undo and redo over the accepted changes (an accepted GO,
     // a drag, an explored change): the texts of the step before or after,

@@ -12,6 +12,7 @@
 #include "ui/ClassicLook.h"
 #include "ui/EntryUndoKeys.h"
 #include "ui/FrameStepKeys.h"
+#include "ui/HandleNudgeKeys.h"
 #include "ui/InWindowBoxes.h"
 #include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
@@ -211,6 +212,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     new FrameStepKeys(*this);
     new PictureDrag(*this);
     new EntryUndoKeys(*this);
+    new HandleNudgeKeys(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -351,6 +353,13 @@ void TForm1::EndDrag() {
     if (!shell_->Dragged()) return;
     shell_->EndDrag();
     emit CurveExplored();
+}
+
+bool TForm1::NudgeHandle(form::DragHandle handle, int steps) {
+    if (!shell_->Nudge(handle, steps)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
 }
 
 bool TForm1::UndoEntries() {

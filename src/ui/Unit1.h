@@ -99,6 +99,7 @@ class TForm1 : public QWidget {
     bool BeginDrag(form::DragHandle handle);
     void DragTo(form::PicturePoint point);
     void EndDrag();
+    bool NudgeHandle(form::DragHandle handle, int steps);
     bool UndoEntries();
     bool RedoEntries();
 

@@ -178,5 +178,39 @@ TEST(Explore, DragsAreOneStepEachAndUndoRedoRestoreExactly) {
     EXPECT_EQ(front.shell.State(), RunState::Paused);
 }
 
+// The keyboard's nudges: a snapped step of the picture's scale each, past
+// zero, one step of undo each; nothing with no frame on the screen.
+TEST(Explore, NudgesStepTheLengthsAndPassOverZero) {
+    Front front;
+    EXPECT_FALSE(front.shell.Nudge(DragHandle::Tracer, 1));
+    ASSERT_TRUE(front.shell.Go());
+    front.shell.Tick();
+    struct Case {
+        DragHandle handle;
+        int steps;
+        const char* l1;
+        const char* l2;
+    };
+    const Case cases[] = {
+        {DragHandle::Tracer, 1, "80", "20.2"},  // steps of 0.2 at 2.67 px a unit
+        {DragHandle::Tracer, -10, "80", "18.2"},
+        {DragHandle::PlanetCentre, 1, "80.2", "18.2"},
+        {DragHandle::PlanetCentre, -10, "78.2", "18.2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(front.shell.Nudge(c.handle, c.steps));
+        EXPECT_EQ(front.shell.Entry(EntryField::L1), c.l1);
+        EXPECT_EQ(front.shell.Entry(EntryField::L2), c.l2);
+    }
+    ASSERT_TRUE(front.shell.Explore(EntryField::L2, "0.2"));
+    EXPECT_TRUE(front.shell.Nudge(DragHandle::Tracer, -1));
+    EXPECT_EQ(front.shell.Entry(EntryField::L2), "-0.2");
+    EXPECT_TRUE(front.shell.Undo());
+    EXPECT_EQ(front.shell.Entry(EntryField::L2), "0.2");
+    EXPECT_TRUE(front.shell.Undo());
+    EXPECT_EQ(front.shell.Entry(EntryField::L2), "18.2");
+    EXPECT_EQ(front.shell.Entry(EntryField::L1), "78.2");
+}
+
 }  // namespace
 }  // namespace zirkota::form

@@ -4,7 +4,7 @@
 # renderer's drag to that point shows; released, the frame of the entries
 # the drag left, typed and GO'd, and l2 holds the renderer's text. Ctrl+Z,
 # Ctrl+Shift+Z and Ctrl+Y bring back the picture, the entries and the
-# displays exactly; a window started with the dragged entries shows the
+# displays exactly, and the Alt+arrow nudges step the lengths; a window started with the dragged entries shows the
 # same entries and displays. Then the planet centre is dragged while a run
 # goes on: the run goes on with the new l1 to its last frame.
 #
@@ -95,7 +95,6 @@ press_and_move() {
     for point in "$@"; do pointer_to "${point%,*}" "${point#*,}"; done
 }
 
-readonly L1_X=700 L1_Y=263 L2_X=820 L2_Y=263
 
 echo "the tracer, after a run"
 start_fast_window "$program"
@@ -128,6 +127,13 @@ expect_entries "$work/entries-dragged.png" "ctrl+shift+z"
 xdotool key ctrl+z ctrl+y
 expect_shows "$dropped" "ctrl+z ctrl+y"
 expect_entries "$work/entries-dragged.png" "ctrl+z ctrl+y"
+# The keyboard's nudges, a step of 0.2 at this scale each, ten with Shift.
+xdotool key alt+Up
+expect_shows "$(expected "--l2 30.4" "$run")" "alt+Up"
+xdotool key alt+shift+Right
+expect_shows "$(expected "--l1 82 --l2 30.4" "$run")" "alt+shift+Right"
+xdotool key ctrl+z ctrl+z
+expect_shows "$dropped" "the nudges undone"
 [[ "$(entry_text "$L2_X" "$L2_Y")" == "$text" ]] || fail "l2 does not read $text"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
