@@ -223,6 +223,19 @@ bool Scene::Nudge(DragHandle handle, int steps) {
     return Explore(FieldOf(handle), text);
 }
 
+bool Scene::StepRatio(int direction, std::int32_t maxDenominator) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_ || direction == 0 || maxDenominator < 1) return false;
+    const MechanismState& curve = ShownState();
+    const RatioNeighbours steps = FareyNeighbours({curve.v, curve.w}, maxDenominator);
+    const Fraction next = direction > 0 ? steps.above : steps.below;
+    AcceptedEntries texts = entries_;
+    texts.Text(EntryField::V) = std::to_string(next.v);
+    texts.Text(EntryField::W) = std::to_string(next.w);
+    if (texts == entries_) return false;
+    return Explore(texts);
+}
+
 bool Scene::Undo() {
     if (grip_) return false;
     const AcceptedEntries* step = history_.Undo();

@@ -32,6 +32,10 @@ bool HandleNudgeKeys::eventFilter(QObject* watched, QEvent* event) {
             return form_.NudgeHandle(form::DragHandle::PlanetCentre, steps);
         case Qt::Key_Left:
             return form_.NudgeHandle(form::DragHandle::PlanetCentre, -steps);
+        case Qt::Key_PageUp:
+            return steps == 1 && form_.StepRatio(1);
+        case Qt::Key_PageDown:
+            return steps == 1 && form_.StepRatio(-1);
         default:
             return false;
     }

@@ -9,8 +9,9 @@ class TForm1;
 // The handles from the keyboard: Alt+Up and Alt+Down move the tracer out
 // and in along its arm (l2 a snapped step longer or shorter), Alt+Right and
 // Alt+Left the planet centre along the crank (l1); with Shift, ten steps.
-// Each press is one step of undo; the picture, the entries and the lines
-// follow as in a drag.
+// Alt+Page Up and Alt+Page Down step the ratio v/w to the next fraction
+// above or below with a denominator up to 12. Each press is one step of undo; the picture, the
+// entries and the lines follow as in a drag.
 class HandleNudgeKeys final : public QObject {
     Q_OBJECT
   public:

@@ -362,6 +362,13 @@ bool TForm1::NudgeHandle(form::DragHandle handle, int steps) {
     return true;
 }
 
+bool TForm1::StepRatio(int direction) {
+    if (!shell_->StepRatio(direction, form::kRatioDenominators)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
 bool TForm1::UndoEntries() {
     if (!shell_->Undo()) return false;
     ShowExplored();

@@ -100,6 +100,7 @@ class TForm1 : public QWidget {
     void DragTo(form::PicturePoint point);
     void EndDrag();
     bool NudgeHandle(form::DragHandle handle, int steps);
+    bool StepRatio(int direction);
     bool UndoEntries();
     bool RedoEntries();
 

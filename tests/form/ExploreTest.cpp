@@ -212,5 +212,27 @@ TEST(Explore, NudgesStepTheLengthsAndPassOverZero) {
     EXPECT_EQ(front.shell.Entry(EntryField::L1), "78.2");
 }
 
+// The ratio steps through the fractions of denominators up to N; the frame
+// on the screen keeps its number and takes the new curve's angle.
+TEST(Explore, TheRatioStepsThroughTheFareySequence) {
+    Front front;
+    EXPECT_FALSE(front.shell.StepRatio(1, 12));
+    ASSERT_TRUE(front.shell.Go());
+    for (int k = 0; k < 11; ++k) front.shell.Tick();
+    front.shell.Stop();
+    std::vector<std::string> walked;
+    for (const int direction : {1, 1, -1, -1, -1}) {
+        EXPECT_TRUE(front.shell.StepRatio(direction, 4));
+        walked.push_back(front.shell.Entry(EntryField::V) + "/" + front.shell.Entry(EntryField::W));
+    }
+    EXPECT_EQ(walked, (std::vector<std::string>{"13/4", "10/3", "13/4", "3/1", "11/4"}));
+    EXPECT_EQ(front.shell.Shown()->number, 10);
+    // Frame 10 of a run of 11/4: ten steps of 4 * 2 pi / 300.
+    double phi = 0;
+    for (int k = 0; k < 10; ++k) phi = StoreDouble(Extended{phi} + front.shell.Mechanism().phiStep);
+    EXPECT_EQ(front.shell.Shown()->phi, phi);
+    EXPECT_EQ(front.shell.DisplayText(DisplayField::I), "2.7500");
+}
+
 }  // namespace
 }  // namespace zirkota::form

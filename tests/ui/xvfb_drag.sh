@@ -4,7 +4,8 @@
 # renderer's drag to that point shows; released, the frame of the entries
 # the drag left, typed and GO'd, and l2 holds the renderer's text. Ctrl+Z,
 # Ctrl+Shift+Z and Ctrl+Y bring back the picture, the entries and the
-# displays exactly, and the Alt+arrow nudges step the lengths; a window started with the dragged entries shows the
+# displays exactly, the Alt+arrow nudges step the lengths and Alt+Page Up
+# the ratio; a window started with the dragged entries shows the
 # same entries and displays. Then the planet centre is dragged while a run
 # goes on: the run goes on with the new l1 to its last frame.
 #
@@ -132,7 +133,11 @@ xdotool key alt+Up
 expect_shows "$(expected "--l2 30.4" "$run")" "alt+Up"
 xdotool key alt+shift+Right
 expect_shows "$(expected "--l1 82 --l2 30.4" "$run")" "alt+shift+Right"
-xdotool key ctrl+z ctrl+z
+# The ratio's step above 3/1 among denominators up to 12; the frame keeps
+# its number.
+xdotool key alt+shift+Left alt+Prior
+expect_shows "$(expected "--v 37 --w 12 --l1 80 --l2 30.4" "$run")" "alt+Page_Up"
+xdotool key ctrl+z ctrl+z ctrl+z ctrl+z
 expect_shows "$dropped" "the nudges undone"
 [[ "$(entry_text "$L2_X" "$L2_Y")" == "$text" ]] || fail "l2 does not read $text"
 kill "$pid"
