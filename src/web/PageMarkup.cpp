@@ -56,8 +56,8 @@ std::string TabStop(const Control& control) {
     return Attribute("data-tab-order", control.tabOrder);
 }
 
-// The buttons and the speed bar wait for the page's core, which takes them
-// out of this state once it is ready; the entries take typing at once.
+// The speed bar waits for the page's core, which takes it out of this state
+// once it is ready; the entries take typing at once.
 constexpr std::string_view kWaitsForCore = " inert";
 
 // An entry the user types into; the read-only displays start disabled.
@@ -67,15 +67,25 @@ std::string EditMarkup(const Control& edit) {
                       Attribute("aria-label", edit.accessibleName);
     if (const std::string_view option = OptionOf(edit); !option.empty())
         out += Attribute("data-option", option);
-    out += edit.enabled ? Attribute("spellcheck", "false") + Attribute("autocomplete", "off")
+    // A phone's keyboard: the letters' one, since the whole numbers take the
+    // hexadecimal forms ($1F, 0x1F) and every entry takes a minus sign, which
+    // the digit pads of some phones lack; no capitals or corrections, and
+    // Enter shown as GO, which it presses.
+    out += edit.enabled ? Attribute("spellcheck", "false") + Attribute("autocomplete", "off") +
+                              Attribute("inputmode", "text") + Attribute("autocapitalize", "off") +
+                              Attribute("autocorrect", "off") + Attribute("enterkeyhint", "go")
                         : " disabled";
     return out + ">";
 }
 
+// A button stays in reach while the core loads, so that a tap on GO can be
+// kept for it, but is drawn and announced as not ready until then.
+constexpr std::string_view kNotReadyYet = " aria-disabled=\"true\" data-waits-for-core";
+
 std::string ButtonMarkup(const Control& button) {
     return "<button" + Attribute("id", button.name) + Attribute("class", "button") +
            Attribute("type", "button") + TabStop(button) + (button.enabled ? "" : " disabled") +
-           std::string(kWaitsForCore) + ">" + Escaped(button.text) + "</button>";
+           std::string(kNotReadyYet) + ">" + Escaped(button.text) + "</button>";
 }
 
 void AppendControl(const Control& control, const std::string& indent, std::string& out);
