@@ -70,7 +70,9 @@ window.ZirkotaPlots = function (core, say) {
     if (panel.hidden) returnFocus = document.activeElement;
     panel.hidden = false;
     follow();
-    panel.focus();
+    // In the page's flow (no room beside the form) the page scrolls to it.
+    panel.focus({ preventScroll: true });
+    if (getComputedStyle(panel).position !== "fixed") panel.scrollIntoView({ block: "nearest" });
   }
   function close() {
     if (panel.hidden) return;

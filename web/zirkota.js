@@ -27,6 +27,7 @@
   const address = ZirkotaAddress(form, speed);
   speed.sayInterval();
   menu = ZirkotaMenu(handlers, boxes, address);
+  ZirkotaHelp(address.say);
 
   // What the core asks of the page.
   const page = {

@@ -271,6 +271,35 @@ buttons = js("""return Array.from(document.querySelectorAll('#PlotsPanel .button
 check(all(right <= 390 and height >= 44 for right, height in buttons), "the buttons fit and are touch-sized: %s"
       % buttons)
 
+# --- Wherever it opens, the panel leaves the picture and GO in sight, and Close in view. ---
+# name, CSS size, device pixel ratio, mobile, whether the panel stands beside the form
+VIEWS = [("phone portrait", (390, 844), 3, True, False), ("phone landscape", (844, 390), 3, True, False),
+         ("desktop", (1000, 800), 1, False, False), ("wide desktop", (1920, 1080), 1, False, True)]
+for name, (width, height), scale, mobile, beside in VIEWS:
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    check(wait_for(lambda: js("return innerWidth") == width), "%s: the view" % name)
+    if panel_open():
+        element("PlotsClose").click()
+    js("scrollTo(0, 0)")
+    open_menu()
+    item("plots").click()
+    check(wait_for(panel_open), "%s: the panel opens" % name)
+    close_seen = js("const r = document.getElementById('PlotsClose').getBoundingClientRect();"
+                    "return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth")
+    check(close_seen, "%s: Close is in view as the panel opens" % name)
+    # The picture's and GO's middles, scrolled into view, are theirs, not the panel's.
+    covered = js("""return ['PaintBox1', 'Button1'].filter((id) => {
+        const e = document.getElementById(id); e.scrollIntoView({block: 'nearest'});
+        const r = e.getBoundingClientRect();
+        const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return !top || document.getElementById('PlotsPanel').contains(top); })""")
+    check(not covered, "%s: the panel covers %s" % (name, covered))
+    panel_left = js("return document.getElementById('PlotsPanel').getBoundingClientRect().left")
+    check((panel_left >= 885) == beside, "%s: the panel stands %s the form (left %s)"
+          % (name, "beside" if beside else "under", panel_left))
+    element("PlotsClose").click()
+
 errors = console_errors(driver)
 check(not errors, "console errors: %s" % errors)
 finish("plots panel")

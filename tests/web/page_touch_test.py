@@ -3,7 +3,8 @@
 touch only (the page never gets a context-menu event), the picture menu
 opens from its button and from a long press on the picture, with rows a
 finger can take and texts of 16 px; the entries' keyboards; Enter in an
-entry presses GO; the focus goes from GO to STOP and back.
+entry presses GO; the focus goes from GO to STOP and back; the heading and
+the help (its button, the "?" key, the constructions, a lesson's link).
 
 usage: page_touch_test.py SITE_FOLDER SCRATCH_FOLDER
 """
@@ -131,4 +132,29 @@ check(wait_for(lambda: focused() == "Button2"), "GO by the keyboard puts the foc
 check(wait_for(lambda: js("return !document.getElementById('Button1').disabled"), 30), "the run ends")
 check(wait_for(lambda: focused() == "Button1"), "at the run's end the focus is on GO, not %s" % focused())
 
-finish("touch and keyboard")
+# --- The help: by its button and by "?", the constructions one line each, a lesson's link that works. ---
+check(js("return document.querySelector('h1')?.textContent.startsWith('ZIRKOTA')"), "the page has a heading")
+driver.find_element(By.ID, "Edit1").click()
+ActionChains(driver).send_keys("?").perform()
+check(not js("return document.getElementById('HelpPanel').open"), "? in an entry is typed, no help")
+check(driver.find_element(By.ID, "Edit1").get_attribute("value").endswith("?"), "the entry holds the typed ?")
+js("document.getElementById('PaintBox1').focus()")
+ActionChains(driver).send_keys("?").perform()
+check(wait_for(lambda: js("return document.getElementById('HelpPanel').open")), "? opens the help")
+lines = js("return [...document.querySelectorAll('#HelpConstructions li')].map((li) => li.textContent)")
+options = js("return [...document.querySelectorAll('#PictureMenu [data-view-option]')].map((i) => i.dataset.viewOption)")
+check(len(lines) == len(options) and all("show=%s)" % key in line for key, line in zip(options, lines)),
+      "the help names each construction in one line: %s" % lines)
+ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+check(wait_for(lambda: not js("return document.getElementById('HelpPanel').open")), "Esc closes the help")
+driver.find_element(By.ID, "HelpButton").click()
+check(wait_for(lambda: js("return document.getElementById('HelpPanel').open")), "the Help button opens the help")
+example = js("return document.getElementById('HelpLinkExample').textContent")
+driver.find_element(By.ID, "HelpClose").click()
+driver.get(example)
+check(wait_for(lambda: usable() and js("return !document.getElementById('Button2').disabled"), 20),
+      "the help's example link starts a run: %s" % example)
+check(js("return [...document.querySelectorAll('#PictureMenu [aria-checked=true]')].length") == 1,
+      "the example link shows a construction")
+
+finish("touch, keyboard and help")
