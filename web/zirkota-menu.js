@@ -60,6 +60,11 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     ["copy-link", () => address.copyLink(viewOptionList(core._zirkota_view_options()))],
     ["plots", () => plots.open()],
     ["kinematics-csv", () => plots.saveCsv()],
+    ["copy-picture", () => plots.copyPicture()],
+    ["save-picture", () => plots.savePicturePng()],
+    ["save-picture-svg", () => plots.savePictureSvg()],
+    ["path-svg", () => plots.savePathSvg()],
+    ["facts", () => plots.showFacts()],
   ]);
 
   const menuButton = document.getElementById("MenuButton");

@@ -3,7 +3,8 @@
 // once by the core for each accepted curve, and its cursor alone at the
 // crank angle of the frame on the screen, put in place after every handler.
 // Its buttons download the renderer's files at that angle and copy the
-// plots as shown; the picture menu's CSV entry downloads the run's table.
+// plots as shown; the picture menu's entries download the run's table, the
+// picture on the screen and the path, copy the picture and show the facts.
 "use strict";
 
 // `core` is the page's core, `say(text)` puts a line into the page's notice.
@@ -11,7 +12,8 @@ window.ZirkotaPlots = function (core, say) {
   const panel = document.getElementById("PlotsPanel");
   const holder = document.getElementById("PlotsPicture");
   const svgNamespace = "http://www.w3.org/2000/svg";
-  const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5 };
+  const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5, picturePng: 6, pictureSvg: 7,
+    pathSvg: 8, facts: 9 };
   let shownGeneration = -1; // the accepted curve whose plots the panel holds
   let shownAngle = null; // the cursor's angle, "" for none
   let cursor = null; // the <g> that holds the cursor's elements
@@ -81,9 +83,9 @@ window.ZirkotaPlots = function (core, say) {
     back.focus();
   }
 
-  // A file of the curve into the browser's downloads, under the name the
-  // window proposes.
-  function download(kind, what, ending, type) {
+  // A file of the curve (or of the picture, `stem` its name) into the
+  // browser's downloads, under the name the window proposes.
+  function download(kind, what, ending, type, stem = core._zirkota_file_stem) {
     const bytes = make(kind, what);
     if (!bytes) return;
     // The last download has its bytes by now: its address goes.
@@ -91,7 +93,7 @@ window.ZirkotaPlots = function (core, say) {
     lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
     const link = document.createElement("a");
     link.href = lastDownload;
-    link.download = text(core._zirkota_file_stem()) + ending;
+    link.download = text(stem()) + ending;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -119,14 +121,26 @@ window.ZirkotaPlots = function (core, say) {
       picture.src = address;
     });
   }
-  function copy() {
+  // `png` is a promise of the image; `what` names it in the notice.
+  function copyImage(png, what) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
-      say("Could not copy the plots: this browser cannot put images on the clipboard");
+      say("Could not copy " + what + ": this browser cannot put images on the clipboard");
       return;
     }
-    navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfShown() })]).then(
-      () => say("Copied the plots to the clipboard"),
-      (error) => say("Could not copy the plots: " + (error && error.message ? error.message : error)));
+    navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).then(
+      () => say("Copied " + what + " to the clipboard"),
+      (error) => say("Could not copy " + what + ": " + (error && error.message ? error.message : error)));
+  }
+  const copy = () => copyImage(pngOfShown(), "the plots");
+
+  // The curve's facts in a box of their own, as the window shows them.
+  const factsBox = document.getElementById("FactsBox");
+  document.getElementById("FactsClose").addEventListener("click", () => factsBox.close());
+  function showFacts() {
+    const bytes = make(documents.facts, "the curve's facts");
+    if (!bytes) return;
+    document.getElementById("FactsText").textContent = new TextDecoder().decode(bytes);
+    factsBox.showModal();
   }
 
   document.getElementById("PlotsSaveSvg").addEventListener("click", () =>
@@ -153,5 +167,15 @@ window.ZirkotaPlots = function (core, say) {
     open,
     follow,
     saveCsv: () => download(documents.kinematicsCsv, "the kinematics table", "-kinematics.csv", "text/csv"),
+    // The picture menu's other files: the picture on the screen, the path, the facts.
+    savePicturePng: () => download(documents.picturePng, "the picture", ".png", "image/png", core._zirkota_picture_stem),
+    savePictureSvg: () =>
+      download(documents.pictureSvg, "the picture as SVG", ".svg", "image/svg+xml", core._zirkota_picture_stem),
+    savePathSvg: () => download(documents.pathSvg, "the path as SVG", "-path.svg", "image/svg+xml"),
+    copyPicture() {
+      const bytes = make(documents.picturePng, "the picture");
+      if (bytes) copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })), "the picture");
+    },
+    showFacts,
   };
 };

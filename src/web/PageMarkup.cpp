@@ -168,8 +168,11 @@ struct PageMenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
     bool startsGroup;           // a separator goes before it
 };
-constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
-    {"copy-link", "&Copy link to this curve", "", true},
+constexpr std::array<PageMenuCommand, 2> kPageMenuCommands{{
+    // The window's Save picture asks PNG or SVG in its dialog; the page's
+    // row saves the PNG, this one the SVG.
+    {"save-picture-svg", "Save pictur&e as SVG\u2026", "", false},
+    {"copy-link", "Copy li&nk to this curve", "", true},
 }};
 
 // The window's commands that the page carries out too, before its own, with
@@ -179,7 +182,11 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 2> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 6> kWindowCommandsOnPage{{
+    {form::Command::CopyPicture, "copy-picture"},
+    {form::Command::SavePicture, "save-picture"},
+    {form::Command::SavePathSvg, "path-svg"},
+    {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
 }};
