@@ -16,7 +16,8 @@ window.ZirkotaHelp = function (say) {
     const colours = Array.from(document.querySelectorAll("#OverlayLegend li[data-view-option='" + key + "']"),
       (entry) => entry.textContent.trim());
     const line = document.createElement("li");
-    line.textContent = item.querySelector(".text").textContent.trim() + " (show=" + key + "): " + colours.join("; ");
+    line.textContent = pageText("PageHelpConstruction", item.querySelector(".text").textContent.trim(), key,
+      colours.join(pageText("PageHelpColoursJoin")));
     list.appendChild(line);
   }
   const query = "?v=5&w=3&l1=60&l2=40&speed=20" + (options.length ? "&show=" + options[0].dataset.viewOption : "") + "&go";
@@ -29,7 +30,7 @@ window.ZirkotaHelp = function (say) {
   document.getElementById("HelpClose").addEventListener("click", () => panel.close());
   document.getElementById("HelpCopyLink").addEventListener("click", () => {
     if (!navigator.clipboard) return;
-    navigator.clipboard.writeText(example.textContent).then(() => say("Copied to the clipboard: " + example.textContent), () => {});
+    navigator.clipboard.writeText(example.textContent).then(() => say(pageText("PageLinkCopied", example.textContent)), () => {});
   });
   document.addEventListener("keydown", (event) => {
     if (event.key !== "?" || event.ctrlKey || event.altKey || event.metaKey || panel.open) return;

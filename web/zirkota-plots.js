@@ -26,7 +26,7 @@ window.ZirkotaPlots = function (core, say) {
     const start = core._zirkota_document();
     const bytes = core.HEAPU8.slice(start, start + core._zirkota_document_length());
     if (made) return bytes;
-    say("Could not make " + what + ": " + new TextDecoder().decode(bytes));
+    say(pageText("PageCouldNotMake", what, new TextDecoder().decode(bytes)));
     return null;
   }
   const text = (pointer) => core.UTF8ToString(pointer);
@@ -42,7 +42,7 @@ window.ZirkotaPlots = function (core, say) {
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", "Speed, acceleration and curvature against the crank angle");
+    svg.setAttribute("aria-label", pageText("PagePlotsLabel"));
     cursor = document.createElementNS(svgNamespace, "g");
     cursor.id = "PlotsCursor";
     svg.appendChild(cursor);
@@ -121,32 +121,33 @@ window.ZirkotaPlots = function (core, say) {
       picture.src = address;
     });
   }
-  // `png` is a promise of the image; `what` names it in the notice.
-  function copyImage(png, what) {
+  // `png` is a promise of the image; `texts` name the notices' rows.
+  function copyImage(png, texts) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
-      say("Could not copy " + what + ": this browser cannot put images on the clipboard");
+      say(pageText(texts.cannot));
       return;
     }
     navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).then(
-      () => say("Copied " + what + " to the clipboard"),
-      (error) => say("Could not copy " + what + ": " + (error && error.message ? error.message : error)));
+      () => say(pageText(texts.copied)),
+      (error) => say(pageText(texts.failed, error && error.message ? error.message : error)));
   }
-  const copy = () => copyImage(pngOfShown(), "the plots");
+  const copy = () =>
+    copyImage(pngOfShown(), { cannot: "PageCannotCopyPlots", copied: "PagePlotsCopied", failed: "PageCopyPlotsFailed" });
 
   // The curve's facts in a box of their own, as the window shows them.
   const factsBox = document.getElementById("FactsBox");
   document.getElementById("FactsClose").addEventListener("click", () => factsBox.close());
   function showFacts() {
-    const bytes = make(documents.facts, "the curve's facts");
+    const bytes = make(documents.facts, pageText("PageTheFacts"));
     if (!bytes) return;
     document.getElementById("FactsText").textContent = new TextDecoder().decode(bytes);
     factsBox.showModal();
   }
 
   document.getElementById("PlotsSaveSvg").addEventListener("click", () =>
-    download(documents.plotsSvg, "the plots as SVG", "-plots.svg", "image/svg+xml"));
+    download(documents.plotsSvg, pageText("PagePlotsAsSvg"), "-plots.svg", "image/svg+xml"));
   document.getElementById("PlotsSavePdf").addEventListener("click", () =>
-    download(documents.plotsPdf, "the plots as PDF", "-plots.pdf", "application/pdf"));
+    download(documents.plotsPdf, pageText("PagePlotsAsPdf"), "-plots.pdf", "application/pdf"));
   document.getElementById("PlotsCopy").addEventListener("click", copy);
   document.getElementById("PlotsClose").addEventListener("click", close);
   // Esc closes; Tab and Shift+Tab go round the panel's buttons.
@@ -166,15 +167,18 @@ window.ZirkotaPlots = function (core, say) {
   return {
     open,
     follow,
-    saveCsv: () => download(documents.kinematicsCsv, "the kinematics table", "-kinematics.csv", "text/csv"),
+    saveCsv: () => download(documents.kinematicsCsv, pageText("PageKinematicsTable"), "-kinematics.csv", "text/csv"),
     // The picture menu's other files: the picture on the screen, the path, the facts.
-    savePicturePng: () => download(documents.picturePng, "the picture", ".png", "image/png", core._zirkota_picture_stem),
-    savePictureSvg: () =>
-      download(documents.pictureSvg, "the picture as SVG", ".svg", "image/svg+xml", core._zirkota_picture_stem),
-    savePathSvg: () => download(documents.pathSvg, "the path as SVG", "-path.svg", "image/svg+xml"),
+    savePicturePng: () =>
+      download(documents.picturePng, pageText("PageThePicture"), ".png", "image/png", core._zirkota_picture_stem),
+    savePictureSvg: () => download(documents.pictureSvg, pageText("PagePictureAsSvg"), ".svg", "image/svg+xml",
+      core._zirkota_picture_stem),
+    savePathSvg: () => download(documents.pathSvg, pageText("PagePathAsSvg"), "-path.svg", "image/svg+xml"),
     copyPicture() {
-      const bytes = make(documents.picturePng, "the picture");
-      if (bytes) copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })), "the picture");
+      const bytes = make(documents.picturePng, pageText("PageThePicture"));
+      if (!bytes) return;
+      copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })),
+        { cannot: "PageCannotCopyPicture", copied: "PagePictureCopied", failed: "PageCopyPictureFailed" });
     },
     showFacts,
   };

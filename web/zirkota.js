@@ -61,7 +61,7 @@
   const loading = document.getElementById("Loading");
   const loadingBar = document.querySelector("#LoadingProgress span");
   let goWaiting = false;
-  const loadingText = (tenths) => "Loading… " + tenths * 10 + " %" + (goWaiting ? ". GO starts once ready" : "");
+  const loadingText = (tenths) => pageText(goWaiting ? "PageLoadingGoKept" : "PageLoadingProgress", tenths * 10);
   let loadedTenths = 0;
   window.zirkotaLoadProgress = (fraction) => {
     loadingBar.style.width = Math.round(fraction * 100) + "%";
