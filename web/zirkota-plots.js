@@ -121,18 +121,20 @@ window.ZirkotaPlots = function (core, say) {
       picture.src = address;
     });
   }
-  // `png` is a promise of the image; `texts` name the notices' rows.
-  function copyImage(png, texts) {
+  // `png` is a promise of the image; the notices say that this browser
+  // cannot, that it did, or why it failed.
+  function copyImage(png, cannot, copied, failed) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
-      say(pageText(texts.cannot));
+      say(cannot);
       return;
     }
     navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).then(
-      () => say(pageText(texts.copied)),
-      (error) => say(pageText(texts.failed, error && error.message ? error.message : error)));
+      () => say(copied),
+      (error) => say(failed(error && error.message ? error.message : error)));
   }
   const copy = () =>
-    copyImage(pngOfShown(), { cannot: "PageCannotCopyPlots", copied: "PagePlotsCopied", failed: "PageCopyPlotsFailed" });
+    copyImage(pngOfShown(), pageText("PageCannotCopyPlots"), pageText("PagePlotsCopied"),
+      (why) => pageText("PageCopyPlotsFailed", why));
 
   // The curve's facts in a box of their own, as the window shows them.
   const factsBox = document.getElementById("FactsBox");
@@ -177,8 +179,8 @@ window.ZirkotaPlots = function (core, say) {
     copyPicture() {
       const bytes = make(documents.picturePng, pageText("PageThePicture"));
       if (!bytes) return;
-      copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })),
-        { cannot: "PageCannotCopyPicture", copied: "PagePictureCopied", failed: "PageCopyPictureFailed" });
+      copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })), pageText("PageCannotCopyPicture"),
+        pageText("PagePictureCopied"), (why) => pageText("PageCopyPictureFailed", why));
     },
     showFacts,
   };

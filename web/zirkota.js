@@ -61,7 +61,8 @@
   const loading = document.getElementById("Loading");
   const loadingBar = document.querySelector("#LoadingProgress span");
   let goWaiting = false;
-  const loadingText = (tenths) => pageText(goWaiting ? "PageLoadingGoKept" : "PageLoadingProgress", tenths * 10);
+  const loadingText = (tenths) =>
+    (goWaiting ? pageText("PageLoadingGoKept", tenths * 10) : pageText("PageLoadingProgress", tenths * 10));
   let loadedTenths = 0;
   window.zirkotaLoadProgress = (fraction) => {
     loadingBar.style.width = Math.round(fraction * 100) + "%";
