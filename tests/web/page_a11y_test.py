@@ -30,7 +30,7 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from page_support import check, failures, start_browser, wait_for  # noqa: E402
+from page_support import axe_audit, check, failures, start_browser, wait_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(FORM, encoding="utf-8") as description:
@@ -147,24 +147,7 @@ def ax_node_of(dom_id):
 
 # The audit: axe-core finds nothing serious or critical.
 def audit(state):
-    if not os.path.isfile(AXE):
-        print("SKIP: the audit %s: axe-core is not installed (WebAuditInstall says why)" % state, flush=True)
-        return
-    driver.set_script_timeout(60)
-    if not js("return typeof window.axe === 'object'"):
-        with open(AXE, encoding="utf-8") as source:
-            js(source.read())
-    found = driver.execute_async_script(
-        "const done = arguments[0];"
-        "axe.run(document).then((r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.length,"
-        "    v.nodes.slice(0, 3).map((n) => n.target.join(' '))])), (e) => done(String(e)));")
-    check(isinstance(found, list), "axe runs %s: %s" % (state, found))
-    if not isinstance(found, list):
-        return
-    for violation in found:
-        print("axe %s: %s" % (state, violation), flush=True)
-    serious = [violation for violation in found if violation[1] in ("serious", "critical")]
-    check(not serious, "axe finds serious or critical faults %s: %s" % (state, serious))
+    axe_audit(driver, AXE, state)
 
 
 # --- Loading: "Loading…" shows, the entries take typing, the buttons wait; what was typed is applied,

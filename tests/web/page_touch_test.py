@@ -6,12 +6,15 @@ finger can take and texts of 16 px; the entries' keyboards; Enter in an
 entry presses GO; the focus goes from GO to STOP and back; the heading and
 the help (its button, the "?" key, the constructions, a lesson's link).
 
-usage: page_touch_test.py SITE_FOLDER SCRATCH_FOLDER
+usage: page_touch_test.py SITE_FOLDER SCRATCH_FOLDER AXE_JS
+
+AXE_JS is axe-core's axe.min.js as npm ci installs it into the build folder;
+without it the audits on the phone are skipped.
 """
 import os
 import sys
 
-SITE, SCRATCH = sys.argv[1:3]
+SITE, SCRATCH, AXE = sys.argv[1:4]
 if not os.path.isfile(os.path.join(SITE, "index.html")):
     print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
     sys.exit(77)
@@ -21,7 +24,7 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from page_support import check, finish, start_browser, start_server, wait_for  # noqa: E402
+from page_support import axe_audit, check, finish, start_browser, start_server, wait_for  # noqa: E402
 
 server, address = start_server(SITE)
 driver = start_browser(SCRATCH)
@@ -85,6 +88,7 @@ texts = js("""return [...document.querySelectorAll('body *')].filter((e) =>
                            parseFloat(getComputedStyle(e).fontSize)])""")
 small = [text for text in texts if text[2] < 16]
 check(texts and not small, "texts under 16 px on the phone: %s" % small)
+axe_audit(driver, AXE, "on the phone with the menu open")
 # A row by touch: the first view option goes on, and the menu closes.
 first = "#PictureMenu [data-view-option]"
 tap(first)
@@ -102,6 +106,8 @@ check(js("return document.activeElement.getAttribute('role')") in ("menuitem", "
       "the open menu has the focus")
 ActionChains(driver).send_keys(Keys.ESCAPE).perform()
 check(wait_for(lambda: not menu_open()), "Esc closes the menu")
+
+axe_audit(driver, AXE, "on the phone with a construction shown")
 
 # --- The entries: a keyboard with letters (hexadecimal forms) and a minus sign, Enter as GO. ---
 hints = js("return [...document.querySelectorAll('input.edit:not([disabled])')]"
@@ -145,6 +151,7 @@ lines = js("return [...document.querySelectorAll('#HelpConstructions li')].map((
 options = js("return [...document.querySelectorAll('#PictureMenu [data-view-option]')].map((i) => i.dataset.viewOption)")
 check(len(lines) == len(options) and all("show=%s)" % key in line for key, line in zip(options, lines)),
       "the help names each construction in one line: %s" % lines)
+axe_audit(driver, AXE, "with the help open")
 ActionChains(driver).send_keys(Keys.ESCAPE).perform()
 check(wait_for(lambda: not js("return document.getElementById('HelpPanel').open")), "Esc closes the help")
 driver.find_element(By.ID, "HelpButton").click()
