@@ -266,8 +266,11 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     samples.reserve(static_cast<std::size_t>(count + 1));
     for (std::int64_t j = 0; j <= count; ++j) {
         const PointKinematics k = KinematicsAt(state, static_cast<Extended>(j) * step);
+        // A straight stretch's curvature is rounding, and reads as 0 (ShownKinematics).
+        std::optional<double> curvature = k.curvature;
+        if (curvature && !k.centreX) curvature = 0;
         samples.push_back({span * static_cast<double>(j) / static_cast<double>(count), k.speed,
-                           k.acceleration, k.curvature});
+                           k.acceleration, curvature});
     }
 
     // The angles of the cusps and inflections, in closed form: the speed
