@@ -50,10 +50,11 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
 
   // Tab and Shift+Tab go round the enabled controls in tab order; an entry
   // reached this way has its whole text selected.
-  const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  // The undo and redo buttons under the form are in the round too.
+  const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
-    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert);
+    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert && !control.hidden);
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);

@@ -1,5 +1,6 @@
 #include "PageMarkup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -11,6 +12,7 @@
 #include "model/ViewOverlay.h"
 #include "outputs/SvgText.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::web {
 
@@ -245,7 +247,39 @@ std::string FormMarkup() {
     std::string out;
     for (const Control& control : form::kControls)
         if (control.parent == Parent::Form) AppendControl(control, "  ", out);
+    return out + DragHandlesMarkup();
+}
+
+std::string DragHandlesMarkup() {
+    // After the form's own controls in the tab order.
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    std::string out;
+    for (const form::DragHandleRow& row : form::kDragHandles)
+        out += "  <div" + Attribute("class", "drag-handle") + Attribute("role", "slider") +
+               Attribute("tabindex", 0) + Attribute("data-tab-order", ++tabOrder) +
+               Attribute("data-field", static_cast<int>(row.field)) +
+               Attribute("data-value-name", row.valueName) +
+               Attribute("data-unit", text::Get(text::Id::LengthUnit)) +
+               Attribute("aria-label", text::Get(row.accessibleName)) + " hidden></div>\n";
     return out;
+}
+
+std::string HistoryButtonsMarkup() {
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    tabOrder += static_cast<int>(form::kDragHandles.size());
+    std::string out = "<div id=\"HistoryButtons\">\n";
+    for (const form::HistoryButtonRow& row : form::kHistoryButtons) {
+        std::string aria(row.shortcut);
+        if (aria.starts_with("Ctrl+")) aria.replace(0, 4, "Control");
+        out += "  <button" + Attribute("id", row.name) + Attribute("class", "button") +
+               Attribute("type", "button") + Attribute("data-tab-order", ++tabOrder) +
+               Attribute("aria-label", text::Get(row.accessibleName)) +
+               Attribute("aria-keyshortcuts", aria) + Attribute("title", row.shortcut) +
+               " disabled>" + Escaped(text::Get(row.caption)) + "</button>\n";
+    }
+    return out + "</div>\n";
 }
 
 std::string PictureMenuMarkup() {
@@ -308,6 +342,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
+    ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup());
     return page;
 }
 
