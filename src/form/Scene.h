@@ -6,6 +6,8 @@
 
 #include "canvas/FrameRecorder.h"
 #include "form/AcceptedEntries.h"
+#include "form/DragHandles.h"
+#include "form/EntryHistory.h"
 #include "form/FormDescription.h"
 #include "model/Canvas.h"
 #include "model/EntryForm.h"
@@ -28,6 +30,9 @@ class FormPort {
     virtual void ShowWarning(const std::string& text) = 0;
     // A ratio display has a new text (Scene::DisplayText).
     virtual void ShowDisplay(DisplayField /*field*/, const std::string& /*text*/) {}
+    // An entry has a new text set from outside the entry (a drag, undo):
+    // the front-end shows it in the entry (Scene::Entry).
+    virtual void ShowEntry(EntryField /*field*/, const std::string& /*text*/) {}
     // The lines under the picture have changed in the middle of a handler,
     // before a box opens: a front-end whose boxes open at once shows them
     // now, so that the window around the box stays as it is.
@@ -88,6 +93,42 @@ class Scene final : private EntryForm, private WindowSurface {
     // one was drawn (see RunControl::Step).
     bool Step(int direction);
 
+    // Exploring: entries set from outside GO (a drag, a control, undo). The
+    // texts GO would accept go into the entries (the front-end is told by
+    // ShowEntry) and the curve is applied at once as GO derives it, the
+    // displays and the lines following; the run's angle, count, timer and
+    // buttons stay as they are, and the frame on the screen is drawn again
+    // with the new curve and its constructions (RunControl::Redraw), so
+    // that it is what GO and the ticks would show at that frame. The new
+    // curve is the accepted one. Texts GO would refuse (a zero length, a
+    // bad number) change nothing and give false. Outside a gesture each
+    // accepted change is one step of undo.
+    bool Explore(EntryField field, std::string_view text);
+    bool Explore(const AcceptedEntries& entries);
+    // A gesture (a drag, a slider's sweep) makes its changes one step of
+    // undo, recorded when it ends.
+    void BeginGesture();
+    void EndGesture();
+
+    // The handle under a point of the picture, within `radius` pixels of its
+    // marker in the frame on the screen; none with nothing on the screen.
+    std::optional<DragHandle> HandleAt(PicturePoint point, std::int32_t radius) const;
+    // Grabs a handle of the frame on the screen (false with none there) and
+    // begins a gesture; DragTo sets its length from the pointer (HandleGrip),
+    // true when the entry took a new text; EndDrag lets go.
+    bool BeginDrag(DragHandle handle);
+    bool DragTo(PicturePoint point);
+    void EndDrag();
+    std::optional<DragHandle> Dragged() const;
+
+    // The entries' undo and redo over the accepted changes (an accepted GO,
+    // a drag, an explored change): the texts of the step before or after,
+    // explored as above. False when there is none.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+
     // The constructions shown over the picture: drawn onto `surface` for the
     // frame on the screen after every tick and step, cleared by REFRESH,
     // redrawn at once when the options change. The front-end shows the
@@ -137,6 +178,7 @@ class Scene final : private EntryForm, private WindowSurface {
     void Guarded(Handler&& handler, BeforeBox&& beforeBox);
     void SetGoLine(std::string line);
     void RedrawOverlay();
+    bool ExploreTo(const AcceptedEntries& entries);
 
     FormPort& port_;
     WindowSurface& window_;
@@ -157,6 +199,9 @@ class Scene final : private EntryForm, private WindowSurface {
     bool overlayDrawn_ = false;  // something may be on the layer
     bool overlayFailed_ = false;
     std::string goLine_;
+    EntryHistory history_;
+    int gestures_ = 0;  // open gestures: their changes wait for the last to end
+    std::optional<HandleGrip> grip_;
 };
 
 }  // namespace zirkota::form
