@@ -38,10 +38,10 @@ void BM_Tick(benchmark::State& state) {
 BENCHMARK(BM_Tick)->Name("Tick/pixel")->Arg(10)->Arg(20);
 
 // A tick as the screen gets it, the changed parts found afterwards: on the
-// bare picture (0, the classic screen), on the picture with its layer of
-// constructions empty (1), with every construction shown (2), and with one
-// of them alone: the arrows (3), the instant centre and the centrodes (4),
-// the curvature circles (5).
+// picture with its layer of constructions empty (1, the classic screen),
+// with every construction shown (2), and with one of them alone: the arrows
+// (3), the instant centre and the centrodes (4), the curvature circles (5).
+// (0 was the bare picture's own change tracking, which no screen uses.)
 void BM_TickOnScreen(benchmark::State& state) {
     TextEntries entries("3", "1", "80", "20", nullptr);
     LayeredPicture layers;
@@ -55,15 +55,11 @@ void BM_TickOnScreen(benchmark::State& state) {
     }
     for (auto _ : state) {
         run.Tick();
-        if (mode == 0) {
-            benchmark::DoNotOptimize(layers.Picture().TakeChanges().size());
-        } else {
-            if (shown.Any()) {
-                layers.ClearOverlay();
-                DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas());
-            }
-            benchmark::DoNotOptimize(layers.TakeChanges().size());
+        if (shown.Any()) {
+            layers.ClearOverlay();
+            DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas());
         }
+        benchmark::DoNotOptimize(layers.TakeChanges().size());
         if (!run.Running()) {
             state.PauseTiming();
             run.Go();
@@ -71,7 +67,7 @@ void BM_TickOnScreen(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->DenseRange(0, 5);
+BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->DenseRange(1, 5);
 
 }  // namespace
 }  // namespace zirkota::bench

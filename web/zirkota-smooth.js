@@ -6,8 +6,9 @@
 // The calls as the core's canvases take them (src/model/Canvas.h): a pixel
 // (x, y) is the square from (x, y) to (x + 1, y + 1), lines join the
 // centres of their end pixels, an ellipse's box covers columns x1..x2-1 and
-// rows y1..y2-1 and is filled white; every line one picture pixel wide,
-// rounded to whole device pixels.
+// rows y1..y2-1 and is filled white, its outline the core's (the window's
+// smooth picture's); every line one picture pixel wide, rounded to whole
+// device pixels.
 window.ZirkotaSmooth = {
   // Draws the core's picture of `width` x `height` pixels, `scale` device
   // pixels each, centred on the canvas of the 2D context `g`.
@@ -55,13 +56,19 @@ window.ZirkotaSmooth = {
         stroke();
         const left = Math.min(a, c), right = Math.max(a, c), top = Math.min(b, d), bottom = Math.max(b, d);
         if (right - left <= 0 || bottom - top <= 0) continue;
-        if (right - left <= 2 || bottom - top <= 2) {
+        // The outline as the window's smooth picture has it, cut at a far
+        // circle around the picture; none for a box too thin for an inside.
+        const corners = core._zirkota_ellipse_outline(a, b, c, d);
+        if (corners === 0) {
           g.fillStyle = colour;
           g.fillRect(left, top, right - left, bottom - top);
           continue;
         }
+        const points = new Float64Array(core.HEAPU8.buffer, core._zirkota_outline(), 2 * corners);
         g.beginPath();
-        g.ellipse((left + right) / 2, (top + bottom) / 2, (right - left - 1) / 2, (bottom - top - 1) / 2, 0, 0, 2 * Math.PI);
+        g.moveTo(points[0], points[1]);
+        for (let p = 2; p < 2 * corners; p += 2) g.lineTo(points[p], points[p + 1]);
+        g.closePath();
         if (filled) {
           g.fillStyle = "#ffffff";
           g.fill();

@@ -17,11 +17,9 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
-// What changed in a picture of 32-bit pixels since the last look at it, so
-// that a window sends only that. It keeps a code of each chunk of 16 pixels as
-// the last look saw it, and is given the picture's chunk bits (one per chunk,
-// clear when the chunk is all white) to pass by the chunks that were white
-// both times.
+// The rectangles around what changed in a picture of 32-bit pixels, so that
+// a window sends only that. The caller finds the changes itself (the layered
+// picture, as it composes the pixels it shows) and marks them here.
 class ChangeTracker {
   public:
     // Rows are grouped in bands of this height.
@@ -31,22 +29,13 @@ class ChangeTracker {
 
     ChangeTracker(int width, int height);
 
-    // The parts of `pixels` (width x height, row by row) that differ from what
-    // they were at the previous call (from all white at the first call):
-    // rectangles in bands of kChangeBand rows, sorted by band and then from
-    // left to right, never overlapping nor touching side by side, at most
-    // kRectsPerBand per band. They cover every changed pixel, and a few
-    // unchanged ones around them. Empty when nothing changed. Valid until the
-    // next call. `exactCodes` says the picture holds only white and the four
-    // pen colours, whose codes tell every pixel apart; otherwise every chunk
-    // with a bit set counts as changed.
-    std::span<const PixelRect> Take(const std::uint32_t* pixels,
-                                    std::span<const std::uint64_t> chunkBits, bool exactCodes);
-
-    // The same rectangles around changes that the caller finds itself (it
-    // compares the pixels some other way): between BeginMarks and EndMarks,
-    // Mark each changed run of the buffer (indices, end excluded), in
-    // increasing order. The codes are left alone.
+    // Between BeginMarks and EndMarks, Mark each changed run of the buffer
+    // (width x height, row by row; indices, end excluded), in increasing
+    // order. EndMarks gives the rectangles around them: in bands of
+    // kChangeBand rows, sorted by band and then from left to right, never
+    // overlapping nor touching side by side, at most kRectsPerBand per band.
+    // They cover every marked pixel, and a few unmarked ones around them.
+    // Empty when nothing was marked. Valid until the next BeginMarks.
     void BeginMarks();
     void Mark(std::size_t begin, std::size_t end);
     std::span<const PixelRect> EndMarks();
@@ -60,12 +49,6 @@ class ChangeTracker {
 
     int width_;
     int height_;
-    std::size_t size_;
-    // The chunks' pixels, coded, and the chunk bits as they were at the last
-    // look. A chunk can only have changed since if its bit is set now or was
-    // set then, since a chunk with neither bit set was white both times.
-    std::vector<std::uint32_t> takenCodes_;
-    std::vector<std::uint64_t> takenBits_;
     // The columns of the current band that changed, in cells of 16, and the
     // rectangles found.
     int band_ = -1;

@@ -44,8 +44,8 @@
 // pixel sets its chunk's bit, and a white fill clears the bit of each chunk it
 // covers completely. A white fill writes only the chunks whose bit is set;
 // the others are white already, so the pixels come out exactly as if every
-// pixel had been written. The same bits let the change tracking
-// (ChangeTracker.cpp) pass by the chunks that stayed white.
+// pixel had been written. The same bits let the layered picture
+// (LayeredPicture.cpp) pass by the chunks that stayed white.
 
 namespace zirkota {
 
@@ -197,10 +197,7 @@ int PositiveSide(int side) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height)
-    : width_(PositiveSide(width)),
-      height_(PositiveSide(height)),
-      pixels_(),
-      changes_(width_, height_) {
+    : width_(PositiveSide(width)), height_(PositiveSide(height)), pixels_() {
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kWhitePixel);
     spans_.resize(static_cast<std::size_t>(height) + 2);
     dirty_.assign((pixels_.size() >> kWordShift) + 1, 0);
@@ -225,16 +222,11 @@ void PixelCanvas::Clear() {
     penY_ = 0;
 }
 
-std::span<const PixelRect> PixelCanvas::TakeChanges() {
-    return changes_.Take(pixels_.data(), dirty_, fourColours_);
-}
-
 void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, PixelRect rect) {
     const int left = std::max(rect.x, 0), top = std::max(rect.y, 0);
     const int right = std::min(rect.x + rect.width, width_);
     const int bottom = std::min(rect.y + rect.height, height_);
     if (left >= right || top >= bottom) return;
-    if (!below.fourColours_ || !above.fourColours_) fourColours_ = false;
     const auto chunkBit = [](const std::vector<std::uint64_t>& bits, std::size_t at) {
         return (bits[at >> kWordShift] >> ((at >> kChunkShift) & 63) & 1) != 0;
     };
@@ -263,15 +255,6 @@ void PixelCanvas::Compose(const PixelCanvas& below, const PixelCanvas& above, Pi
 
 void PixelCanvas::SetPenColor(PenColor color) {
     pen_ = kOpaque | Rgb(color);
-    switch (color) {
-        case PenColor::White:
-        case PenColor::Black:
-        case PenColor::Red:
-        case PenColor::Blue:
-            break;
-        default:
-            fourColours_ = false;  // a colour made up by a cast: compare no codes from now on
-    }
 }
 
 void PixelCanvas::MoveTo(std::int32_t x, std::int32_t y) {

@@ -4,10 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <span>
 #include <vector>
 
-#include "canvas/ChangeTracker.h"
+#include "canvas/ChangeTracker.h"  // PixelRect
 #include "model/Canvas.h"
 #include "model/DrawingArea.h"
 
@@ -26,12 +25,6 @@ class PixelCanvas final : public Canvas {
     const std::uint32_t* Pixels() const { return pixels_.data(); }
     std::uint32_t Pixel(int x, int y) const;  // 0xRRGGBB
     void Clear();                             // all white; pen black, position (0, 0)
-
-    static constexpr int kChangeBand = ChangeTracker::kChangeBand;
-    static constexpr int kRectsPerBand = ChangeTracker::kRectsPerBand;
-    // The parts of the picture whose pixels differ from what they were at the
-    // previous call, as ChangeTracker::Take finds them.
-    std::span<const PixelRect> TakeChanges();
 
     // Shows `above` over `below` within `rect` (clipped to this picture):
     // above's pixels where they are not white, below's elsewhere. All three
@@ -79,8 +72,6 @@ class PixelCanvas final : public Canvas {
     // frame rewrites only the chunks the frame coloured.
     std::vector<std::uint64_t> dirty_;
     bool outlineOnly_ = false;
-    bool fourColours_ = true;  // no other pen colour so far, so the codes are exact
-    ChangeTracker changes_;
     // The rows' half spans of recently drawn ellipse sizes: a frame draws the
     // same few sizes again and again, so each size is worked out once.
     static constexpr std::size_t kSpanTables = 12;

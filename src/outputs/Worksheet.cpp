@@ -75,6 +75,28 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
     return entries;
 }
 
+int CountEntryLines(const std::string& text, int most) {
+    int count = 0;
+    const std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    bool lineStart = true, counted = false;
+    for (std::size_t at = start; at < text.size() && count <= most; ++at) {
+        const char c = text[at];
+        if (c == '\n') {
+            lineStart = true;
+            counted = false;
+            continue;
+        }
+        // The blanks of a stream's words: space, \t, \v, \f and \r.
+        if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+        if (lineStart && !counted && c != '#') {
+            ++count;
+            counted = true;
+        }
+        lineStart = false;
+    }
+    return count;
+}
+
 ListedCurves CurvesOfList(const std::string& listText, const std::string& listName) {
     ListedCurves result;
     std::vector<LineMessage>& messages = result.messages;

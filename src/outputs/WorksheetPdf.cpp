@@ -8,6 +8,7 @@
 
 #include "outputs/CurveFit.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PdfDate.h"
 #include "outputs/SvgText.h"
 
 namespace zirkota {
@@ -88,6 +89,9 @@ Expected<std::string> WorksheetPdf(const std::vector<ListedCurve>& curves,
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                        options.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zirkota-render");
+    // Not the wall clock: the same list makes the same bytes.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                   PdfCreationDate().c_str());
 
     const double cellWidth = (page.width - 2 * kMargin) / kColumns;
     const double cellHeight = (page.height - 2 * kMargin - kTitleHeight) / kRows;

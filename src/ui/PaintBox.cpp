@@ -29,9 +29,9 @@ TPaintBox::TPaintBox(QWidget* parent)
     // and would not paint the white beneath it again on a window repaint.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     // The picture's changes and the layer's.
-    changes_.reserve(static_cast<std::size_t>((Shown().Height() + PixelCanvas::kChangeBand - 1) /
-                                              PixelCanvas::kChangeBand *
-                                              PixelCanvas::kRectsPerBand * 2));
+    changes_.reserve(static_cast<std::size_t>((Shown().Height() + ChangeTracker::kChangeBand - 1) /
+                                              ChangeTracker::kChangeBand *
+                                              ChangeTracker::kRectsPerBand * 2));
 }
 
 void TPaintBox::ClearPicture() {

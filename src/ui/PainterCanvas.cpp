@@ -1,125 +1,16 @@
 #include "ui/PainterCanvas.h"
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
 #include <optional>
-#include <utility>
-#include <vector>
 
-#include "arithmetic/ExtendedMath.h"
+#include "canvas/SmoothOutline.h"
 
 namespace zirkota {
 
 namespace {
 
-// Far enough outside the picture that nothing cut off there can show. The
-// painter's rasteriser works in fixed point and does not take the 32-bit
-// extremes a canvas may be given, and strokes a curve whole, however little
-// of it shows: a construction's circle of a radius of 100 000 pixels would
-// take it a second.
-constexpr Extended kReach = 4096;
-// How far a chord standing for a piece of an outline may leave the curve.
-constexpr Extended kFlat = 0.05L;
-
-QPointF PixelCentre(Extended x, Extended y) {
-    return QPointF(static_cast<double>(x) + 0.5, static_cast<double>(y) + 0.5);
-}
-
-struct Segment {
-    QPointF from, to;
-};
-
-// The part of the segment from `a` to `b` within kReach of the origin
-// (Liang and Barsky); none when it lies wholly outside.
-std::optional<Segment> WithinReach(QPoint a, QPoint b) {
-    const Extended x0 = a.x(), y0 = a.y();
-    const Extended dx = Extended(b.x()) - x0, dy = Extended(b.y()) - y0;
-    Extended enter = 0, leave = 1;
-    const std::pair<Extended, Extended> sides[] = {
-        {-dx, x0 + kReach}, {dx, kReach - x0}, {-dy, y0 + kReach}, {dy, kReach - y0}};
-    for (const auto& [p, q] : sides) {
-        if (p == 0) {
-            if (q < 0) return std::nullopt;
-            continue;
-        }
-        const Extended t = q / p;
-        if (p < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-    }
-    if (enter > leave) return std::nullopt;
-    return Segment{PixelCentre(x0 + enter * dx, y0 + enter * dy),
-                   PixelCentre(x0 + leave * dx, y0 + leave * dy)};
-}
-
-// The cosine and sine of 2 pi / 2^k, the turns by which pieces of an
-// outline are halved; deep enough for a piece a twentieth of a pixel from
-// the curve at any radius a canvas may be given.
-struct Turn {
-    Extended cos, sin;
-};
-constexpr std::size_t kDepth = 40;
-const std::array<Turn, kDepth + 1>& Turns() {
-    static const std::array<Turn, kDepth + 1> turns = [] {
-        std::array<Turn, kDepth + 1> made{};
-        Extended angle = kTwoPi;
-        for (Turn& turn : made) {
-            turn = {Cos(angle), Sin(angle)};
-            angle = angle / 2;
-        }
-        return made;
-    }();
-    return turns;
-}
-
-// One piece of an outline: its ends on the unit circle, at angles 2 pi / 2^depth apart.
-struct Piece {
-    std::size_t depth;
-    Extended u0, v0, u1, v1;
-};
-
-// The closed outline through the pixel centres (cx + rx cos t, cy + ry sin t),
-// as chords no farther than kFlat from it within kReach. An arc lies within
-// the box of its chord grown by max(rx, ry) (1 - cos(half its angle)); a
-// piece whose grown box lies wholly beyond one side of kReach is one chord,
-// which lies there too, its ends brought within twice kReach on that side,
-// so only the pieces near the picture are halved further and the inside
-// stays the ellipse's wherever it can show.
-QPainterPath EllipseOutline(Extended cx, Extended cy, Extended rx, Extended ry) {
-    const Extended r = std::max(rx, ry);
-    const auto within = [](Extended v) { return std::clamp<Extended>(v, -2 * kReach, 2 * kReach); };
-    const std::array<Turn, kDepth + 1>& turns = Turns();
-    QPainterPath outline;
-    std::vector<Piece> pieces{{0, 1, 0, 1, 0}};
-    bool wasFar = false;
-    while (!pieces.empty()) {
-        const Piece piece = pieces.back();
-        pieces.pop_back();
-        const Extended x0 = cx + rx * piece.u0, y0 = cy + ry * piece.v0;
-        const Extended x1 = cx + rx * piece.u1, y1 = cy + ry * piece.v1;
-        const Turn& half = turns[std::min(piece.depth + 1, kDepth)];
-        const Extended bulge = r * (1 - half.cos);
-        const bool far = std::max(x0, x1) + bulge < -kReach || std::min(x0, x1) - bulge > kReach ||
-                         std::max(y0, y1) + bulge < -kReach || std::min(y0, y1) - bulge > kReach;
-        if (!far && bulge > kFlat && piece.depth < kDepth) {
-            const Extended um = piece.u0 * half.cos - piece.v0 * half.sin;
-            const Extended vm = piece.u0 * half.sin + piece.v0 * half.cos;
-            pieces.push_back({piece.depth + 1, um, vm, piece.u1, piece.v1});
-            pieces.push_back({piece.depth + 1, piece.u0, piece.v0, um, vm});
-            continue;
-        }
-        const QPointF start = far ? PixelCentre(within(x0), within(y0)) : PixelCentre(x0, y0);
-        if (outline.elementCount() == 0)
-            outline.moveTo(start);
-        else if (far != wasFar)
-            outline.lineTo(start);
-        outline.lineTo(far ? PixelCentre(within(x1), within(y1)) : PixelCentre(x1, y1));
-        wasFar = far;
-    }
-    outline.closeSubpath();
-    return outline;
+QPointF Point(OutlinePoint point) {
+    return QPointF(point.x, point.y);
 }
 
 }  // namespace
@@ -138,19 +29,20 @@ void PainterCanvas::SetPenColor(PenColor color) {
 
 void PainterCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     Finish();
-    const Extended left = std::min(x1, x2), right = std::max(x1, x2);
-    const Extended top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const Extended width = right - left, height = bottom - top;
-    if (width <= 0 || height <= 0) return;
-    const QRectF box(static_cast<double>(left), static_cast<double>(top),
-                     static_cast<double>(width), static_cast<double>(height));
+    const std::int32_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int32_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (right <= left || bottom <= top) return;
+    EllipseOutline(x1, y1, x2, y2, outline_);
     // Too thin for an inside: every covered pixel takes the pen's colour.
-    if (width <= 2 || height <= 2) return painter_.fillRect(box, color_);
-    // The outline runs through the centres of the box's outer pixels.
+    if (outline_.empty())
+        return painter_.fillRect(QRectF(left, top, qreal(right) - left, qreal(bottom) - top),
+                                 color_);
+    QPainterPath path(Point(outline_.front()));
+    for (std::size_t k = 1; k < outline_.size(); ++k) path.lineTo(Point(outline_[k]));
+    path.closeSubpath();
     painter_.setPen(Pen());
     painter_.setBrush(fillEllipses_ ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
-    painter_.drawPath(EllipseOutline(left + (width - 1) / 2, top + (height - 1) / 2,
-                                     (width - 1) / 2, (height - 1) / 2));
+    painter_.drawPath(path);
 }
 
 void PainterCanvas::MoveTo(std::int32_t x, std::int32_t y) {
@@ -160,9 +52,10 @@ void PainterCanvas::MoveTo(std::int32_t x, std::int32_t y) {
 void PainterCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const QPoint to(x, y);
     if (to == at_) return;
-    if (const std::optional<Segment> shown = WithinReach(at_, to)) {
-        if (lines_.isEmpty() || lines_.currentPosition() != shown->from) lines_.moveTo(shown->from);
-        lines_.lineTo(shown->to);
+    if (const std::optional<OutlineSegment> shown = LineWithinReach(at_.x(), at_.y(), x, y)) {
+        const QPointF from = Point(shown->from);
+        if (lines_.isEmpty() || lines_.currentPosition() != from) lines_.moveTo(from);
+        lines_.lineTo(Point(shown->to));
     }
     at_ = to;
 }

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
+#include <vector>
+
+#include "canvas/SmoothOutline.h"
 
 #include "model/Canvas.h"
 
@@ -13,9 +16,9 @@ namespace zirkota {
 // the canvas's pixel (x, y) is the square from (x, y) to (x + 1, y + 1):
 // lines join the centres of their end pixels and an ellipse's outline runs
 // through the centres of its box's outer pixels, as the pixel canvas draws
-// them. Consecutive lines of one colour are stroked as one path with mitred
-// joins, so no overlap shows darker (the painter's round joins sum their
-// coverage with the lines'). Call Finish() before the painter ends.
+// them, both cut at the far circle of canvas/SmoothOutline.h. Consecutive lines of one colour are
+// stroked as one path with mitred joins, so no overlap shows darker (the painter's round joins sum
+// their coverage with the lines'). Call Finish() before the painter ends.
 class PainterCanvas final : public Canvas {
   public:
     // `lineWidth` in the painter's coordinates; `fillEllipses`: the frame's
@@ -38,6 +41,7 @@ class PainterCanvas final : public Canvas {
     QColor color_ = Qt::black;
     QPoint at_;
     QPainterPath lines_;
+    std::vector<OutlinePoint> outline_;  // the last ellipse's, kept for its room
 };
 
 }  // namespace zirkota

@@ -17,16 +17,21 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "canvas/PngWriter.h"
 #include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
+#include "form/WriteJob.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PrintableText.h"
 #include "run/ErrorText.h"
+#include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
 #include "ui/PlotsWindow.h"
@@ -94,7 +99,11 @@ void (PictureMenu::*Handler(form::Command command))() {
 }  // namespace
 
 PictureMenu::PictureMenu(TForm1& form)
-    : QObject(&form), form_(form), menu_(new QMenu(&form)), gifPoll_(new QTimer(this)) {
+    : QObject(&form),
+      form_(form),
+      menu_(new QMenu(&form)),
+      gifPoll_(new QTimer(this)),
+      writePoll_(new QTimer(this)) {
     menu_->setObjectName(QStringLiteral("PictureMenu"));
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
     for (const form::MenuCommand& command : form::kPictureMenu) {
@@ -124,6 +133,7 @@ PictureMenu::PictureMenu(TForm1& form)
     }
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
+    connect(writePoll_, &QTimer::timeout, this, &PictureMenu::PollWrites);
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::FollowAcceptedCurve);
     connect(&form, &TForm1::PictureStyleChanged, this, &PictureMenu::ShowPictureStyle);
     ShowPictureStyle();
@@ -192,10 +202,14 @@ void PictureMenu::SavePicture() {
     if (!target) return;
     // A PNG is what the screen shows; the vector shapes are the frame's alone.
     const PixelCanvas& picture = form_.PaintBox1->Shown();
-    if (target->kind == 0) return EndSave(target->path, WritePng(picture, target->path));
+    if (target->kind == 0) {
+        Expected<std::string> png = EncodePng(picture);
+        if (!png) return EndSave(target->path, png.Error());
+        return StartWrite(target->path, std::move(*png));
+    }
     SvgCanvas drawing(picture.Width(), picture.Height());
     for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);
-    EndSave(target->path, WriteFileAtomically(target->path, drawing.Document()));
+    StartWrite(target->path, drawing.Document());
 }
 
 void PictureMenu::SavePathSvg() {
@@ -207,7 +221,7 @@ void PictureMenu::SavePathSvg() {
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
-    EndSave(target->path, WriteFileAtomically(target->path, *document));
+    StartWrite(target->path, *document);
 }
 
 void PictureMenu::SaveRunGif() {
@@ -245,6 +259,16 @@ QString PictureMenu::PictureName() const {
 void PictureMenu::PollGif() {
     if (!gif_) return;
     if (progress_ && !gif_->Cancelled()) progress_->setValue(gif_->FramesDone());
+    // Made, it waits for a program to read its FIFO: said in the box, whose
+    // Cancel still ends it.
+    if (progress_ && gif_->WaitingForReader() && !gif_->Cancelled()) {
+        const QString waiting = Text(text::Get(text::Id::GifWaitingForReader));
+        if (progress_->windowTitle() != waiting) {
+            progress_->setWindowTitle(waiting);
+            progress_->setLabelText(Text(text::Format(text::Id::WaitingForReaderInWindow,
+                                                      {std::string_view(gif_->Path())})));
+        }
+    }
     if (gif_->Finished()) EndGif();
 }
 
@@ -257,6 +281,27 @@ void PictureMenu::EndGif() {
     if (progress_) progress_->deleteLater();
     runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
+}
+
+void PictureMenu::StartWrite(const std::string& path, std::string contents) {
+    writes_.push_back(std::make_unique<WriteJob>(path, std::move(contents)));
+    writePoll_->start(20);
+}
+
+// The ends are told once the list is right again: an error box runs events
+// of its own, this poll among them.
+void PictureMenu::PollWrites() {
+    std::vector<std::pair<std::string, std::string>> ended;  // path, failure
+    for (auto job = writes_.begin(); job != writes_.end();) {
+        if (!(*job)->Finished()) {
+            ++job;
+            continue;
+        }
+        ended.emplace_back((*job)->Path(), (*job)->Failure());
+        job = writes_.erase(job);
+    }
+    if (writes_.empty()) writePoll_->stop();
+    for (const auto& [path, failure] : ended) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
@@ -278,9 +323,12 @@ void PictureMenu::ShowKinematicsPlots() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     try {
-        plots_ = new PlotsWindow(
-            form_, *state, CurveName(form_.Scene(), "-plots"),
-            [this](const std::string& path, const Status& status) { EndSave(path, status); });
+        plots_ =
+            new PlotsWindow(form_, *state, CurveName(form_.Scene(), "-plots"),
+                            [this](const std::string& path, const Expected<std::string>& contents) {
+                                if (!contents) return EndSave(path, contents.Error());
+                                StartWrite(path, *contents);
+                            });
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
@@ -313,7 +361,7 @@ void PictureMenu::SaveKinematicsCsv() {
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
-    EndSave(target->path, WriteFileAtomically(target->path, table));
+    StartWrite(target->path, std::move(table));
 }
 
 std::optional<MechanismState> PictureMenu::AcceptedCurve() {
@@ -344,7 +392,7 @@ void PictureMenu::EndSave(const std::string& path, const std::string& failure) {
 void PictureMenu::ReportFailure(const std::string& failure) {
     if (failure.empty()) return;
     const std::string text = ErrorBoxText(failure);
-    std::fprintf(stderr, "zirkota: %s\n", text.c_str());
+    SayLine(stderr, "zirkota", text);
     form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(text));
 }
 

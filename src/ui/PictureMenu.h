@@ -19,6 +19,7 @@ class QTimer;
 namespace zirkota {
 
 class GifJob;
+class WriteJob;
 class ShowMenu;
 class PlotsWindow;
 class TForm1;
@@ -57,6 +58,9 @@ class PictureMenu final : public QObject {
     void OpenFromKeyboard(bool menuKey);
     void OpenAt(const QPoint& globalPosition);
     void PollGif();
+    // Writes the file on a thread of its own; EndSave once it is written.
+    void StartWrite(const std::string& path, std::string contents);
+    void PollWrites();
     void EndGif();
     QString PictureName() const;
     // The last accepted curve as the commands take it, through GO again as
@@ -77,6 +81,8 @@ class PictureMenu final : public QObject {
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;
+    std::vector<std::unique_ptr<WriteJob>> writes_;  // files being written
+    QTimer* writePoll_;
     ShowMenu* showMenu_ = nullptr;
     QPointer<PlotsWindow> plots_;  // while open
 };

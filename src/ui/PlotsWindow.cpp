@@ -132,8 +132,7 @@ void PlotsWindow::Save(const QString& title, const QString& filter, const QStrin
         AskSavePath(this, title, fileStem_ + QLatin1Char('.') + suffix, {{filter, suffix}});
     if (!target) return;
     const Expected<std::string> written = document(state, options);
-    endSave_(target->path, written ? WriteFileAtomically(target->path, *written)
-                                   : Status::Failure(written.Error()));
+    endSave_(target->path, written);
 }
 
 }  // namespace zirkota

@@ -28,8 +28,10 @@ class PlotsWindow final : public QWidget {
     static constexpr int kMargin = 8;          // around the plots and the buttons
     static constexpr int kLookInterval = 100;  // ms between looks at a paused run
 
-    // Told how each save ended: the file and whether it was written.
-    using SaveEnd = std::function<void(const std::string& path, const Status& status)>;
+    // Given each save's file and its contents (or why there are none), to
+    // write them away from the window's events.
+    using SaveEnd =
+        std::function<void(const std::string& path, const Expected<std::string>& contents)>;
 
     // Throws FloatingPointError when a value of the curve overflows.
     PlotsWindow(TForm1& form, const MechanismState& state, const QString& fileStem,

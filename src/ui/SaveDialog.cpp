@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "outputs/PrintableText.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramSettings.h"
 
@@ -88,7 +89,7 @@ class SaveFileDialog final : public QFileDialog {
         const int filter = static_cast<int>(nameFilters().indexOf(selectedNameFilter()));
         chosen_ = ResolveSaveName(files.front(), kinds_, std::max(filter, 0));
         if (!chosen_.refusal.isEmpty()) {
-            std::fprintf(stderr, "zirkota: %s\n", chosen_.refusal.toLocal8Bit().constData());
+            SayLine(stderr, "zirkota", chosen_.refusal.toStdString());
             QMessageBox::critical(this, ProgramTitle(), chosen_.refusal);
             return;
         }

@@ -7,6 +7,7 @@
 
 #include "form/ExitStatus.h"
 #include "form/WindowCommandLine.h"
+#include "outputs/PrintableText.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
 #include "ui/ImageTransfer.h"
@@ -39,8 +40,8 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
 int main(int argc, char* argv[]) {
     const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
-        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(),
-                     zirkota::WindowUsage().c_str());
+        zirkota::SayLine(stderr, "zirkota", options.Error());
+        std::fputs(zirkota::WindowUsage().c_str(), stderr);
         return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {

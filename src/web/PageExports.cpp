@@ -5,10 +5,12 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "JsonText.h"
 #include "PagePlots.h"
 #include "PageWindow.h"
+#include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 
@@ -35,6 +37,11 @@ zirkota::form::DragHandle HandleFor(int field) {
     return static_cast<zirkota::EntryField>(field) == zirkota::EntryField::L1
                ? zirkota::form::DragHandle::PlanetCentre
                : zirkota::form::DragHandle::Tracer;
+}
+
+std::vector<zirkota::OutlinePoint>& Outline() {
+    static std::vector<zirkota::OutlinePoint> points;
+    return points;
 }
 
 std::string& Document() {
@@ -88,6 +95,19 @@ const std::int32_t* zirkota_overlay_calls() {
 }
 int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
+}
+
+// The smooth picture's outline of an ellipse call with the box x1..x2-1,
+// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
+// its number of points, 0 for a box too thin for an inside; zirkota_outline()
+// then holds the points, two doubles each, valid until the next call.
+int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
+    return static_cast<int>(Outline().size());
+}
+const double* zirkota_outline() {
+    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
+    return reinterpret_cast<const double*>(Outline().data());
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.

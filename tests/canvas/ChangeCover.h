@@ -22,7 +22,7 @@ inline std::vector<std::uint32_t> Image(const PixelCanvas& canvas) {
 inline void ExpectChangesCover(const PixelCanvas& canvas, const std::vector<std::uint32_t>& before,
                                std::span<const PixelRect> changes) {
     const int width = canvas.Width();
-    const int band = PixelCanvas::kChangeBand;
+    const int band = ChangeTracker::kChangeBand;
     std::vector<char> covered(before.size(), 0);
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const PixelRect& r = changes[i];
@@ -35,7 +35,7 @@ inline void ExpectChangesCover(const PixelCanvas& canvas, const std::vector<std:
         }
         const auto inBand = std::count_if(changes.begin(), changes.end(),
                                           [&](const PixelRect& o) { return o.y == r.y; });
-        ASSERT_LE(inBand, PixelCanvas::kRectsPerBand);
+        ASSERT_LE(inBand, ChangeTracker::kRectsPerBand);
         for (int y = r.y; y < r.y + r.height; ++y) {
             for (int x = r.x; x < r.x + r.width; ++x) covered[y * width + x] = 1;
         }

@@ -20,6 +20,11 @@ bool ShowsThePicture(const LayeredPicture& layers) {
     return true;
 }
 
+std::vector<PixelRect> Changes(LayeredPicture& layers) {
+    const std::span<const PixelRect> changes = layers.TakeChanges();
+    return {changes.begin(), changes.end()};
+}
+
 void DrawAFrame(LayeredPicture& layers, double phi) {
     MechanismState state = test_support::AcceptedState(3, 1, 80, 20, phi);
     EraseFrame(state, layers.Picture());
@@ -223,6 +228,93 @@ TEST(LayeredPicture, KeepsTheLayersCallsSinceItWasCleared) {
     layer.LineTo(300, 20);
     layers.Clear();
     EXPECT_TRUE(layers.OverlayCalls().empty());
+}
+
+// Moving frames on pictures whose rows do and do not split the 16-pixel
+// chunks, with erasing, clipped shapes and a Clear: each take covers exactly
+// what differs, and an unchanged picture reports nothing.
+TEST(LayeredPicture, TakeChangesCoversEveryPixelThatDiffersSinceTheLastTake) {
+    const std::pair<int, int> sizes[] = {{633, 553}, {37, 21}, {5, 40}, {64, 16}};
+    for (const auto& [width, height] : sizes) {
+        SCOPED_TRACE(width);
+        LayeredPicture layers(width, height);
+        PixelCanvas& canvas = layers.Picture();
+        EXPECT_TRUE(layers.TakeChanges().empty());
+        std::vector<std::uint32_t> before = Image(layers.Shown());
+        for (int frame = 0; frame < 40; ++frame) {
+            canvas.SetPenColor(PenColor::White);
+            canvas.Ellipse(-10, -10, width + 10, height + 10);  // the erase
+            const int x = (frame * 37) % (width + 20) - 10;
+            const int y = (frame * 23) % (height + 20) - 10;
+            canvas.SetPenColor(frame % 3 == 0 ? PenColor::Red : PenColor::Blue);
+            canvas.Ellipse(x, y, x + 25, y + 17);
+            canvas.SetPenColor(PenColor::Black);
+            canvas.MoveTo(0, 0);
+            canvas.LineTo(x, y + 5);
+            canvas.LineTo(width / 2, height - 1);  // the same line every frame
+            if (frame == 25) canvas.Clear();
+            ExpectChangesCover(layers.Shown(), before, layers.TakeChanges());
+            EXPECT_TRUE(layers.TakeChanges().empty());
+            before = Image(layers.Shown());
+        }
+    }
+}
+
+TEST(LayeredPicture, TakeChangesReportsOnlyPixelsThatDifferInCellsOfSixteen) {
+    LayeredPicture layers(96, 40);
+    PixelCanvas& canvas = layers.Picture();
+    canvas.MoveTo(20, 20);
+    canvas.LineTo(21, 20);  // one pixel: its cell of 16 columns and band of 16 rows
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{16, 16, 16, 16}}));
+
+    // Erased and drawn again: the same pixels as at the last take.
+    canvas.SetPenColor(PenColor::White);
+    canvas.Ellipse(0, 0, 96, 40);
+    canvas.SetPenColor(PenColor::Black);
+    canvas.MoveTo(20, 20);
+    canvas.LineTo(21, 20);
+    EXPECT_TRUE(layers.TakeChanges().empty());
+
+    // Changes one cell apart share a rectangle, two cells apart do not; the
+    // last band is as high as the rows left.
+    canvas.MoveTo(0, 35);
+    canvas.LineTo(1, 35);
+    canvas.MoveTo(33, 35);
+    canvas.LineTo(34, 35);
+    canvas.MoveTo(95, 39);
+    canvas.LineTo(96, 39);
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{0, 32, 48, 8}, {80, 32, 16, 8}}));
+
+    canvas.Clear();
+    EXPECT_EQ(Changes(layers),
+              (std::vector<PixelRect>{{16, 16, 16, 16}, {0, 32, 48, 8}, {80, 32, 16, 8}}));
+}
+
+TEST(LayeredPicture, TakeChangesMergesTheRestOfABandIntoItsLastRectangle) {
+    LayeredPicture layers(640, 16);
+    PixelCanvas& canvas = layers.Picture();
+    for (int x = 0; x < 640; x += 64) {  // ten changes three cells apart in one band
+        canvas.MoveTo(x, 3);
+        canvas.LineTo(x + 1, 3);
+    }
+    EXPECT_EQ(Changes(layers),
+              (std::vector<PixelRect>{
+                  {0, 0, 16, 16}, {64, 0, 16, 16}, {128, 0, 16, 16}, {192, 0, 400, 16}}));
+}
+
+TEST(LayeredPicture, TakeChangesStaysExactForAColourMadeUpByACast) {
+    LayeredPicture layers(32, 16);
+    PixelCanvas& canvas = layers.Picture();
+    canvas.SetPenColor(PenColor::Red);
+    canvas.MoveTo(3, 3);
+    canvas.LineTo(4, 3);
+    layers.TakeChanges();
+    // No pen colour, yet it shares with red the two lowest bits of blue and
+    // red, which a comparison of the common colours alone could look at.
+    canvas.SetPenColor(static_cast<PenColor>(0xFF0202));
+    canvas.MoveTo(3, 3);
+    canvas.LineTo(4, 3);
+    EXPECT_EQ(Changes(layers), (std::vector<PixelRect>{{0, 0, 16, 16}}));
 }
 
 }  // namespace

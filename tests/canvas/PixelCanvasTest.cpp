@@ -38,11 +38,6 @@ std::vector<std::pair<int, int>> PixelsNot(const PixelCanvas& canvas, std::uint3
     return found;
 }
 
-std::vector<PixelRect> Changes(PixelCanvas& canvas) {
-    const std::span<const PixelRect> changes = canvas.TakeChanges();
-    return {changes.begin(), changes.end()};
-}
-
 void FillBlack(PixelCanvas& canvas) {
     canvas.SetPenColor(PenColor::Black);
     for (int y = 0; y < canvas.Height(); ++y) {
@@ -429,89 +424,6 @@ TEST(PixelCanvasTest, EllipseFillsOverEarlierDrawingAndKeepsThePenPosition) {
     canvas.LineTo(8, 50);
     EXPECT_EQ(canvas.Pixel(5, 50), kRed);
     EXPECT_EQ(canvas.Pixel(7, 50), kRed);
-}
-
-// Moving frames on canvases whose rows do and do not split the 16-pixel
-// chunks, with erasing, clipped shapes and a Clear: each take covers exactly
-// what differs, and an unchanged picture reports nothing.
-TEST(PixelCanvasTest, TakeChangesCoversEveryPixelThatDiffersSinceTheLastTake) {
-    const std::pair<int, int> sizes[] = {{633, 553}, {37, 21}, {5, 40}, {64, 16}};
-    for (const auto& [width, height] : sizes) {
-        SCOPED_TRACE(width);
-        PixelCanvas canvas(width, height);
-        EXPECT_TRUE(canvas.TakeChanges().empty());
-        std::vector<std::uint32_t> before = Image(canvas);
-        for (int frame = 0; frame < 40; ++frame) {
-            canvas.SetPenColor(PenColor::White);
-            canvas.Ellipse(-10, -10, width + 10, height + 10);  // the erase
-            const int x = (frame * 37) % (width + 20) - 10;
-            const int y = (frame * 23) % (height + 20) - 10;
-            canvas.SetPenColor(frame % 3 == 0 ? PenColor::Red : PenColor::Blue);
-            canvas.Ellipse(x, y, x + 25, y + 17);
-            canvas.SetPenColor(PenColor::Black);
-            canvas.MoveTo(0, 0);
-            canvas.LineTo(x, y + 5);
-            canvas.LineTo(width / 2, height - 1);  // the same line every frame
-            if (frame == 25) canvas.Clear();
-            ExpectChangesCover(canvas, before, canvas.TakeChanges());
-            EXPECT_TRUE(canvas.TakeChanges().empty());
-            before = Image(canvas);
-        }
-    }
-}
-
-TEST(PixelCanvasTest, TakeChangesReportsOnlyPixelsThatDifferInCellsOfSixteen) {
-    PixelCanvas canvas(96, 40);
-    canvas.MoveTo(20, 20);
-    canvas.LineTo(21, 20);  // one pixel: its cell of 16 columns and band of 16 rows
-    EXPECT_EQ(Changes(canvas), (std::vector<PixelRect>{{16, 16, 16, 16}}));
-
-    // Erased and drawn again: the same pixels as at the last take.
-    canvas.SetPenColor(PenColor::White);
-    canvas.Ellipse(0, 0, 96, 40);
-    canvas.SetPenColor(PenColor::Black);
-    canvas.MoveTo(20, 20);
-    canvas.LineTo(21, 20);
-    EXPECT_TRUE(canvas.TakeChanges().empty());
-
-    // Changes one cell apart share a rectangle, two cells apart do not; the
-    // last band is as high as the rows left.
-    canvas.MoveTo(0, 35);
-    canvas.LineTo(1, 35);
-    canvas.MoveTo(33, 35);
-    canvas.LineTo(34, 35);
-    canvas.MoveTo(95, 39);
-    canvas.LineTo(96, 39);
-    EXPECT_EQ(Changes(canvas), (std::vector<PixelRect>{{0, 32, 48, 8}, {80, 32, 16, 8}}));
-
-    canvas.Clear();
-    EXPECT_EQ(Changes(canvas),
-              (std::vector<PixelRect>{{16, 16, 16, 16}, {0, 32, 48, 8}, {80, 32, 16, 8}}));
-}
-
-TEST(PixelCanvasTest, TakeChangesMergesTheRestOfABandIntoItsLastRectangle) {
-    PixelCanvas canvas(640, 16);
-    for (int x = 0; x < 640; x += 64) {  // ten changes three cells apart in one band
-        canvas.MoveTo(x, 3);
-        canvas.LineTo(x + 1, 3);
-    }
-    EXPECT_EQ(Changes(canvas),
-              (std::vector<PixelRect>{
-                  {0, 0, 16, 16}, {64, 0, 16, 16}, {128, 0, 16, 16}, {192, 0, 400, 16}}));
-}
-
-TEST(PixelCanvasTest, TakeChangesStaysExactForAColourMadeUpByACast) {
-    PixelCanvas canvas(32, 16);
-    canvas.SetPenColor(PenColor::Red);
-    canvas.MoveTo(3, 3);
-    canvas.LineTo(4, 3);
-    canvas.TakeChanges();
-    // No pen colour, yet it shares with red the two bits per pixel that the
-    // comparison of the common colours looks at.
-    canvas.SetPenColor(static_cast<PenColor>(0xFF0202));
-    canvas.MoveTo(3, 3);
-    canvas.LineTo(4, 3);
-    EXPECT_EQ(Changes(canvas), (std::vector<PixelRect>{{0, 0, 16, 16}}));
 }
 
 }  // namespace

@@ -208,3 +208,76 @@ rendered_drawing_area() {
 
 # How many pixels of two images differ.
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
+program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+open_menu() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    local before
+    before=$(program_windows)
+    if [[ "$1" == "right-click" ]]; then
+        xdotool mousemove --sync $((left + 300)) $((top + 280)) click 3
+    else
+        xdotool key "$1"
+    fi
+    # shellcheck disable=SC2317  # called through eventually
+    menu_open() { (($(program_windows) > before)); }
+    eventually 5 menu_open || fail "the menu did not open by $1"
+}
+# Types NAME (nothing: takes the name proposed) into the save dialog titled
+# TITLE and accepts it; the dialog stays open when a box answers.
+type_name() {
+    local dialog
+    dialog=$(wait_window "$1")
+    [[ -n "$dialog" ]] || fail "no \"$1\" dialog"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    # Pasted whole: typed key by key, the name's completion list may pop up
+    # half-way and take the rest of the keys.
+    if [[ -n "$2" ]]; then
+        printf '%s' "$2" | xclip -selection clipboard
+        eventually 5 clipboard_is "$2" || fail "could not put $2 on the clipboard"
+        xdotool key ctrl+a ctrl+v
+    fi
+    xdotool key Return
+}
+save_as() {
+    type_name "$1" "$2"
+    wait_gone "$1"
+}
+# Presses KEYS in the main window.
+key_in_window() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$@"
+}
+# Closes WINDOW as a window manager's close button does (WM_DELETE_WINDOW).
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, ctypes.util, sys
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = ClientMessage(type=33, send_event=1, display=display, window=window,
+                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+}

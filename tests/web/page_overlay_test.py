@@ -361,6 +361,78 @@ choose_view("classic")
 same_pixels(ENTRIES, KEYS[1:], "classic pixels again after Smooth", frame)
 
 
+# --- Smooth: a circle far larger than the picture runs where it does. ---
+# Near an inflection of this path the osculating circle is some 40 000
+# pixels across. The smooth picture draws it from the core's chords, the
+# window's own outline, so that across the picture its line lies on the
+# circle through the pixel centres of the box the renderer's calls give it
+# (the 2D canvas's own ellipse put it most of a pixel off).
+FAR, FAR_FRAME = ("3", "1", "80", "-30"), 172
+
+
+def curvature_box(entries, frame):
+    v, w, l1, l2 = entries
+    calls = subprocess.run([RENDER, "--v", v, "--w", w, "--l1", l1, "--l2", l2, "--frame", str(frame),
+                            "--show", "curvature", "--trace"], check=True, capture_output=True, text=True).stdout
+    lines = calls.splitlines()
+    return [int(word) for word in lines[lines.index("pen curvature") + 1].split()[1:]]
+
+
+def circle_offsets(image, box, rgb):
+    """For rows across the picture: how far the ink of RGB (blended with white)
+    lies from where the ellipse of BOX crosses the row, in pixels."""
+    left, right, top, bottom = min(box[0], box[2]), max(box[0], box[2]), min(box[1], box[3]), max(box[1], box[3])
+    rx, ry = (right - left - 1) / 2, (bottom - top - 1) / 2
+    cx, cy = left + rx + 0.5, top + ry + 0.5
+    offsets = []
+    for y in range(4, 549, 8):
+        across = (y + 0.5 - cy) / ry
+        if abs(across) >= 1:
+            continue
+        for x_circle in (cx - rx * (1 - across * across) ** 0.5, cx + rx * (1 - across * across) ** 0.5):
+            if not 8 <= x_circle <= 625:
+                continue
+            ink = moment = 0
+            for x in range(int(x_circle) - 5, int(x_circle) + 6):
+                pixel = image.getpixel((x - 2, y - 2))  # the image leaves out the two-pixel edge
+                covers = [(255 - p) / (255 - q) for p, q in zip(pixel, rgb)]
+                if max(covers) - min(covers) < 0.15:  # the colour itself, not another line
+                    ink += sum(covers) / 3
+                    moment += sum(covers) / 3 * (x + 0.5)
+            if ink > 0.3:
+                offsets.append(abs(moment / ink - x_circle))
+    return sorted(offsets)
+
+
+set_entries(FAR)
+js("document.querySelector('#TrackBar1 input').value = arguments[0]", str(SPEED["maximum"]))
+element("Button3").click()
+for key in checked()[0]:
+    by_shortcut(key)
+by_shortcut("curvature")
+expect_options(["curvature"], "the curvature alone")
+element("Button1").click()
+check(wait_for(lambda: shown_frame() >= FAR_FRAME, timeout=20), "the run reaches frame %d" % FAR_FRAME)
+element("Button2").click()
+check(wait_for(lambda: enabled("Button1")), "STOP pauses")
+while shown_frame() > FAR_FRAME:
+    shown = shown_frame()
+    step(Keys.ARROW_LEFT)
+    check(wait_for(lambda: shown_frame() == shown - 1), "Left steps back from frame %d" % shown)
+choose_view("smooth")
+far_box = curvature_box(FAR, FAR_FRAME)
+curvature_rgb = tuple(int(part) for part in next(css for key, css in LEGEND if key == "curvature")[4:-1].split(",")[:3])
+far_offsets = circle_offsets(picture(), far_box, curvature_rgb)
+print("smooth: the circle of box %s, %d rows, offsets median %.3f, largest %.3f pixels"
+      % (far_box, len(far_offsets), far_offsets[len(far_offsets) // 2] if far_offsets else -1,
+         far_offsets[-1] if far_offsets else -1), flush=True)
+check(abs(far_box[2] - far_box[0]) > 50 * 633, "frame %d's osculating circle is far larger than the picture: %s"
+      % (FAR_FRAME, far_box))
+check(len(far_offsets) >= 20 and far_offsets[len(far_offsets) // 2] < 0.2,
+      "Smooth draws the far larger circle where it runs: %s" % far_offsets)
+choose_view("classic")
+
+
 # --- The address's show=: the options, or a notice; it runs no script. ---
 def long_list():
     return ",".join([KEYS[0]] * 20)

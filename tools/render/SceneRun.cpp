@@ -12,6 +12,7 @@
 #include "form/ExitStatus.h"
 #include "form/Scene.h"
 #include "outputs/FileOutput.h"
+#include "outputs/PrintableText.h"
 #include "outputs/Refusal.h"
 #include "render/StateDump.h"
 #include "run/ManualTimer.h"
@@ -21,8 +22,9 @@ namespace zirkota {
 
 namespace {
 
+// In one printable line after the program's name, as every message.
 void Say(const char* kind, const std::string& text) {
-    std::fprintf(stderr, "zirkota-render: %s%s\n", kind, text.c_str());
+    SayLine(stderr, "zirkota-render", kind + text);
 }
 
 // The renderer's screen: the picture (pixels for a PNG, which keep what
