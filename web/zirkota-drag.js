@@ -85,10 +85,15 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     const handle = handles.find((h) => Number(h.dataset.field) === field);
     return handle.dataset.valueName + " = " + entries[field].value + " " + handle.dataset.unit;
   }
+  function sayValue(handle) {
+    const field = Number(handle.dataset.field);
+    handle.setAttribute("aria-valuenow", Number(entries[field].value) || 0);
+    handle.setAttribute("aria-valuetext", valueText(field));
+  }
   function sayNow() {
     announceTimer = 0;
     announcedAt = performance.now();
-    for (const handle of handles) handle.setAttribute("aria-valuetext", valueText(Number(handle.dataset.field)));
+    for (const handle of handles) sayValue(handle);
     if (announcedKind >= 0) spoken.textContent = valueText(announcedKind);
   }
   function announce(field) {
@@ -206,7 +211,7 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     },
     start(module) {
       core = module;
-      for (const handle of handles) handle.setAttribute("aria-valuetext", valueText(Number(handle.dataset.field)));
+      for (const handle of handles) sayValue(handle);
       placeHandles();
       showHistory();
     },

@@ -184,10 +184,17 @@ same_pixels("after a drag during a run, paused")
 
 # The figures: milliseconds a drag step takes in the page (the core's step
 # and the paint), by w, at full speed and with the CPU four times slower.
-def drag_step_figures(slowdown):
+def drag_step_figures(slowdown, smooth=False):
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
+    if smooth:  # the smooth picture at two device pixels a CSS pixel
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 1000, "height": 800, "deviceScaleFactor": 2, "mobile": False})
     for w in ("1", "7", "60", "1000"):
         open_page("v=%d&w=%s&l1=80&l2=20&speed=20&go" % (2 * int(w) - 1, w))
+        if smooth:
+            js("const c = document.querySelector('#PictureView input[value=smooth]'); c.click()")
+            check(js("return document.getElementById('PaintBox1').classList.contains('smooth')"),
+                  "the smooth picture is the one measured")
         wait_for(lambda: js("return window.zirkotaFrameCount()") >= 3, timeout=30)
         element("Button2").click()
         js("window.zirkotaDragSteps()")
@@ -195,11 +202,15 @@ def drag_step_figures(slowdown):
         settled()
         steps = sorted(js("return window.zirkotaDragSteps()"))
         if steps:
-            print("drag step, w = %s, CPU x%d: median %.2f ms, max %.2f ms over %d steps (%.2f frames of 16.7 ms)"
-                  % (w, slowdown, steps[len(steps) // 2], steps[-1], len(steps), steps[len(steps) // 2] / 16.7))
+            print("drag step, %s, w = %s, CPU x%d: median %.2f ms, max %.2f ms over %d steps (%.2f frames of 16.7 ms)"
+                  % ("smooth at 2 device px" if smooth else "classic", w, slowdown, steps[len(steps) // 2], steps[-1], len(steps), steps[len(steps) // 2] / 16.7))
     driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+    if smooth:
+        js("const c = document.querySelector('#PictureView input[value=classic]'); c.click()")
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
-drag_step_figures(1)
-drag_step_figures(4)
+for slowdown in (1, 4):
+    drag_step_figures(slowdown)
+    drag_step_figures(slowdown, smooth=True)
 finish("page drag")
