@@ -72,15 +72,16 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     showEntries();
     placeHandles();
     showHistory();
-    announce(field);
+    announce(field >= 0 ? () => valueText(field) : null);
   }
 
   // --- The value in words for a screen reader: at most once a second while
-  // it changes, and the last one always. ---
+  // it changes, and the last one always. `saying` gives the text of the
+  // value that changed last. ---
   const announceInterval = 1000;
   let announceTimer = 0;
   let announcedAt = -Infinity;
-  let announcedKind = -1;
+  let saying = null;
   function valueText(field) {
     const handle = handles.find((h) => Number(h.dataset.field) === field);
     return handle.dataset.valueName + " = " + entries[field].value + " " + handle.dataset.unit;
@@ -94,10 +95,10 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     announceTimer = 0;
     announcedAt = performance.now();
     for (const handle of handles) sayValue(handle);
-    if (announcedKind >= 0) spoken.textContent = valueText(announcedKind);
+    if (saying) spoken.textContent = saying();
   }
-  function announce(field) {
-    if (field >= 0) announcedKind = field;
+  function announce(text) {
+    if (text) saying = text;
     if (announceTimer !== 0) return;
     const wait = announcedAt + announceInterval - performance.now();
     if (wait <= 0) sayNow();
@@ -203,6 +204,14 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
   new ResizeObserver(placeHandles).observe(form);
 
   return {
+    takeEntries,
+    // After a control changed the entries: what the scene holds, the value
+    // said by `text()` at most once a second, and the address.
+    explored(text) {
+      afterChange(-1);
+      announce(text);
+      followAddress();
+    },
     // After every handler: the handles follow the frame on the screen, and
     // an accepted GO is a step to undo.
     afterHandler() {

@@ -54,7 +54,7 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
   const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
-    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert && !control.hidden);
+    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert && !control.closest("[hidden]"));
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);

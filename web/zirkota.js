@@ -6,7 +6,7 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves.
+// handles a drag moves, and the explore strip.
 "use strict";
 
 (function () {
@@ -17,6 +17,7 @@
   let core = null;
   let menu = null;
   let drag = null;
+  let explore = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
@@ -24,6 +25,7 @@
     menu.followAcceptedCurve();
     picture.redrawIfChanged();
     drag.afterHandler();
+    explore.afterHandler();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
@@ -32,6 +34,8 @@
   menu = ZirkotaMenu(handlers, boxes, address);
   drag = ZirkotaDrag(form, picture, handlers, boxes, address,
                      () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
+  explore = ZirkotaExplore(handlers, drag);
+  menu.addCommand("explore", explore.toggle);
 
   // What the core asks of the page.
   const page = {
@@ -85,6 +89,7 @@
     handlers.goButton.focus();
     menu.start(core);
     drag.start(core);
+    explore.start(core);
     address.start(core, menu, handlers.goButton);
     performance.mark("zirkota-usable");
     // For tests and measurements: how many frames the run has drawn.

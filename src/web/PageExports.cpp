@@ -204,6 +204,22 @@ int zirkota_nudge(int field, int steps) {
     return Window().Nudge(HandleFor(field), steps) ? 1 : 0;
 }
 
+// The ratio control: v/w a step down (-1) or up (+1) among the fractions
+// with denominators up to `maxDenominator` (1 when it moved); the turns that
+// close the path; a control's sweep as one step of undo.
+int zirkota_step_ratio(int direction, int maxDenominator) {
+    return Window().StepRatio(direction, maxDenominator) ? 1 : 0;
+}
+int zirkota_closing_turns() {
+    return Window().ClosingTurns();
+}
+void zirkota_begin_gesture() {
+    Window().BeginGesture();
+}
+void zirkota_end_gesture() {
+    Window().EndGesture();
+}
+
 // Undo and redo of the entries' changes: 1 when a step was taken.
 int zirkota_undo() {
     return Window().Undo() ? 1 : 0;

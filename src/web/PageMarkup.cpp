@@ -160,7 +160,8 @@ struct PageMenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
     bool startsGroup;           // a separator goes before it
 };
-constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
+constexpr std::array<PageMenuCommand, 2> kPageMenuCommands{{
+    {"explore", "&Explore strip", form::kExploreStripShortcut, true},
     {"copy-link", "&Copy link to this curve", "", true},
 }};
 
@@ -282,6 +283,28 @@ std::string HistoryButtonsMarkup() {
     return out + "</div>\n";
 }
 
+std::string ExploreStripMarkup() {
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    tabOrder += static_cast<int>(form::kDragHandles.size() + form::kHistoryButtons.size());
+    const auto stop = [&tabOrder] { return Attribute("data-tab-order", ++tabOrder); };
+    const form::RatioDenominatorRange& range = form::kRatioDenominators;
+    std::string out = "<div id=\"ExploreStrip\"" + Attribute("role", "group") +
+                      Attribute("aria-label", text::Get(text::Id::ExploreStrip)) + " hidden>\n";
+    out += "  <button id=\"RatioDown\" class=\"button\" type=\"button\"" + stop() +
+           Attribute("aria-label", text::Get(text::Id::RatioDown)) + ">&lt;</button>\n";
+    out += "  <div id=\"RatioControl\"" + Attribute("role", "slider") + Attribute("tabindex", 0) +
+           stop() + Attribute("aria-label", text::Get(text::Id::RatioControlName)) +
+           Attribute("data-pattern", text::Get(text::Id::RatioValue)) + "></div>\n";
+    out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
+           Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
+    out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
+           " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", range.minimum) +
+           Attribute("max", range.maximum) + Attribute("value", range.start) + stop() +
+           "></label>\n";
+    return out + "</div>\n";
+}
+
 std::string PictureMenuMarkup() {
     std::string out =
         "<div id=\"PictureMenu\" role=\"menu\"" + Attribute("aria-label", "Picture") + " hidden>\n";
@@ -342,7 +365,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
-    ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup());
+    ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup() + ExploreStripMarkup());
     return page;
 }
 

@@ -19,6 +19,10 @@ std::string DragHandlesMarkup();
 // The undo and redo buttons (form::kHistoryButtons), disabled at start.
 std::string HistoryButtonsMarkup();
 
+// The explore strip, hidden at start: the ratio control between its two
+// step buttons, and the largest denominator it steps through.
+std::string ExploreStripMarkup();
+
 // The speed bar's position in words, for a screen reader: "120 ms between frames".
 std::string SpeedValueText(int position);
 
@@ -36,7 +40,8 @@ std::string PictureMenuMarkup();
 // picture menu (PictureMenuMarkup) in place of the line that holds
 // @PICTURE_MENU@, and the strip of lines under the picture
 // (StatusStripMarkup) in place of the line "@STATUS_STRIP@", and the undo
-// and redo buttons in place of the line that holds @HISTORY_BUTTONS@.
+// and redo buttons and the explore strip in place of the line that holds
+// @HISTORY_BUTTONS@.
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -5,6 +5,7 @@
 
 #include "PageHooks.h"
 #include "PictureText.h"
+#include "form/RatioSteps.h"
 #include "form/SnappedText.h"
 
 namespace zirkota {
@@ -109,6 +110,25 @@ bool PageWindow::Nudge(form::DragHandle handle, int steps) {
         shell_.Explore(form::FieldOf(handle), form::SnappedText(length + steps * size, step));
     ShowChanges();
     return changed;
+}
+
+bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (!accepted || maxDenominator < 1) return false;
+    const form::RatioNeighbours next =
+        form::FareyNeighbours({accepted->state.v, accepted->state.w}, maxDenominator);
+    const form::Fraction to = direction < 0 ? next.below : next.above;
+    AcceptedEntries entries = accepted->entries;
+    entries.Text(EntryField::V) = std::to_string(to.v);
+    entries.Text(EntryField::W) = std::to_string(to.w);
+    const bool changed = entries != accepted->entries && shell_.Explore(entries);
+    ShowChanges();
+    return changed;
+}
+
+std::int32_t PageWindow::ClosingTurns() const {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    return accepted ? form::ClosingTurns({accepted->state.v, accepted->state.w}) : 0;
 }
 
 bool PageWindow::Undo() {

@@ -54,6 +54,15 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // The handle's length `steps` steps of the drawing further (a negative
     // count back), one change to undo; false when it stays.
     bool Nudge(form::DragHandle handle, int steps);
+    // The ratio control: v/w of the accepted curve to its neighbour below
+    // (-1) or above (+1) among the fractions with denominators up to
+    // `maxDenominator`, both entries in one change; false when it stays.
+    bool StepRatio(int direction, std::int32_t maxDenominator);
+    // The crank turns that close the accepted curve's path; 0 before one.
+    std::int32_t ClosingTurns() const;
+    // A sweep of a control: its changes are one step of undo.
+    void BeginGesture() { shell_.BeginGesture(); }
+    void EndGesture() { shell_.EndGesture(); }
     bool Undo();
     bool Redo();
     bool CanUndo() const { return shell_.CanUndo(); }

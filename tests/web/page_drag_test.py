@@ -9,7 +9,8 @@ while paused and during a run: the entries' texts and the displays follow,
 the run goes on, and after release the picture equals the native renderer's
 frame for the new entries. Undo and redo, by the buttons and the keys,
 restore the texts and the pixels; the arrows nudge a focused handle; the
-address after a drag opens the same curve in a fresh page. Prints the
+address after a drag opens the same curve in a fresh page. The explore
+strip's ratio control steps through the fractions. Prints the
 milliseconds of a drag step for w = 1, 7, 60 and 1000, also with the CPU
 four times slower (figures, not checked).
 """
@@ -77,6 +78,7 @@ def native(entries, frame):
 
 
 def same_pixels(what):
+    js("window.scrollTo(0, 0)")  # the strip under the form may have scrolled the page
     frame = js("return window.zirkotaShownFrame()")
     entries = texts()
     box = ImageChops.difference(picture(), native(entries, frame)).getbbox()
@@ -181,6 +183,47 @@ check(element("Button2").is_enabled() and wait_for(lambda: js("return window.zir
 element("Button2").click()
 same_pixels("after a drag during a run, paused")
 
+
+# The explore strip: shown by its shortcut and remembered; the ratio control
+# steps v/w through the fractions with denominators up to 12 (Farey order,
+# zero left out), by the arrows, the wheel and a drag, each one change.
+ActionChains(driver).key_down(Keys.CONTROL).key_down(Keys.ALT).send_keys("e").key_up(Keys.ALT) \
+    .key_up(Keys.CONTROL).perform()
+check(element("ExploreStrip").is_displayed(), "Ctrl+Alt+E shows the explore strip")
+ratio = element("RatioControl")
+for start_v, start_w, key, expected in (("3", "1", Keys.ARROW_RIGHT, ("37", "12")),
+                                        ("3", "1", Keys.ARROW_LEFT, ("35", "12")),
+                                        ("1", "12", Keys.ARROW_DOWN, ("-1", "12")),
+                                        ("-5", "7", Keys.ARROW_UP, ("-7", "10"))):
+    js("arguments[0].value = arguments[1]; arguments[2].value = arguments[3]", element("Edit1"), start_v,
+       element("Edit2"), start_w)
+    element("Button1").click()
+    wait_for(lambda: js("return window.zirkotaFrameCount()") >= 3, timeout=10)
+    element("Button2").click()
+    ratio.send_keys(key)
+    check(texts()[:2] == expected, "from %s/%s the step gives %s, not %s" % (start_v, start_w, expected, texts()[:2]))
+    check(ratio.text.startswith("i = %s/%s" % expected), "the control shows the new ratio: %r" % ratio.text)
+    same_pixels("after a ratio step from %s/%s" % (start_v, start_w))
+element("UndoButton").click()
+check(texts()[:2] == ("-5", "7"), "Undo takes the ratio's step back")
+ActionChains(driver).scroll_to_element(ratio).perform()
+wheel_from = texts()[:2]
+ActionChains(driver).scroll_from_origin(
+    __import__("selenium.webdriver.common.actions.wheel_input", fromlist=["ScrollOrigin"]).ScrollOrigin.from_element(
+        ratio), 0, -100).perform()
+check(wait_for(lambda: texts()[:2] != wheel_from), "the wheel steps the ratio: %s" % (texts()[:2],))
+swept_from = texts()[:2]
+ActionChains(driver).move_to_element(ratio).click_and_hold().move_by_offset(20, 0).move_by_offset(20, 0) \
+    .release().perform()
+settled()
+check(texts()[:2] != swept_from, "a sideways drag steps the ratio")
+element("UndoButton").click()
+check(texts()[:2] == swept_from, "a drag of the ratio is one change to undo: %s" % (texts()[:2],))
+open_page()
+check(element("ExploreStrip").is_displayed(), "the strip stays shown on the next visit")
+ActionChains(driver).key_down(Keys.CONTROL).key_down(Keys.ALT).send_keys("e").key_up(Keys.ALT) \
+    .key_up(Keys.CONTROL).perform()
+check(not element("ExploreStrip").is_displayed(), "Ctrl+Alt+E hides it again")
 
 # The figures: milliseconds a drag step takes in the page (the core's step
 # and the paint), by w, at full speed and with the CPU four times slower.
