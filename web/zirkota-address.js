@@ -59,8 +59,8 @@ window.ZirkotaAddress = function (form, speed) {
     // opened. Said in the notice, and copied where the browser lets it.
     copyLink(shown) {
       const link = location.origin + curveAddress(shown);
-      say("Link to this curve: " + link);
-      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say("Copied to the clipboard: " + link), () => {});
+      say(pageText("PageLinkToCurve", link));
+      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say(pageText("PageLinkCopied", link)), () => {});
     },
   };
 };

@@ -126,7 +126,7 @@ constexpr const Control& ControlFor(Role role) {
 // one row of the form's font, the text as long as the strip is wide.
 struct StripLine {
     std::string_view name;  // the widget's name, also the page's element id
-    std::string_view accessibleName;
+    text::Id accessibleName;
 };
 struct StatusStrip {
     std::string_view name;
@@ -138,7 +138,7 @@ inline constexpr StatusStrip kStatusStrip{
     "StatusStrip",
     {8, kClientHeight + 4, 857, 40},
     18,
-    {{{"GoStatus", "What GO did"}, {"Readouts", "Readouts of the frame on the screen"}}}};
+    {{{"GoStatus", text::Id::StripGoName}, {"Readouts", text::Id::StripReadoutsName}}}};
 
 // The entry that holds each of the four texts GO reads, with the option that
 // sets it on both command lines ("--v TEXT").
@@ -175,7 +175,7 @@ enum class Command {
 };
 struct MenuCommand {
     Command command;
-    std::string_view text;      // '&' marks the access key
+    text::Id text;              // '&' marks the access key
     std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
     bool afterGo;
     bool startsGroup;
@@ -185,20 +185,20 @@ struct MenuCommand {
     std::string_view pageShortcut = {};
 };
 inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
-    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
-    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
-    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
-    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false, false},
-    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false, false},
+    {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
+    {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
+    {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
+    {Command::SaveRunGif, text::Id::MenuSaveRunGif, "Ctrl+Shift+G", true, false, false},
+    {Command::CurveFacts, text::Id::MenuCurveFacts, "Ctrl+I", true, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false,
+    {Command::KinematicsPlots, text::Id::MenuKinematicsPlots, "Ctrl+L", true, true, false,
      "Ctrl+Alt+K"},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+    {Command::SaveKinematicsCsv, text::Id::MenuSaveKinematicsCsv, "Ctrl+Shift+K", true, false,
      false, "Ctrl+Alt+Shift+K"},
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
-    {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},
+    {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
@@ -224,23 +224,9 @@ constexpr std::string_view PictureStyleKey(PictureStyle style) {
     return {};
 }
 
-// The constructions a user can show over the moving train: the picture
-// menu's "Show" submenu (checkable entries), the key of each in
-// "--show velocity,pole" on both command lines, in the page's address and
-// where the choice is remembered.
-struct ViewOptionRow {
-    ViewOption option;
-    std::string_view key;
-    std::string_view text;      // '&' marks the access key
-    std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"
-};
-inline constexpr std::string_view kShowMenuText = "S&how";
-inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
-    {ViewOption::Velocity, "velocity", "&Velocity and acceleration", "Ctrl+Alt+V"},
-    {ViewOption::Pole, "pole", "&Instant centre and centrodes", "Ctrl+Alt+P"},
-    {ViewOption::Curvature, "curvature", "C&urvature and inflection circle", "Ctrl+Alt+U"},
-}};
-static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
+// The picture menu's submenu of the constructions (model/Constructions.h),
+// one checkable entry each.
+inline constexpr text::Id kShowMenuText = text::Id::MenuShow;
 
 // The shortcut a command has on the page.
 constexpr std::string_view PageShortcut(const MenuCommand& command) {

@@ -6,6 +6,7 @@
 #include "outputs/RunAnimation.h"
 #include "run/ErrorText.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -26,7 +27,7 @@ void GifJob::Run(const AcceptedEntries& entries) {
                                    [this] { waiting_.store(true); }};
         const AnimationOutcome outcome = WriteRunAnimation(texts, AnimationKind::Gif, path_, watch);
         if (outcome.result == AnimationOutcome::Result::Refused)
-            failure_ = "the entries were refused";
+            failure_ = text::Get(text::Id::EntriesRefused);
         else
             failure_ = outcome.failure;
     } catch (const std::exception& error) {

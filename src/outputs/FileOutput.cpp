@@ -206,7 +206,7 @@ bool Cancelled(const WriteWatch& watch) {
 }
 
 Status CannotWrite(const std::string& path, const std::string& reason) {
-    return Status::Failure("cannot write " + path + ": " + reason);
+    return Status::Failure(text::Format(text::Id::CannotWrite, {path, reason}));
 }
 
 }  // namespace
@@ -437,7 +437,8 @@ std::FILE* OpenForReading(const std::string& path) {
 
 Expected<std::string> ReadWholeFile(const std::string& path, std::size_t most) {
     auto failure = [&](int error) {
-        return Expected<std::string>::Failure("cannot read " + path + ": " + std::strerror(error));
+        return Expected<std::string>::Failure(
+            text::Format(text::Id::CannotRead, {path, std::strerror(error)}));
     };
     std::FILE* file = OpenForReading(path);
     if (!file) return failure(errno);
@@ -461,13 +462,15 @@ Expected<std::string> ReadWholeFile(const std::string& path, std::size_t most) {
 
 Status WritePng(const PixelCanvas& canvas, const std::string& path) {
     const Expected<std::string> bytes = EncodePng(canvas);
-    if (!bytes) return Status::Failure("cannot make the PNG for " + path + ": " + bytes.Error());
+    if (!bytes)
+        return Status::Failure(text::Format(text::Id::CannotMakePng, {path, bytes.Error()}));
     return WriteFileAtomically(path, *bytes);
 }
 
 Status WritePng(const PixelCanvas& canvas, FolderOutput& folder, const std::string& name) {
     const Expected<std::string> bytes = EncodePng(canvas);
-    if (!bytes) return Status::Failure("cannot make the PNG for " + name + ": " + bytes.Error());
+    if (!bytes)
+        return Status::Failure(text::Format(text::Id::CannotMakePng, {name, bytes.Error()}));
     return folder.Write(name, *bytes);
 }
 

@@ -10,6 +10,7 @@
 #include "outputs/WorksheetPdf.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -65,9 +66,9 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
         for (std::string word; words >> word && word.front() != '#';) fields.push_back(word);
         if (fields.empty()) continue;
         if (fields.size() != 4) {
-            problems.push_back({number, Where(listName, number) +
-                                            "expected 4 fields \"v w l1 l2\", found " +
-                                            std::to_string(fields.size()) + "; line skipped"});
+            problems.push_back(
+                {number, text::Format(text::Id::ListFieldCount,
+                                      {Where(listName, number), std::to_string(fields.size())})});
             continue;
         }
         entries.push_back({number, fields[0], fields[1], fields[2], fields[3]});
@@ -115,12 +116,14 @@ ListedCurves CurvesOfList(const std::string& listText, const std::string& listNa
                 // A warning above already says why; otherwise say it as a
                 // single entry gets it.
                 messages.push_back(
-                    {entry.line, where + "GO refuses these entries" +
-                                     (warnings == 0 ? ": " + RefusalReason(applied.state, texts)
-                                                    : std::string()) +
-                                     "; line skipped"});
+                    {entry.line, warnings == 0
+                                     ? text::Format(text::Id::ListRefusedBecause,
+                                                    {where, RefusalReason(applied.state, texts)})
+                                     : text::Format(text::Id::ListRefused, {where})});
         } catch (const FloatingPointError& error) {
-            messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
+            messages.push_back(
+                {entry.line, text::Format(text::Id::ListLineSkipped,
+                                          {where, "error: " + std::string(error.what())})});
         }
     }
     return result;
@@ -135,7 +138,7 @@ std::vector<std::string> InLineOrder(std::vector<LineMessage> messages) {
 }
 
 std::string NothingDrawn(const std::string& listName) {
-    return "no curve in " + listName + " could be drawn";
+    return text::Format(text::Id::ListNoCurve, {listName});
 }
 
 Extended LargestReach(const std::vector<ListedCurve>& curves) {
@@ -173,7 +176,8 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
                 : PathElement(curve.state, cellBox, style);
         const std::string where = Where(listName, curve.line);
         if (!element) {
-            messages.push_back({curve.line, where + element.Error() + "; line skipped"});
+            messages.push_back(
+                {curve.line, text::Format(text::Id::ListLineSkipped, {where, element.Error()})});
             continue;
         }
         const Extended scale = options.commonScale ? CommonPlacement(largestReach, cellBox).scale

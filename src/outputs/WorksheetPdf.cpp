@@ -10,6 +10,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/PdfDate.h"
 #include "outputs/SvgText.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -109,8 +110,11 @@ Expected<std::string> WorksheetPdf(const std::vector<ListedCurve>& curves,
             const int number = static_cast<int>(k) / kCellsPerPage + 1;
             std::string title = options.title;
             if (pages > 1)
-                title += (title.empty() ? "" : "  \xE2\x80\x94  ") + std::string("page ") +
-                         std::to_string(number) + " of " + std::to_string(pages);
+                title = title.empty()
+                            ? text::Format(text::Id::SheetPage,
+                                           {std::to_string(number), std::to_string(pages)})
+                            : text::Format(text::Id::SheetTitledPage,
+                                           {title, std::to_string(number), std::to_string(pages)});
             cairo_move_to(cr, kMargin, kMargin + kTitleSize);
             cairo_show_text(cr, title.c_str());
         }

@@ -37,6 +37,7 @@
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -108,7 +109,7 @@ PictureMenu::PictureMenu(TForm1& form)
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
     for (const form::MenuCommand& command : form::kPictureMenu) {
         if (command.startsGroup) menu_->addSeparator();
-        QAction* action = AddAction(form, *menu_, Text(command.text),
+        QAction* action = AddAction(form, *menu_, ShownText(command.text),
                                     QKeySequence::fromString(Text(command.shortcut)));
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
@@ -196,9 +197,9 @@ void PictureMenu::ShowPictureStyle() {
 
 void PictureMenu::SavePicture() {
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save picture"), PictureName(),
-                    {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-                     {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+        AskSavePath(&form_, ShownText(text::Id::DialogSavePicture), PictureName(),
+                    {KindOf(text::Id::FilePng, QStringLiteral("png")),
+                     KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
     // A PNG is what the screen shows; the vector shapes are the frame's alone.
     const PixelCanvas& picture = form_.PaintBox1->Shown();
@@ -216,8 +217,8 @@ void PictureMenu::SavePathSvg() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target = AskSavePath(
-        &form_, QStringLiteral("Save path as SVG"), CurveName(form_.Scene(), "-path.svg"),
-        {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+        &form_, ShownText(text::Id::DialogSavePathSvg), CurveName(form_.Scene(), "-path.svg"),
+        {KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
@@ -229,14 +230,16 @@ void PictureMenu::SaveRunGif() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(form_.Scene(), ".gif"),
-                    {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveRunGif), CurveName(form_.Scene(), ".gif"),
+                    {KindOf(text::Id::FileGif, QStringLiteral("gif"))});
     if (!target) return;
     gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path);
     runGif_->setEnabled(false);
-    progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
-                                    QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
-    progress_->setWindowTitle(QStringLiteral("Saving run as GIF"));
+    progress_ = new QProgressDialog(
+        QString::fromStdString(text::FormatCount(text::Id::GifProgress, GifJob::kFrames,
+                                                 {std::to_string(GifJob::kFrames)})),
+        ShownText(text::Id::ButtonCancel), 0, GifJob::kFrames, &form_);
+    progress_->setWindowTitle(ShownText(text::Id::GifProgressTitle));
     FitTitle(*progress_);
     // The window goes on meanwhile: the run may be started, stopped or watched.
     progress_->setWindowModality(Qt::NonModal);
@@ -351,9 +354,9 @@ void PictureMenu::SaveKinematicsCsv() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save kinematics as CSV"),
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveKinematicsCsv),
                     CurveName(form_.Scene(), "-kinematics.csv"),
-                    {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
+                    {KindOf(text::Id::FileCsv, QStringLiteral("csv"))});
     if (!target) return;
     std::string table;
     try {

@@ -11,6 +11,7 @@
 #include "model/MechanismState.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/KinematicsPlots.h"
+#include "ui/SaveDialog.h"
 
 namespace zirkota {
 
@@ -50,7 +51,7 @@ class PlotsWindow final : public QWidget {
   private:
     class View;
 
-    void Save(const QString& title, const QString& filter, const QString& suffix,
+    void Save(const QString& title, const FileKind& kind,
               Expected<std::string> (*document)(const MechanismState&,
                                                 const KinematicsPlotsOptions&));
 

@@ -68,6 +68,12 @@ fail() {
 # The window's controls in client coordinates (their centres).
 # shellcheck disable=SC2034  # used by the scripts that source this
 readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544
+# shellcheck disable=SC2034
+readonly V_X=704 V_Y=74 W_X=816 W_Y=74 L1_X=700 L1_Y=263 L2_X=820 L2_Y=263
+# The strip's two lines (form::kStatusStrip: at (8, 565), 857 wide, a line
+# 18 high).
+# shellcheck disable=SC2034
+readonly STRIP_X=8 GO_LINE_Y=565 READOUTS_Y=583 LINE_WIDTH=857 LINE_HEIGHT=18
 
 # True when a window titled TITLE (a pattern) is on the screen; sets shown to
 # the first such window.
@@ -144,6 +150,40 @@ wait_file() {
 clipboard() { xclip -selection clipboard -o "$@"; }
 # shellcheck disable=SC2119  # the text, without a type
 clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
+
+# Types TEXT into the entry at the client point (X, Y), replacing its text.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+# Sets line to the text of the strip's line at client row Y, copied by the
+# line's menu (a right click, then C) and read from the clipboard; fails when
+# no menu opened (a box open takes the clicks) or the line is empty. The
+# clipboard is emptied first, so that an old text never reads as this line's.
+line=""
+clipboard_empty() { [[ -z "$(clipboard 2>/dev/null)" ]]; }
+strip_menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > windows_before)); }
+read_line() {
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    eventually 5 clipboard_empty || fail "the clipboard could not be emptied"
+    windows_before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool mousemove --sync $((left + scale * (STRIP_X + 12))) $((top + scale * ($1 + LINE_HEIGHT / 2))) \
+        click 3
+    local opened=0
+    eventually 2 strip_menu_open || opened=$?
+    if ((opened == 0)); then
+        xdotool key c
+        eventually 2 clipboard_empty_not || true
+    fi
+    # Off the line again: a move with --sync to where the pointer already is
+    # waits for a motion that never comes.
+    xdotool mousemove --sync "$left" "$top"
+    line=$(clipboard 2>/dev/null) || line=""
+    ((opened == 0)) && [[ -n "$line" ]]
+}
+clipboard_empty_not() { ! clipboard_empty; }
 
 # Runs COMMAND until it succeeds, for up to SECONDS: a loaded machine may
 # take a while to show what an action brings. Fails as the last try did.

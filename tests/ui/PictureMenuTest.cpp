@@ -2,15 +2,21 @@
 // before the first accepted GO, after a refused one and after an accepted one.
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
+#include "form/FormDescription.h"
+#include "ui/CurveFactsBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureMenu.h"
+#include "ui/PlotsWindow.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 
 using namespace zirkota;
@@ -113,6 +119,43 @@ class PictureMenuTest : public QObject {
         QCOMPARE(r2.front().simplified(), QStringLiteral("r2 13.3333 the planet wheel's radius"));
         for (const QString& line : lines.mid(1))
             QVERIFY2(line.simplified().count(QLatin1Char(' ')) >= 3, qPrintable(line));
+    }
+
+    // What the menu and the windows it opens show are the table's texts of
+    // their rows, so that a translation of the table reaches every one.
+    void EntriesAndTheirWindowsShowTheTableOfTexts() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        QStringList shown, rows;
+        for (const QAction* action : form.Menu()->Menu()->actions())
+            if (!action->isSeparator()) shown << action->text();
+        for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
+        rows << ShownText(form::kShowMenuText);
+        QCOMPARE(shown, rows);
+
+        form.Button1->click();
+        form.Menu()->ShowCurveFacts();
+        const auto* facts = form.findChild<CurveFactsBox*>();
+        QVERIFY(facts != nullptr);
+        QCOMPARE(facts->windowTitle(), ShownText(text::Id::FactsTitle));
+        const QStringList lines = facts->findChild<QPlainTextEdit*>(QStringLiteral("facts"))
+                                      ->toPlainText()
+                                      .split(QLatin1Char('\n'));
+        const QStringList cusps = lines.filter(QRegularExpression(QStringLiteral("^cusps ")));
+        QCOMPARE(cusps.size(), 1);
+        QVERIFY2(cusps.front().endsWith(ShownText(text::Id::FactCusps)), qPrintable(cusps.front()));
+
+        form.Menu()->ShowKinematicsPlots();
+        const auto* plots = form.findChild<PlotsWindow*>();
+        QVERIFY(plots != nullptr);
+        QCOMPARE(plots->windowTitle(), ShownText(text::Id::PlotsWindowTitle));
+        QStringList buttons;
+        for (const QAbstractButton* button : plots->findChild<QDialogButtonBox*>()->buttons())
+            buttons << button->text();
+        for (const text::Id id :
+             {text::Id::PlotsSaveSvg, text::Id::PlotsSavePdf, text::Id::PlotsCopy})
+            QVERIFY2(buttons.contains(ShownText(id)), qPrintable(buttons.join(QLatin1Char('|'))));
     }
 };
 

@@ -94,7 +94,7 @@ struct CommandEntries {
 
 int ReportRefusal(const CommandEntries& entries, const MechanismState& state) {
     if (entries.warnings == 0)
-        Say("GO refuses the entries: " + RefusalReason(state, entries.texts));
+        Say(text::Format(text::Id::GoRefusesTheEntries, {RefusalReason(state, entries.texts)}));
     return kRefused;
 }
 

@@ -17,6 +17,7 @@
 #include "render/StateDump.h"
 #include "run/ManualTimer.h"
 #include "run/PlainPorts.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -210,8 +211,8 @@ int RenderFrame(const RenderOptions& options) {
                 AcceptedEntries typed;
                 for (const form::EntryOption& entry : form::kEntryOptions)
                     typed.Text(entry.field) = scene.Entry(entry.field);
-                Say("",
-                    "GO refuses the entries: " + RefusalReason(scene.Mechanism(), typed.Entries()));
+                Say("", text::Format(text::Id::GoRefusesTheEntries,
+                                     {RefusalReason(scene.Mechanism(), typed.Entries())}));
             }
             return kRefused;
         }
