@@ -32,8 +32,8 @@ PicturePoint HandlePoint(const MechanismState& curve, double phi, DragHandle han
     return {px.X(x), px.Y(y)};
 }
 
-std::optional<DragHandle> HandleUnder(const MechanismState& curve, double phi,
-                                      PicturePoint point, std::int32_t radius) {
+std::optional<DragHandle> HandleUnder(const MechanismState& curve, double phi, PicturePoint point,
+                                      std::int32_t radius) {
     const std::int64_t reach = std::int64_t{radius} * radius;
     const std::int64_t tracer = SquaredDistance(point, HandlePoint(curve, phi, DragHandle::Tracer));
     const std::int64_t planet =
@@ -52,8 +52,8 @@ HandleGrip::HandleGrip(const MechanismState& curve, double phi, DragHandle handl
     const MovingTrain train(curve, phi);
     // The crank from the pivot at phi; the arm from the planet centre at its
     // angle (1 - i) phi, whatever the sign of l2.
-    const Extended angle = handle == DragHandle::Tracer ? (1 - Extended{curve.i}) * phi
-                                                        : Extended{phi};
+    const Extended angle =
+        handle == DragHandle::Tracer ? (1 - Extended{curve.i}) * phi : Extended{phi};
     const PlanePoint direction = TurningVector(1, angle, 0).End();
     directionX_ = direction.x;
     directionY_ = direction.y;

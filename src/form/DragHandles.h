@@ -33,8 +33,8 @@ PicturePoint HandlePoint(const MechanismState& curve, double phi, DragHandle han
 
 // The handle whose marker lies within `radius` pixels of `point` (the
 // nearer one; the tracer where both are as near), none when neither does.
-std::optional<DragHandle> HandleUnder(const MechanismState& curve, double phi,
-                                      PicturePoint point, std::int32_t radius);
+std::optional<DragHandle> HandleUnder(const MechanismState& curve, double phi, PicturePoint point,
+                                      std::int32_t radius);
 
 // A handle held by the pointer. The length follows the pointer's signed
 // projection on the direction the handle moves along at the frame that was

@@ -20,6 +20,9 @@ struct Fraction {
 // nearest fractions of the sequence on either side. `at.w` must be > 0 and
 // `maxDenominator` >= 1 (at most 32768 is used); a step that would leave the 32-bit range stays at
 // `at`.
+// The denominators the ratio control steps through unless told otherwise.
+inline constexpr std::int32_t kRatioDenominators = 12;
+
 struct RatioNeighbours {
     Fraction below;
     Fraction above;

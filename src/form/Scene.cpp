@@ -204,6 +204,38 @@ std::optional<DragHandle> Scene::Dragged() const {
     return grip_->Handle();
 }
 
+bool Scene::Nudge(DragHandle handle, int steps) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_ || steps == 0) return false;
+    const MechanismState& curve = ShownState();
+    const LengthStep step = StepAtScale(curve.scale);
+    const Extended length = handle == DragHandle::Tracer ? curve.l2 : curve.l1;
+    const Extended size = step.exponent < 0
+                              ? Divide(step.digit, PowerOfTen(-step.exponent))
+                              : static_cast<Extended>(step.digit) * PowerOfTen(step.exponent);
+    std::string text;
+    try {
+        text = SnappedText(length + steps * size, step);
+        if (text == "0") text = SnappedText(length + 2 * steps * size, step);
+    } catch (const FloatingPointError&) {
+        return false;
+    }
+    return Explore(FieldOf(handle), text);
+}
+
+bool Scene::StepRatio(int direction, std::int32_t maxDenominator) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_ || direction == 0 || maxDenominator < 1) return false;
+    const MechanismState& curve = ShownState();
+    const RatioNeighbours steps = FareyNeighbours({curve.v, curve.w}, maxDenominator);
+    const Fraction next = direction > 0 ? steps.above : steps.below;
+    AcceptedEntries texts = entries_;
+    texts.Text(EntryField::V) = std::to_string(next.v);
+    texts.Text(EntryField::W) = std::to_string(next.w);
+    if (texts == entries_) return false;
+    return Explore(texts);
+}
+
 bool Scene::Undo() {
     if (grip_) return false;
     const AcceptedEntries* step = history_.Undo();

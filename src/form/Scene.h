@@ -9,6 +9,7 @@
 #include "form/DragHandles.h"
 #include "form/EntryHistory.h"
 #include "form/FormDescription.h"
+#include "form/RatioSteps.h"
 #include "model/Canvas.h"
 #include "model/EntryForm.h"
 #include "model/MechanismState.h"
@@ -120,6 +121,16 @@ class Scene final : private EntryForm, private WindowSurface {
     bool DragTo(PicturePoint point);
     void EndDrag();
     std::optional<DragHandle> Dragged() const;
+    // Moves a handle of the frame on the screen by `steps` of its snapped
+    // length (StepAtScale at the picture's scale), one step of undo; a
+    // length of zero is passed over. False with nothing on the screen,
+    // during a drag, or where GO would refuse the length.
+    bool Nudge(DragHandle handle, int steps);
+    // Steps the ratio v/w of the accepted curve to its neighbour above (+1)
+    // or below (-1) among the fractions with denominators up to
+    // `maxDenominator` (FareyNeighbours), one step of undo; false where
+    // Nudge would be.
+    bool StepRatio(int direction, std::int32_t maxDenominator);
 
     // The entries' undo and redo over the accepted changes (an accepted GO,
     // a drag, an explored change): the texts of the step before or after,

@@ -34,8 +34,8 @@ LengthStep StepAtScale(double scale) {
 std::string SnappedText(Extended value, LengthStep step) {
     // value / (digit * 10^exponent), with the power of ten taken exactly.
     const Extended tens = PowerOfTen(step.exponent < 0 ? -step.exponent : step.exponent);
-    const Extended steps = step.exponent < 0 ? value * tens / step.digit
-                                             : value / (tens * step.digit);
+    const Extended steps =
+        step.exponent < 0 ? value * tens / step.digit : value / (tens * step.digit);
     if (IsNan(steps) || Abs(steps) >= static_cast<Extended>(kMostSteps))
         return ShortestText(StoreDouble(value));
     const std::int64_t whole = TruncateToInt64(RoundToEven(steps)) * step.digit;
