@@ -82,6 +82,7 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
   let announceTimer = 0;
   let announcedAt = -Infinity;
   let saying = null;
+  let sayingOn = null; // the control whose value it is, when not a handle
   function valueText(field) {
     const handle = handles.find((h) => Number(h.dataset.field) === field);
     return handle.dataset.valueName + " = " + entries[field].value + " " + handle.dataset.unit;
@@ -96,9 +97,13 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     announcedAt = performance.now();
     for (const handle of handles) sayValue(handle);
     if (saying) spoken.textContent = saying();
+    if (saying && sayingOn) sayingOn.setAttribute("aria-valuetext", spoken.textContent);
   }
-  function announce(text) {
-    if (text) saying = text;
+  function announce(text, control = null) {
+    if (text) {
+      saying = text;
+      sayingOn = control;
+    }
     if (announceTimer !== 0) return;
     const wait = announcedAt + announceInterval - performance.now();
     if (wait <= 0) sayNow();
@@ -205,11 +210,11 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
 
   return {
     takeEntries,
-    // After a control changed the entries: what the scene holds, the value
+    // After `control` changed the entries: what the scene holds, its value
     // said by `text()` at most once a second, and the address.
-    explored(text) {
+    explored(text, control) {
       afterChange(-1);
-      announce(text);
+      announce(text, control);
       followAddress();
     },
     // After every handler: the handles follow the frame on the screen, and

@@ -32,7 +32,6 @@ window.ZirkotaExplore = function (handlers, drag) {
   function describe() {
     const text = valueText();
     control.textContent = text;
-    control.setAttribute("aria-valuetext", text);
     control.setAttribute("aria-valuenow", Number(v.value) / Number(w.value) || 0);
   }
   // `steps` steps down (negative) or up, with those still waiting for a
@@ -47,7 +46,7 @@ window.ZirkotaExplore = function (handlers, drag) {
       for (let k = 0; k < Math.abs(steps); ++k) if (!core._zirkota_step_ratio(Math.sign(steps), largestDenominator())) break;
       core._zirkota_end_gesture();
     });
-    drag.explored(valueText);
+    drag.explored(valueText, control);
     describe();
   }
 
@@ -107,7 +106,7 @@ window.ZirkotaExplore = function (handlers, drag) {
     grab = null;
     if (pendingSteps !== 0) step(0); // the last steps, before the sweep ends
     core._zirkota_end_gesture();
-    drag.explored(valueText);
+    drag.explored(valueText, control);
   };
   control.addEventListener("pointerup", letGo);
   control.addEventListener("pointercancel", letGo);
@@ -127,6 +126,7 @@ window.ZirkotaExplore = function (handlers, drag) {
         // No storage: the strip starts hidden.
       }
       show(stored === "1", false);
+    control.setAttribute("aria-valuetext", valueText());
     },
   };
 };

@@ -259,13 +259,8 @@ inline constexpr std::array<HistoryButtonRow, 2> kHistoryButtons{{
     {"RedoButton", text::Id::RedoCaption, "Ctrl+Shift+Z", text::Id::RedoName},
 }};
 
-// The explore strip under the picture, shown on demand: the ratio control
-// steps v/w through the fractions whose denominators go up to
-// kRatioDenominators.start, which the strip's own entry changes.
-struct RatioDenominatorRange {
-    int minimum, start, maximum;
-};
-inline constexpr RatioDenominatorRange kRatioDenominators{1, 12, 1000};
+// The explore strip under the picture, shown on demand from the page's
+// picture menu.
 inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
 // The menu opens from the keyboard with these as well as with a right click.

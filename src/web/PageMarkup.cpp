@@ -8,6 +8,7 @@
 
 #include "StatusStripMarkup.h"
 #include "form/FormDescription.h"
+#include "form/RatioSteps.h"
 #include "form/ViewOptionList.h"
 #include "model/Constructions.h"
 #include "outputs/SvgText.h"
@@ -276,7 +277,8 @@ std::string ExploreStripMarkup() {
     for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
     tabOrder += static_cast<int>(form::kDragHandles.size() + form::kHistoryButtons.size());
     const auto stop = [&tabOrder] { return Attribute("data-tab-order", ++tabOrder); };
-    const form::RatioDenominatorRange& range = form::kRatioDenominators;
+    // Beyond a thousand the steps crowd too finely to tell apart.
+    constexpr int kLargestDenominator = 1000;
     std::string out = "<div id=\"ExploreStrip\"" + Attribute("role", "group") +
                       Attribute("aria-label", text::Get(text::Id::ExploreStrip)) + " hidden>\n";
     out += "  <button id=\"RatioDown\" class=\"button\" type=\"button\"" + stop() +
@@ -287,8 +289,9 @@ std::string ExploreStripMarkup() {
     out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
            Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
     out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
-           " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", range.minimum) +
-           Attribute("max", range.maximum) + Attribute("value", range.start) + stop() +
+           " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", 1) +
+           Attribute("max", kLargestDenominator) + Attribute("value", form::kRatioDenominators) +
+           stop() +
            "></label>\n";
     return out + "</div>\n";
 }
