@@ -54,7 +54,6 @@ class HandleGrip {
     Extended LengthAt(PicturePoint point) const;
     // That length as the entry's text.
     std::string TextAt(PicturePoint point) const { return SnappedText(LengthAt(point), step_); }
-    LengthStep Step() const { return step_; }
 
   private:
     DragHandle handle_;
