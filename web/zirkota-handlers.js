@@ -11,9 +11,15 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
   const refresh = document.getElementById(ZirkotaForm.buttons.refresh);
   let tick = null;
 
+  // A handler that disables the button with the focus hands the focus on:
+  // from GO to STOP as a run starts, from STOP to GO as it stops or ends.
   function handle(handler) {
+    const focused = document.activeElement;
     handler();
     afterHandler();
+    if (document.activeElement === focused || !(focused === go || focused === stop)) return;
+    if (focused === go && !stop.disabled) stop.focus();
+    else if (!go.disabled) go.focus();
   }
 
   let timerId = 0;
@@ -48,13 +54,19 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     button.disabled = !enabled;
   }
 
-  // Tab and Shift+Tab go round the enabled controls in tab order; an entry
-  // reached this way has its whole text selected.
-  // The undo and redo buttons under the form are in the round too.
-  const tabOrder = Array.from(document.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  // Tab and Shift+Tab go round the enabled controls in tab order, then the
+  // picture's view (its chosen button; the arrows choose) and the menu
+  // button, then the undo and redo buttons and the explore strip under the
+  // form; an entry reached this way has its whole text selected.
+  const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  const afterForm = () => [document.querySelector("#PictureView input:checked") || document.querySelector("#PictureView input"),
+    document.getElementById("MenuButton")];
+  const underForm = Array.from(document.querySelectorAll("[data-tab-order]")).filter((control) => !form.contains(control))
+    .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
-    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert && !control.closest("[hidden]"));
+    const enabled = tabOrder.concat(afterForm(), underForm)
+      .filter((control) => control && !control.disabled && !control.inert && !control.closest("[hidden]"));
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);
@@ -64,6 +76,15 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     next.focus();
     if (next.classList.contains("edit")) next.select();
   });
+
+  // Enter in an entry presses GO (while GO can be pressed).
+  for (const edit of form.querySelectorAll("input.edit:not([disabled])")) {
+    edit.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.isComposing) return;
+      event.preventDefault();
+      if (!go.disabled) go.click();
+    });
+  }
 
   return {
     handle,

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "form/FormDescription.h"
 #include "form/NumberGrammar.h"
 #include "form/ViewOptionList.h"
 
@@ -42,8 +43,8 @@ std::optional<SceneAction> ParseItem(std::string_view item) {
     const bool argument = blank != std::string_view::npos;
     const std::string rest(argument ? item.substr(blank + 1) : std::string_view());
     SceneAction action;
-    for (const EntryWord& entry : kEntryWords) {
-        if (word != entry.word) continue;
+    for (const form::EntryOption& entry : form::kEntryOptions) {
+        if (word != form::EntryName(entry.field)) continue;
         action.kind = SceneAction::Kind::Type;
         action.field = entry.field;
         action.text = rest;
