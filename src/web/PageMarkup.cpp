@@ -308,8 +308,7 @@ std::string ExploreStripMarkup() {
     out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
            " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", 1) +
            Attribute("max", kLargestDenominator) + Attribute("value", form::kRatioDenominators) +
-           stop() +
-           "></label>\n";
+           stop() + "></label>\n";
     return out + "</div>\n";
 }
 
