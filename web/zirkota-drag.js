@@ -155,7 +155,7 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     handle.addEventListener("pointerdown", (event) => {
       if (!core || drag || boxes.isOpen() || (event.pointerType === "mouse" && event.button !== 0)) return;
       event.preventDefault();
-      handle.focus({ preventScroll: true });
+      handle.focus({ preventScroll: true, focusVisible: false }); // no ring for a pointer
       takeEntries();
       let began = 0;
       handlers.handle(() => (began = core._zirkota_begin_drag(field)));

@@ -89,7 +89,7 @@ window.ZirkotaExplore = function (handlers, drag) {
   control.addEventListener("pointerdown", (event) => {
     if (!core || grab || (event.pointerType === "mouse" && event.button !== 0)) return;
     event.preventDefault();
-    control.focus({ preventScroll: true });
+    control.focus({ preventScroll: true, focusVisible: false });
     control.setPointerCapture(event.pointerId);
     grab = { pointerId: event.pointerId, x: event.clientX };
     core._zirkota_begin_gesture(); // the whole sweep is one change to undo
