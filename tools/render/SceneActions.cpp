@@ -19,13 +19,6 @@ constexpr std::string_view kRefusal =
     "l1 TEXT, l2 TEXT, speed N, show LIST, set ENTRY TEXT, drag X,Y X,Y ..., undo and redo, "
     "separated by ';'";
 
-struct EntryWord {
-    std::string_view word;
-    EntryField field;
-};
-constexpr EntryWord kEntryWords[] = {
-    {"v", EntryField::V}, {"w", EntryField::W}, {"l1", EntryField::L1}, {"l2", EntryField::L2}};
-
 // "X,Y": a pixel of the picture.
 std::optional<form::PicturePoint> ReadPoint(std::string_view text) {
     const std::size_t comma = text.find(',');
@@ -80,8 +73,8 @@ std::optional<SceneAction> ParseItem(std::string_view item) {
         const std::size_t second = rest.find(' ');
         const std::string_view name = std::string_view(rest).substr(0, second);
         if (second == std::string::npos) return std::nullopt;
-        for (const EntryWord& entry : kEntryWords) {
-            if (name != entry.word) continue;
+        for (const form::EntryOption& entry : form::kEntryOptions) {
+            if (name != form::EntryName(entry.field)) continue;
             action.kind = SceneAction::Kind::Set;
             action.field = entry.field;
             action.text = rest.substr(second + 1);
