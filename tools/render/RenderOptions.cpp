@@ -17,6 +17,7 @@
 #include "model/DrawingArea.h"
 #include "outputs/KinematicsCsv.h"
 #include "render/Commands.h"
+#include "text/Language.h"
 
 namespace zirkota {
 
@@ -71,7 +72,8 @@ std::vector<form::OptionName> KnownOptions() {
         known.push_back({modifier.name, modifier.takesValue});
     for (const RenderOutput& output : RenderOutputs())
         known.push_back({output.option, output.takesFile});
-    known.insert(known.end(), {{"--help", false}, {"-h", false}, {"--version", false}});
+    known.insert(known.end(),
+                 {{"--help", false}, {"-h", false}, {"--version", false}, {"--lang", true}});
     return known;
 }
 
@@ -251,6 +253,14 @@ std::string EntriesParagraph() {
            "follow an '=' sign. A FILE of - is standard output.\n";
 }
 
+// The languages --lang takes, "en, de".
+std::string LanguageList() {
+    std::string list;
+    for (const std::string_view language : text::Languages())
+        list += (list.empty() ? "" : ", ") + std::string(language);
+    return list;
+}
+
 // The last output in the table that takes the modifier, or null.
 const RenderOutput* LastTaking(Modifier modifier) {
     const RenderOutput* last = nullptr;
@@ -271,6 +281,10 @@ std::string MakeUsage() {
         for (const ModifierOption& modifier : kModifiers)
             if (LastTaking(modifier.flag) == &output) usage += modifier.usage;
     }
+    usage +=
+        "  --lang LANG          the texts of the pictures, plots and messages in LANG\n"
+        "                       (" +
+        LanguageList() + "); English when not given\n";
     return usage + std::string(kExitStatuses);
 }
 
@@ -303,7 +317,11 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             shown.output = name == "--version" ? Output::Version : Output::Help;
             return shown;
         }
-        if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
+        if (name == "--lang") {
+            const std::optional<std::string_view> language = text::LanguageOf(value);
+            if (!language) return Bad("--lang takes one of " + LanguageList());
+            options.language = std::string(*language);
+        } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
             form::EntryTextOf(options, *field) = value;
             entriesGiven = true;
         } else if (const RenderOutput* named = OutputNamed(name)) {
