@@ -7,8 +7,10 @@ namespace zirkota::text {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -27,11 +29,20 @@ bool Unquote(std::string_view quoted, std::string& out) {
         }
         if (++k == quoted.size()) return false;
         switch (quoted[k]) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            default: return false;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            default:
+                return false;
         }
     }
     return true;
@@ -43,7 +54,8 @@ std::string_view HeaderField(std::string_view header, std::string_view field) {
         std::size_t end = header.find('\n', at);
         if (end == std::string_view::npos) end = header.size();
         const std::string_view line = header.substr(at, end - at);
-        if (line.substr(0, field.size()) == field && line.size() > field.size() && line[field.size()] == ':')
+        if (line.substr(0, field.size()) == field && line.size() > field.size() &&
+            line[field.size()] == ':')
             return Trim(line.substr(field.size() + 1));
         at = end + 1;
     }
@@ -53,7 +65,8 @@ std::string_view HeaderField(std::string_view header, std::string_view field) {
 void ReadHeader(Catalogue& catalogue, std::string_view header, const std::string& where) {
     catalogue.language = std::string(HeaderField(header, "Language"));
     catalogue.languageName = std::string(HeaderField(header, "X-Language-Name"));
-    if (catalogue.language.empty()) catalogue.problems.push_back(where + "the header names no Language");
+    if (catalogue.language.empty())
+        catalogue.problems.push_back(where + "the header names no Language");
     std::string plural;
     for (const char c : HeaderField(header, "Plural-Forms"))
         if (c != ' ') plural += c;
@@ -76,7 +89,7 @@ std::size_t PluralIndex(PluralRule rule, std::int64_t count) {
 Catalogue ReadCatalogue(std::string_view po, std::string_view name) {
     Catalogue catalogue;
     CatalogueEntry entry;
-    bool open = false;           // an entry has begun
+    bool open = false;  // an entry has begun
     bool haveHeader = false;
     std::string* field = nullptr;  // what a continued string adds to
     bool nextFuzzy = false;
@@ -87,9 +100,11 @@ Catalogue ReadCatalogue(std::string_view po, std::string_view name) {
         if (entry.english.empty() && entry.key.empty()) {
             if (haveHeader) catalogue.problems.push_back(where(entry.line) + "a second header");
             haveHeader = true;
-            ReadHeader(catalogue, entry.forms.empty() ? std::string_view{} : entry.forms[0], where(entry.line));
+            ReadHeader(catalogue, entry.forms.empty() ? std::string_view{} : entry.forms[0],
+                       where(entry.line));
         } else if (entry.key.empty()) {
-            catalogue.problems.push_back(where(entry.line) + "an entry without msgctxt (the row's key)");
+            catalogue.problems.push_back(where(entry.line) +
+                                         "an entry without msgctxt (the row's key)");
         } else {
             catalogue.entries.push_back(entry);
         }
@@ -132,10 +147,12 @@ Catalogue ReadCatalogue(std::string_view po, std::string_view name) {
         }
         const std::size_t space = line.find(' ');
         const std::string_view keyword = line.substr(0, space);
-        const std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space);
+        const std::string_view rest =
+            space == std::string_view::npos ? std::string_view{} : line.substr(space);
         std::string value;
         if (!Unquote(rest, value)) {
-            catalogue.problems.push_back(where(lineNumber) + "cannot read \"" + std::string(line) + "\"");
+            catalogue.problems.push_back(where(lineNumber) + "cannot read \"" + std::string(line) +
+                                         "\"");
             continue;
         }
         if (keyword == "msgctxt") {
@@ -155,8 +172,10 @@ Catalogue ReadCatalogue(std::string_view po, std::string_view name) {
             std::size_t index = 0;
             if (keyword != "msgstr") {
                 const std::string_view digits = keyword.substr(7, keyword.size() - 8);
-                if (keyword.back() != ']' || digits.size() != 1 || digits[0] < '0' || digits[0] > '9') {
-                    catalogue.problems.push_back(where(lineNumber) + "cannot read \"" + std::string(keyword) + "\"");
+                if (keyword.back() != ']' || digits.size() != 1 || digits[0] < '0' ||
+                    digits[0] > '9') {
+                    catalogue.problems.push_back(where(lineNumber) + "cannot read \"" +
+                                                 std::string(keyword) + "\"");
                     continue;
                 }
                 index = static_cast<std::size_t>(digits[0] - '0');
@@ -168,7 +187,8 @@ Catalogue ReadCatalogue(std::string_view po, std::string_view name) {
             entry.forms.push_back(value);
             field = &entry.forms.back();
         } else {
-            catalogue.problems.push_back(where(lineNumber) + "unknown keyword \"" + std::string(keyword) + "\"");
+            catalogue.problems.push_back(where(lineNumber) + "unknown keyword \"" +
+                                         std::string(keyword) + "\"");
         }
     }
     finish();

@@ -13,10 +13,10 @@ namespace zirkota::text {
 struct CatalogueEntry {
     std::string key;
     std::string english;
-    std::string englishPlural;          // empty unless the row has forms by count
-    std::vector<std::string> forms;     // msgstr, or msgstr[0..n-1]
-    bool fuzzy = false;                 // "#, fuzzy": a translator's draft, not shown
-    int line = 0;                       // where the entry starts, for messages
+    std::string englishPlural;       // empty unless the row has forms by count
+    std::vector<std::string> forms;  // msgstr, or msgstr[0..n-1]
+    bool fuzzy = false;              // "#, fuzzy": a translator's draft, not shown
+    int line = 0;                    // where the entry starts, for messages
 };
 
 // How a language picks a plural form for a count. The rules ZIRKOTA's
@@ -25,8 +25,8 @@ struct CatalogueEntry {
 enum class PluralRule : std::uint8_t { NotOne, AboveOne };
 
 struct Catalogue {
-    std::string language;               // the header's Language, "de"
-    std::string languageName;           // X-Language-Name, the language's own name ("Deutsch")
+    std::string language;      // the header's Language, "de"
+    std::string languageName;  // X-Language-Name, the language's own name ("Deutsch")
     PluralRule plural = PluralRule::NotOne;
     int pluralForms = 2;
     std::vector<CatalogueEntry> entries;

@@ -113,11 +113,14 @@ bool SetLanguage(std::string_view code) {
             const std::optional<Id> id = IdOf(entry.key);
             // A draft, an entry of an English that has changed since, or a
             // form missing: the row's English shows instead.
-            if (!id || entry.fuzzy || entry.english != English(*id) || entry.englishPlural != EnglishPlural(*id))
+            if (!id || entry.fuzzy || entry.english != English(*id) ||
+                entry.englishPlural != EnglishPlural(*id))
                 continue;
-            const std::size_t want = IsPlural(*id) ? static_cast<std::size_t>(catalogue.pluralForms) : 1;
+            const std::size_t want =
+                IsPlural(*id) ? static_cast<std::size_t>(catalogue.pluralForms) : 1;
             if (entry.forms.size() != want ||
-                std::any_of(entry.forms.begin(), entry.forms.end(), [](const std::string& f) { return f.empty(); }))
+                std::any_of(entry.forms.begin(), entry.forms.end(),
+                            [](const std::string& f) { return f.empty(); }))
                 continue;
             active.forms[static_cast<std::size_t>(*id)] = entry.forms;
         }

@@ -62,10 +62,12 @@ TEST(LanguageTest, GermanReplacesTheTextsAndFallsBackToEnglish) {
 TEST(LanguageTest, ACatalogueIsReadAsTranslatorsToolsWriteIt) {
     const Catalogue c = ReadCatalogue(
         "# a comment\n"
-        "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n"
+        "msgid \"\"\nmsgstr \"\"\n\"Language: de\\n\"\n\"Plural-Forms: nplurals=2; plural=(n != "
+        "1);\\n\"\n\n"
         "#, fuzzy\nmsgctxt \"A\"\nmsgid \"one\"\nmsgstr \"eins\"\n\n"
         "msgctxt \"B\"\nmsgid \"\"\n\"long \"\n\"text\\n\"\nmsgstr \"lang \\\"x\\\"\"\n\n"
-        "msgctxt \"C\"\nmsgid \"{0} cusp\"\nmsgid_plural \"{0} cusps\"\nmsgstr[0] \"{0} Spitze\"\nmsgstr[1] \"{0} Spitzen\"\n",
+        "msgctxt \"C\"\nmsgid \"{0} cusp\"\nmsgid_plural \"{0} cusps\"\nmsgstr[0] \"{0} "
+        "Spitze\"\nmsgstr[1] \"{0} Spitzen\"\n",
         "t.po");
     EXPECT_TRUE(c.problems.empty()) << c.problems.front();
     EXPECT_EQ(c.language, "de");
@@ -75,7 +77,8 @@ TEST(LanguageTest, ACatalogueIsReadAsTranslatorsToolsWriteIt) {
     EXPECT_EQ(c.entries[1].forms.at(0), "lang \"x\"");
     EXPECT_FALSE(c.entries[1].fuzzy);
     EXPECT_EQ(c.entries[2].forms.size(), 2U);
-    const Catalogue bad = ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: nplurals=3;\\n\"\n\nmsgid \"x\nmsgstr \"\"\n", "b.po");
+    const Catalogue bad = ReadCatalogue(
+        "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=3;\\n\"\n\nmsgid \"x\nmsgstr \"\"\n", "b.po");
     EXPECT_GE(bad.problems.size(), 3U);  // no Language, an unknown plural rule, an unclosed string
 }
 

@@ -49,22 +49,27 @@ CheckResult CheckCatalogue(std::string_view po, std::string_view name) {
         }
         const bool plural = text::IsPlural(*id);
         if (plural != !entry.englishPlural.empty()) {
-            result.faults.push_back(where + (plural ? "the row has forms by count: msgid_plural is missing"
-                                                    : "the row has no forms by count: msgid_plural is one too many"));
+            result.faults.push_back(
+                where + (plural ? "the row has forms by count: msgid_plural is missing"
+                                : "the row has no forms by count: msgid_plural is one too many"));
             continue;
         }
-        const bool current = entry.english == text::English(*id) && entry.englishPlural == text::EnglishPlural(*id);
-        const bool empty = entry.forms.empty() ||
-                           std::all_of(entry.forms.begin(), entry.forms.end(), [](const std::string& f) { return f.empty(); });
+        const bool current =
+            entry.english == text::English(*id) && entry.englishPlural == text::EnglishPlural(*id);
+        const bool empty =
+            entry.forms.empty() || std::all_of(entry.forms.begin(), entry.forms.end(),
+                                               [](const std::string& f) { return f.empty(); });
         if (!current || entry.fuzzy || empty) {
             result.untranslated.push_back(std::string(entry.key) +
-                                          (!current ? " (its English has changed)" : entry.fuzzy ? " (a draft)" : ""));
+                                          (!current      ? " (its English has changed)"
+                                           : entry.fuzzy ? " (a draft)"
+                                                         : ""));
             continue;
         }
         const std::size_t want = plural ? static_cast<std::size_t>(catalogue.pluralForms) : 1;
         if (entry.forms.size() != want) {
-            result.faults.push_back(where + std::to_string(entry.forms.size()) + " forms, the language has " +
-                                    std::to_string(want));
+            result.faults.push_back(where + std::to_string(entry.forms.size()) +
+                                    " forms, the language has " + std::to_string(want));
             continue;
         }
         bool faulty = false;
@@ -73,7 +78,8 @@ CheckResult CheckCatalogue(std::string_view po, std::string_view name) {
                 result.faults.push_back(where + "a form is empty");
                 faulty = true;
             } else if (Placeholders(form) != Placeholders(text::English(*id))) {
-                result.faults.push_back(where + "the placeholders of \"" + form + "\" are not those of its English");
+                result.faults.push_back(where + "the placeholders of \"" + form +
+                                        "\" are not those of its English");
                 faulty = true;
             }
         }

@@ -29,7 +29,8 @@ std::string Escaped(std::string_view text) {
 
 std::string PoString(std::string_view text) {
     const std::size_t newline = text.find('\n');
-    if (newline == std::string_view::npos || newline + 1 == text.size()) return "\"" + Escaped(text) + "\"";
+    if (newline == std::string_view::npos || newline + 1 == text.size())
+        return "\"" + Escaped(text) + "\"";
     std::string out = "\"\"";
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
@@ -55,9 +56,11 @@ std::string PoTemplate() {
         "\"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n";
     for (std::size_t k = 0; k < text::kCount; ++k) {
         const text::Id id = static_cast<text::Id>(k);
-        out += "\nmsgctxt " + PoString(text::Key(id)) + "\nmsgid " + PoString(text::English(id)) + "\n";
+        out += "\nmsgctxt " + PoString(text::Key(id)) + "\nmsgid " + PoString(text::English(id)) +
+               "\n";
         if (text::IsPlural(id))
-            out += "msgid_plural " + PoString(text::EnglishPlural(id)) + "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
+            out += "msgid_plural " + PoString(text::EnglishPlural(id)) +
+                   "\nmsgstr[0] \"\"\nmsgstr[1] \"\"\n";
         else
             out += "msgstr \"\"\n";
     }

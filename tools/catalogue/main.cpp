@@ -34,10 +34,13 @@ int Check(int argc, char** argv) {
         po << in.rdbuf();
         std::string name = argv[k];
         name = name.substr(name.find_last_of('/') + 1);
-        const zirkota::catalogue::CheckResult result = zirkota::catalogue::CheckCatalogue(po.str(), name);
+        const zirkota::catalogue::CheckResult result =
+            zirkota::catalogue::CheckCatalogue(po.str(), name);
         for (const std::string& f : result.faults) std::cerr << f << "\n";
-        std::cout << name << ": " << result.translated << " of " << zirkota::text::kCount << " texts translated\n";
-        for (const std::string& u : result.untranslated) std::cout << name << ": in English: " << u << "\n";
+        std::cout << name << ": " << result.translated << " of " << zirkota::text::kCount
+                  << " texts translated\n";
+        for (const std::string& u : result.untranslated)
+            std::cout << name << ": in English: " << u << "\n";
         fault = fault || !result.faults.empty();
         wanting = wanting || !result.untranslated.empty();
     }
