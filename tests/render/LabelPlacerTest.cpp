@@ -180,7 +180,9 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
                                               " --mechanism-svg " + Quote(file));
                 ASSERT_EQ(run.status, 0) << set << " " << angle << run.err;
                 const std::string svg = ReadFile(file);
-                if (!language.empty()) EXPECT_NE(svg.find("Kurbel l1"), std::string::npos) << set;
+                if (!language.empty()) {
+                    EXPECT_NE(svg.find("Kurbel l1"), std::string::npos) << set;
+                }
                 std::string faults;
                 const Faults f = FaultsOf(svg, cr, 800, 800, faults);
                 if (!faults.empty())
