@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const zirkota::RenderOutput& row = zirkota::RowOf(o.output);
             ZIRKOTA_FUZZ_REQUIRE(!row.takesFile || !o.file.empty());
             if (row.modifiers & zirkota::kList)
-                ZIRKOTA_FUZZ_REQUIRE(o.v == "3" && o.w == "1" && o.l1 == "80" && o.l2 == "20");
+                ZIRKOTA_FUZZ_REQUIRE(o.entryTexts == zirkota::form::DefaultEntryTexts());
         }
     }
 

@@ -147,7 +147,7 @@ struct EntryOption {
     Role role;
     std::string_view option;
 };
-inline constexpr std::array<EntryOption, 4> kEntryOptions{{
+inline constexpr std::array<EntryOption, kEntryFieldCount> kEntryOptions{{
     {EntryField::V, Role::V, "--v"},
     {EntryField::W, Role::W, "--w"},
     {EntryField::L1, Role::L1, "--l1"},
@@ -158,6 +158,22 @@ constexpr std::string_view DefaultText(EntryField field) {
     for (const EntryOption& entry : kEntryOptions)
         if (entry.field == field) return ControlFor(entry.role).text;
     throw "no entry holds this field";
+}
+
+// The entry's short name, its option without the dashes ("l1"): the name the
+// lines under the picture and the renderer's actions use.
+constexpr std::string_view EntryName(EntryField field) {
+    for (const EntryOption& entry : kEntryOptions)
+        if (entry.field == field) return entry.option.substr(2);
+    throw "no entry holds this field";
+}
+
+// Every entry's text as the form shows it at start.
+inline EntryTexts DefaultEntryTexts() {
+    EntryTexts texts;
+    for (const EntryOption& entry : kEntryOptions)
+        texts[EntryIndex(entry.field)] = std::string(DefaultText(entry.field));
+    return texts;
 }
 
 // The commands of the picture menu, in their order; a separator goes before

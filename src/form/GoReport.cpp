@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arithmetic/ExtendedMath.h"
+#include "form/FormDescription.h"
 #include "model/EntryConversion.h"
 #include "model/RatioFormat.h"
 #include "text/Texts.h"
@@ -18,17 +19,7 @@ namespace {
 constexpr int kFullDigits = 10;
 
 std::string_view NameOf(EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return "v";
-        case EntryField::W:
-            return "w";
-        case EntryField::L1:
-            return "l1";
-        case EntryField::L2:
-            return "l2";
-    }
-    return "";
+    return form::EntryName(field);
 }
 
 // The text without its leading blanks, which every conversion skips.

@@ -26,10 +26,8 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
         if (text) edit->setText(QString::fromLocal8Bit(text->c_str()));
     };
-    put(form.Edit1, options.v);
-    put(form.Edit2, options.w);
-    put(form.Edit4, options.l1);
-    put(form.Edit5, options.l2);
+    for (const zirkota::form::EntryOption& entry : zirkota::form::kEntryOptions)
+        put(form.EntryEdit(entry.field), options.entryTexts[zirkota::EntryIndex(entry.field)]);
     if (options.speed) form.TrackBar1->setValue(*options.speed);
     // --show is for this start; the menu's choices are kept for the next.
     form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));

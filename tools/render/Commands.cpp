@@ -78,7 +78,7 @@ struct CommandEntries {
     TextEntries texts;
     CommandEntries(const RenderOptions& options, bool traced)
         : texts(
-              options.v, options.w, options.l1, options.l2,
+              options.entryTexts,
               [this, traced](const std::string& text) {
                   ++warnings;
                   // In a trace the warnings are lines of the trace itself.
@@ -148,7 +148,10 @@ int WriteDrawing(const RenderOptions& options, Draw draw) {
 int PrintFacts(const RenderOptions& options) {
     const Applied applied = Apply(options);
     if (applied.status != kDone) return applied.status;
-    std::fputs(FactsText(FactsOf(applied.state, options.l1, options.l2)).c_str(), stdout);
+    std::fputs(FactsText(FactsOf(applied.state, options.entryTexts[EntryIndex(EntryField::L1)],
+                                 options.entryTexts[EntryIndex(EntryField::L2)]))
+                   .c_str(),
+               stdout);
     return kDone;
 }
 
