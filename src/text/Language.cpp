@@ -60,6 +60,7 @@ std::string LanguageName(std::string_view language) {
 
 std::optional<std::string_view> LanguageOf(std::string_view code) {
     if (code == "C" || code == "POSIX") return "en";
+    if (code == kPseudoLanguage) return kPseudoLanguage;
     std::string base;
     for (const char c : code) {
         if (c == '_' || c == '-' || c == '.' || c == '@') break;
@@ -98,12 +99,61 @@ std::string_view LanguageFromEnvironment() {
     });
 }
 
+std::string Pseudo(std::string_view english) {
+    // Each ASCII letter's accented twin, in UTF-8.
+    static constexpr std::string_view kLower[26] = {"á", "ƀ", "ç", "ď", "é", "ƒ", "ğ", "ĥ", "í",
+                                                    "ĵ", "ķ", "ĺ", "ɱ", "ñ", "ó", "ƥ", "ʠ", "ŕ",
+                                                    "š", "ţ", "ú", "ṽ", "ŵ", "ẋ", "ý", "ž"};
+    static constexpr std::string_view kUpper[26] = {"Á", "Ɓ", "Ç", "Ď", "É", "Ƒ", "Ğ", "Ĥ", "Í",
+                                                    "Ĵ", "Ķ", "Ĺ", "Ṁ", "Ñ", "Ó", "Ƥ", "Ɋ", "Ŕ",
+                                                    "Š", "Ţ", "Ú", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
+    std::string out = "[";
+    std::size_t letters = 0;  // characters shown, for the lengthening
+    for (std::size_t k = 0; k < english.size(); ++k) {
+        const char c = english[k];
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '{') {  // a placeholder stays as it is
+            const std::size_t close = english.find('}', k);
+            if (close != std::string_view::npos) {
+                out += english.substr(k, close - k + 1);
+                k = close;
+                continue;
+            }
+        }
+        if (c == '&' && k + 1 < english.size()) {  // and so does an access key
+            out += english.substr(k, 2);
+            ++k;
+            ++letters;
+            continue;
+        }
+        if ((u & 0xC0) != 0x80) ++letters;
+        if (c >= 'a' && c <= 'z')
+            out += kLower[c - 'a'];
+        else if (c >= 'A' && c <= 'Z')
+            out += kUpper[c - 'A'];
+        else
+            out += c;
+    }
+    const std::size_t longer = (letters * 4 + 9) / 10;
+    for (std::size_t k = 0; k < longer; ++k) out += k % 2 == 0 ? "~" : "·";
+    return out + "]";
+}
+
 bool SetLanguage(std::string_view code) {
     InForce& active = Active();
     active = InForce{};
     const std::optional<std::string_view> language = LanguageOf(code);
     if (!language) return false;
     if (*language == "en") return true;
+    if (*language == kPseudoLanguage) {
+        active.language = std::string(kPseudoLanguage);
+        for (std::size_t k = 0; k < kCount; ++k) {
+            const Id id = static_cast<Id>(k);
+            active.forms[k].push_back(Pseudo(English(id)));
+            if (IsPlural(id)) active.forms[k].push_back(Pseudo(EnglishPlural(id)));
+        }
+        return true;
+    }
     for (const ShippedCatalogue& shipped : kShipped) {
         if (shipped.language != *language) continue;
         const Catalogue catalogue = ReadCatalogue(shipped.po, shipped.language);

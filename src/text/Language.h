@@ -36,6 +36,13 @@ std::optional<std::string_view> LanguageOf(std::string_view code);
 std::string_view LanguageFromEnvironment(std::optional<std::string> (*get)(const char* name));
 std::string_view LanguageFromEnvironment();
 
+// The pseudo-language, taken by --lang but offered nowhere: every text of the
+// table in accented letters and 40 % longer, between brackets, so that a
+// screen or a figure shows which texts are not the table's and which boxes
+// are too small for a longer language. Placeholders and access keys stay.
+inline constexpr std::string_view kPseudoLanguage = "pseudo";
+std::string Pseudo(std::string_view english);
+
 // Puts a language's texts in force for text::Get and text::Format: false,
 // and English in force, when no catalogue has it.
 bool SetLanguage(std::string_view code);

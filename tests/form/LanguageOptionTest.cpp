@@ -17,7 +17,7 @@ TEST(LanguageOptionTest, BothCommandLinesTakeAShippedLanguage) {
         std::optional<std::string> taken;  // none: refused
     };
     const Case cases[] = {
-        {"de", "de"}, {"de_DE.UTF-8", "de"}, {"DE", "de"}, {"en", "en"},
+        {"de", "de"}, {"de_DE.UTF-8", "de"}, {"DE", "de"},       {"en", "en"},
         {"C", "en"},  {"fr", std::nullopt},  {"", std::nullopt},
     };
     for (const Case& c : cases) {

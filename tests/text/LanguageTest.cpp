@@ -59,6 +59,16 @@ TEST(LanguageTest, GermanReplacesTheTextsAndFallsBackToEnglish) {
     EXPECT_EQ(FormatCount(Id::PlotsCusps, 4, {"4"}), "4 cusps");
 }
 
+TEST(LanguageTest, ThePseudoLanguageIsLongerAndKeepsPlaceholdersAndKeys) {
+    // 40 % of the letters a text shows besides its values, rounded up.
+    EXPECT_EQ(Pseudo("crank l1 = {0}"), "[çŕáñķ ĺ1 = {0}~·~·~]");
+    EXPECT_EQ(Pseudo("S&how"), "[Š&hóŵ~·]");
+    ASSERT_TRUE(SetLanguage("pseudo"));
+    EXPECT_EQ(FormatCount(Id::PlotsCusps, 1, {"1"}), "[1 çúšƥ~·]");
+    EXPECT_EQ(FormatCount(Id::PlotsCusps, 3, {"3"}), "[3 çúšƥš~·~]");
+    ASSERT_TRUE(SetLanguage("en"));
+}
+
 TEST(LanguageTest, ACatalogueIsReadAsTranslatorsToolsWriteIt) {
     const Catalogue c = ReadCatalogue(
         "# a comment\n"
