@@ -215,7 +215,8 @@ Expected<Read> ReadValue(const WindowOptionRow& row, const std::string& text) {
         case Value::Language: {
             const std::optional<std::string_view> language = text::LanguageOf(text);
             if (!language)
-                return Expected<Read>::Failure(std::string(row.name) + " takes en or de");
+                return Expected<Read>::Failure(
+                    text::Format(text::Id::TakesLanguage, {row.name, text::LanguageList()}));
             read.language = std::string(*language);
             break;
         }

@@ -58,6 +58,13 @@ std::string LanguageName(std::string_view language) {
     return language == "en" ? "English" : std::string(language);
 }
 
+std::string LanguageList() {
+    std::string list;
+    for (const std::string_view language : Languages())
+        list += (list.empty() ? "" : ", ") + std::string(language);
+    return list;
+}
+
 std::optional<std::string_view> LanguageOf(std::string_view code) {
     if (code == "C" || code == "POSIX") return "en";
     if (code == kPseudoLanguage) return kPseudoLanguage;

@@ -25,6 +25,9 @@ std::span<const std::string_view> Languages();
 // A language's name in its own words ("Deutsch"), for a choice of languages.
 std::string LanguageName(std::string_view language);
 
+// The languages a person can choose, as a refusal names them: "en, de".
+std::string LanguageList();
+
 // The shipped language a code names: "de", "de_DE.UTF-8", "de-AT" and "DE"
 // all give "de"; "C" and "POSIX" give "en"; none when no catalogue has it.
 std::optional<std::string_view> LanguageOf(std::string_view code);

@@ -253,14 +253,6 @@ std::string EntriesParagraph() {
            "follow an '=' sign. A FILE of - is standard output.\n";
 }
 
-// The languages --lang takes, "en, de".
-std::string LanguageList() {
-    std::string list;
-    for (const std::string_view language : text::Languages())
-        list += (list.empty() ? "" : ", ") + std::string(language);
-    return list;
-}
-
 // The last output in the table that takes the modifier, or null.
 const RenderOutput* LastTaking(Modifier modifier) {
     const RenderOutput* last = nullptr;
@@ -284,7 +276,7 @@ std::string MakeUsage() {
     usage +=
         "  --lang LANG          the texts of the pictures, plots and messages in LANG\n"
         "                       (" +
-        LanguageList() + "); English when not given\n";
+        text::LanguageList() + "); English when not given\n";
     return usage + std::string(kExitStatuses);
 }
 
@@ -319,7 +311,8 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
         }
         if (name == "--lang") {
             const std::optional<std::string_view> language = text::LanguageOf(value);
-            if (!language) return Bad("--lang takes one of " + LanguageList());
+            if (!language)
+                return Bad(text::Format(text::Id::TakesLanguage, {"--lang", text::LanguageList()}));
             options.language = std::string(*language);
         } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
             form::EntryTextOf(options, *field) = value;
