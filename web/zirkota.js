@@ -120,6 +120,8 @@
   ZirkotaCore({ page, instantiateWasm }).then(takeCore);
   function takeCore(module) {
     core = module;
+    // The texts the core makes in the page's language (zirkota-text.js).
+    core.ccall("zirkota_set_language", null, ["string"], [window.pageLanguage]);
     picture.start(core);
     handlers.start(core);
     handlers.handle(() => core._zirkota_activate());

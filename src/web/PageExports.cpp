@@ -13,6 +13,7 @@
 #include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -159,6 +160,13 @@ const char* zirkota_read_address(const char* query) {
                     ",\"show\":" + (lesson.show ? std::to_string(lesson.show->Bits()) : "null") +
                     ",\"go\":" + (lesson.go ? "true" : "false") + ",\"notice\":" +
                     zirkota::web::Quoted(zirkota::form::IgnoredNotice(lesson)) + "}");
+}
+
+// Puts a language's texts in force for every text the core makes from now on
+// (the lines under the picture, the picture in words, the files' texts):
+// the page's script chooses it (web/zirkota-text.js) before the core draws.
+void zirkota_set_language(const char* code) {
+    zirkota::text::SetLanguage(code);
 }
 
 // A frame forward (+1) or back (-1) while the run is paused; 1 when one was drawn.

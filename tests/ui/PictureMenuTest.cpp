@@ -60,7 +60,8 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
-                                    QStringLiteral("Show on")};
+                                    QStringLiteral("Show on"),
+                                    QStringLiteral("Language on")};
         QCOMPARE(Offered(form), before);
 
         form.Edit2->setText(QStringLiteral("0"));  // refused, with the warning
@@ -71,13 +72,14 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(Offered(form),
-                 QStringList(
-                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"),
-                      QStringLiteral("Smooth picture on"), QStringLiteral("Show on")}));
+        QCOMPARE(
+            Offered(form),
+            QStringList(
+                {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                 QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                 QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                 QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
+                 QStringLiteral("Show on"), QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -89,7 +91,7 @@ class PictureMenuTest : public QObject {
                                          QStringLiteral("Ctrl+Shift+S"),
                                          QStringLiteral("Ctrl+Shift+G"), QStringLiteral("Ctrl+I"),
                                          QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+Shift+K"),
-                                         QStringLiteral("Ctrl+Alt+S"), QString()}));
+                                         QStringLiteral("Ctrl+Alt+S"), QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
@@ -131,7 +133,7 @@ class PictureMenuTest : public QObject {
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shown << action->text();
         for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
-        rows << ShownText(form::kShowMenuText);
+        rows << ShownText(form::kShowMenuText) << ShownText(text::Id::MenuLanguage);
         QCOMPARE(shown, rows);
 
         form.Button1->click();
