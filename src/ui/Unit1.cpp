@@ -198,6 +198,10 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
                 [this, field = entry.field](const QString& text) {
                     shell_->SetEntryText(field, text.toLatin1().toStdString());
                 });
+        // Enter in an entry presses GO, where GO can be pressed.
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (Button1->isEnabled()) Button1->click();
+        });
     }
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);
@@ -277,9 +281,12 @@ void TForm1::Take(Control*& member, form::Role role) const {
 void TForm1::FormActivate() {
     shell_->Activate();
 }
+// After GO the focus is on STOP, after STOP and at the run's end on GO, so
+// that the keyboard always holds the button that goes on.
 void TForm1::Button1Click() {
     const bool accepted = shell_->Go();
     ShowLines();
+    if (accepted && Button2->isEnabled()) Button2->setFocus(Qt::OtherFocusReason);
     if (accepted) emit GoAccepted();
 }
 void TForm1::Button3Click() {
@@ -289,6 +296,16 @@ void TForm1::Button3Click() {
 void TForm1::Button2Click() {
     shell_->Stop();
     ShowLines();
+    FocusGo();
+}
+
+// GO takes the focus from STOP or the window itself, never from an entry
+// or the speed bar that the user is in.
+void TForm1::FocusGo() {
+    QWidget* focused = focusWidget();
+    if (!Button1->isEnabled()) return;
+    if (focused == nullptr || focused == this || focused == Button2 || focused == Button1)
+        Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowLines() {
@@ -301,6 +318,7 @@ void TForm1::Timer1Timer() {
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
     ShowLines();
+    if (shell_->State() == RunState::Finished) FocusGo();
 }
 
 void TForm1::SetViewOptions(ViewOptions options) {

@@ -124,6 +124,7 @@ class TForm1 : public QWidget {
     template <class Control>
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
+    void FocusGo();
 
     std::unique_ptr<MessagePresenter> ownPresenter_;
     MessagePresenter* presenter_;
