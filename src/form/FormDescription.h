@@ -171,6 +171,10 @@ enum class Command {
     KinematicsPlots,
     SaveKinematicsCsv,
     SmoothPicture,
+    OpenLesson,
+    NextCurve,
+    PreviousCurve,
+    CopyCommandLine,
 };
 struct MenuCommand {
     Command command;
@@ -183,7 +187,7 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 12> kPictureMenu{{
     {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
     {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
@@ -198,6 +202,14 @@ inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},
+    // A lesson: a list of curves in the worksheets' format, walked through
+    // one GO each. Page Down and Page Up go to the picture, not to the speed
+    // bar or an entry that has the focus.
+    {Command::OpenLesson, "Open &lesson\u2026", "Ctrl+O", false, true, false},
+    {Command::NextCurve, "&Next curve", "PgDown", false, false, false},
+    {Command::PreviousCurve, "Pre&vious curve", "PgUp", false, false, false},
+    // The window's command line that opens on the accepted curve.
+    {Command::CopyCommandLine, "Copy comman&d line", "Ctrl+Shift+L", true, false, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or

@@ -66,6 +66,13 @@ const WindowOptionRow kOwnOptions[] = {
      "--picture smooth draws the picture antialiased at the screen's resolution, --picture "
      "classic shows its classic pixels, in place of the menu's kept choice.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.picture = r.picture; }},
+    {"--lesson",
+     Value::EntryText,
+     {},
+     "FILE",
+     "--lesson opens a lesson, a list of curves (\"v w l1 l2\" a line, '#' starts a comment), "
+     "on its first curve and presses GO; Page Down and Page Up step through it.",
+     [](WindowOptions& o, std::string_view, const Read& r) { o.lesson = r.text; }},
     {"-h",
      Value::None,
      {},

@@ -26,6 +26,8 @@ struct WindowOptions {
     std::optional<ViewOptions> show;
     // How the drawing area shows the picture, for this start; unset keeps the remembered one.
     std::optional<form::PictureStyle> picture;
+    // A lesson file to open on its first curve, GO pressed once shown.
+    std::optional<std::string> lesson;
     // The program name and the toolkit's own options, in their order, for
     // the application object.
     std::vector<std::string> toolkitArgs;

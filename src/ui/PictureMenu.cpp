@@ -22,13 +22,16 @@
 #include "form/AcceptedCurve.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
+#include "form/Lesson.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
 #include "run/ErrorText.h"
+#include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
+#include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
@@ -85,6 +88,14 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::SaveKinematicsCsv;
         case form::Command::SmoothPicture:
             return &PictureMenu::ChooseSmoothPicture;
+        case form::Command::OpenLesson:
+            return &PictureMenu::OpenLesson;
+        case form::Command::NextCurve:
+            return &PictureMenu::NextCurve;
+        case form::Command::PreviousCurve:
+            return &PictureMenu::PreviousCurve;
+        case form::Command::CopyCommandLine:
+            return &PictureMenu::CopyCommandLine;
         case form::Command::CurveFacts:
             break;
     }
@@ -99,8 +110,16 @@ PictureMenu::PictureMenu(TForm1& form)
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
     for (const form::MenuCommand& command : form::kPictureMenu) {
         if (command.startsGroup) menu_->addSeparator();
-        QAction* action = AddAction(form, *menu_, Text(command.text),
-                                    QKeySequence::fromString(Text(command.shortcut)));
+        const QKeySequence keys = QKeySequence::fromString(Text(command.shortcut));
+        // The lesson's keys are the picture's (LessonBar): the menu shows them.
+        const bool lessonKey = command.command == form::Command::NextCurve ||
+                               command.command == form::Command::PreviousCurve;
+        QAction* action = lessonKey ? AddAction(form, *menu_,
+                                                Text(command.text) + QLatin1Char('\t') +
+                                                    keys.toString(QKeySequence::NativeText),
+                                                QKeySequence())
+                                    : AddAction(form, *menu_, Text(command.text), keys);
+        if (lessonKey) lessonSteps_.push_back(action);
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
         if (command.command == form::Command::SmoothPicture) smooth_ = action;
@@ -111,6 +130,8 @@ PictureMenu::PictureMenu(TForm1& form)
         }
     }
 
+    ShowLessonSteps();
+    connect(form.Lessons(), &LessonBar::Opened, this, &PictureMenu::ShowLessonSteps);
     // The constructions to show over the picture, after the commands.
     menu_->addSeparator();
     showMenu_ = new ShowMenu(form, *menu_);
@@ -161,6 +182,34 @@ void PictureMenu::OpenAt(const QPoint& globalPosition) {
 void PictureMenu::Accept() {
     for (QAction* action : afterGo_) action->setEnabled(true);
     runGif_->setEnabled(gif_ == nullptr);
+}
+
+// A lesson file: its first curve goes on at once.
+void PictureMenu::OpenLesson() {
+    const QString path = AskOpenPath(&form_, Text(text::Get(text::Id::LessonOpenTitle)),
+                                     Text(text::Get(text::Id::LessonFilter)));
+    if (path.isEmpty()) return;
+    form_.Lessons()->Open(path);
+}
+
+void PictureMenu::NextCurve() {
+    form_.Lessons()->Next();
+}
+
+void PictureMenu::PreviousCurve() {
+    form_.Lessons()->Previous();
+}
+
+void PictureMenu::ShowLessonSteps() {
+    for (QAction* action : lessonSteps_) action->setEnabled(!form_.Lessons()->Current().Empty());
+}
+
+// The command line that opens the window on the accepted curve, for a
+// student's shell or a worksheet.
+void PictureMenu::CopyCommandLine() {
+    if (!form_.Scene().Accepted()) return;
+    QApplication::clipboard()->setText(
+        QString::fromLatin1(form::CommandLineOf(form_.Scene().Accepted()->entries).c_str()));
 }
 
 // The picture as the screen shows it, with the constructions shown over it;

@@ -48,6 +48,12 @@ class PictureMenu final : public QObject {
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
     void ChooseSmoothPicture();
+    void OpenLesson();
+    void NextCurve();
+    void PreviousCurve();
+    void CopyCommandLine();
+    // Next and Previous curve are offered once a lesson is open.
+    void ShowLessonSteps();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,8 +78,9 @@ class PictureMenu final : public QObject {
     TForm1& form_;
     QMenu* menu_;
     QAction* runGif_ = nullptr;
-    QAction* smooth_ = nullptr;      // checked in the smooth picture
-    std::vector<QAction*> afterGo_;  // the commands that wait for an accepted GO
+    QAction* smooth_ = nullptr;          // checked in the smooth picture
+    std::vector<QAction*> afterGo_;      // the commands that wait for an accepted GO
+    std::vector<QAction*> lessonSteps_;  // Next and Previous curve
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;

@@ -12,6 +12,7 @@
 #include "ui/ClassicLook.h"
 #include "ui/FrameStepKeys.h"
 #include "ui/InWindowBoxes.h"
+#include "ui/LessonBar.h"
 #include "ui/PictureMenu.h"
 
 namespace zirkota {
@@ -179,6 +180,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     SetColor(client_, QPalette::Window, clWhite);
     client_->setAutoFillBackground(true);
     Strip = new StatusStrip(surface);
+    lessons_ = new LessonBar(*this, surface);
     scroller_->setWidget(surface);
 
     MakeControls();
@@ -341,6 +343,18 @@ bool TForm1::StepFrame(int direction) {
     PaintBox1->ShowChanges();
     ShowLines();  // the readouts follow the frame stepped to
     return stepped;
+}
+
+void TForm1::PutEntries(const AcceptedEntries& entries) {
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        EntryEdit(entry.field)->SetText(QString::fromLatin1(entries.Text(entry.field).c_str()));
+}
+
+void TForm1::ShowCurve(const AcceptedEntries& entries) {
+    if (Button2->isEnabled()) Button2Click();
+    if (Button3->isEnabled()) Button3Click();
+    PutEntries(entries);
+    if (Button1->isEnabled()) Button1Click();
 }
 
 bool TForm1::event(QEvent* event) {

@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace zirkota {
 
+class LessonBar;
 class PictureMenu;
 
 // The program's one window: the drawing area with its frame on the left, the
@@ -90,6 +91,11 @@ class TForm1 : public QWidget {
     // With the run paused, the frame after (+1) or before (-1) the one on the
     // screen, shown at once; false when there is none to go to.
     bool StepFrame(int direction);
+    // The entries' texts, as if typed.
+    void PutEntries(const AcceptedEntries& entries);
+    // A curve shown afresh: the run stopped and rewound, the entries put in
+    // and GO pressed, as a user would click them.
+    void ShowCurve(const AcceptedEntries& entries);
 
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }
@@ -102,6 +108,7 @@ class TForm1 : public QWidget {
     std::optional<RunControl::ShownFrame> Shown() const { return shell_->Shown(); }
     MessagePresenter& Presenter() const { return *presenter_; }
     PictureMenu* Menu() const { return menu_; }
+    LessonBar* Lessons() const { return lessons_; }
 
   signals:
     // Raised the first time the window becomes the active one.
@@ -134,6 +141,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order
     PictureMenu* menu_ = nullptr;
+    LessonBar* lessons_ = nullptr;
     bool activated_ = false;
 };
 
