@@ -36,7 +36,8 @@ std::string Lesson::Position() const {
     const std::string where = text::Format(
         text::Id::LessonPosition, {std::to_string(index_ + 1), std::to_string(curves_.size())});
     const std::string& comment = Current().comment;
-    return comment.empty() ? where : text::Format(text::Id::LessonPositionWithComment, {where, comment});
+    return comment.empty() ? where
+                           : text::Format(text::Id::LessonPositionWithComment, {where, comment});
 }
 
 namespace {

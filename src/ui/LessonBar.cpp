@@ -51,8 +51,9 @@ bool LessonBar::Open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         form_.Presenter().ShowError(
-            ProgramTitle(), Text(text::Format(text::Id::LessonCannotRead,
-                                              {path.toStdString(), file.errorString().toStdString()})));
+            ProgramTitle(),
+            Text(text::Format(text::Id::LessonCannotRead,
+                              {path.toStdString(), file.errorString().toStdString()})));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -63,7 +64,8 @@ bool LessonBar::Open(const QString& path) {
 
 bool LessonBar::Take(const std::string& text, const std::string& name) {
     form::Lesson read(text, name);
-    for (const std::string& problem : read.Problems()) std::fprintf(stderr, "zirkota: %s\n", problem.c_str());
+    for (const std::string& problem : read.Problems())
+        std::fprintf(stderr, "zirkota: %s\n", problem.c_str());
     if (read.Empty()) {
         form_.Presenter().ShowError(ProgramTitle(),
                                     Text(text::Format(text::Id::LessonNoCurve, {name})));
@@ -106,13 +108,16 @@ bool LessonBar::eventFilter(QObject* watched, QEvent* event) {
     auto* const widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &form_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    const int direction =
-        key->key() == Qt::Key_PageDown ? 1 : key->key() == Qt::Key_PageUp ? -1 : 0;
+    const int direction = key->key() == Qt::Key_PageDown ? 1
+                          : key->key() == Qt::Key_PageUp ? -1
+                                                         : 0;
     if (direction == 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-    const QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<const QLineEdit*>(focus) != nullptr ||
-        qobject_cast<const QAbstractSlider*>(focus) != nullptr)
-        return false;
+    // The key is the entry's or the speed bar's where it has the focus or,
+    // in a window not yet active, where the key was sent.
+    for (const QObject* owner : {static_cast<QObject*>(QApplication::focusWidget()), watched})
+        if (qobject_cast<const QLineEdit*>(owner) != nullptr ||
+            qobject_cast<const QAbstractSlider*>(owner) != nullptr)
+            return false;
     Move(direction);
     return true;
 }

@@ -2,6 +2,8 @@
 // before the first accepted GO, after a refused one and after an accepted one.
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 
 #include <memory>
 
+#include "ui/LessonBar.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureMenu.h"
 #include "ui/Unit1.h"
@@ -54,6 +57,10 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
+                                    QStringLiteral("Open lesson on"),
+                                    QStringLiteral("Next curve\tPgDown off"),
+                                    QStringLiteral("Previous curve\tPgUp off"),
+                                    QStringLiteral("Copy command line off"),
                                     QStringLiteral("Show on")};
         QCOMPARE(Offered(form), before);
 
@@ -65,13 +72,16 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(Offered(form),
-                 QStringList(
-                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"),
-                      QStringLiteral("Smooth picture on"), QStringLiteral("Show on")}));
+        QCOMPARE(
+            Offered(form),
+            QStringList(
+                {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                 QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                 QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                 QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
+                 QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
+                 QStringLiteral("Previous curve\tPgUp off"), QStringLiteral("Copy command line on"),
+                 QStringLiteral("Show on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -79,11 +89,13 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                                         QStringLiteral("Ctrl+Shift+S"),
-                                         QStringLiteral("Ctrl+Shift+G"), QStringLiteral("Ctrl+I"),
-                                         QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+Shift+K"),
-                                         QStringLiteral("Ctrl+Alt+S"), QString()}));
+        QCOMPARE(shortcuts,
+                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
+                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
+                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
+                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
+                              QStringLiteral("Ctrl+O"), QString(), QString(),
+                              QStringLiteral("Ctrl+Shift+L"), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
@@ -92,6 +104,50 @@ class PictureMenuTest : public QObject {
                   QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete})
                 QVERIFY2(!QKeySequence::keyBindings(standard).contains(sequence), qPrintable(keys));
         }
+    }
+
+    // A lesson taken in shows its first curve's entries and its place; Page
+    // Down and Page Up step it (but in an entry, whose keys they are), each
+    // step a fresh run of the curve; the ends stay where they are.
+    void LessonStepsThroughItsCurves() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));  // the keys go where the focus is
+        const int height = form.height();
+        QVERIFY(form.Lessons()->Take("# two curves\n3 1 80 40 # three cusps\n\n5 3 60 40\n", "l"));
+        QCOMPARE(form.height(), height + LessonBar::kHeight);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 1 of 2 \u2014 three cusps"));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("40"));
+        QVERIFY(Offered(form).contains(QStringLiteral("Next curve\tPgDown on")));
+
+        form.Button1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button1, Qt::Key_PageDown);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+        QCOMPARE(form.Edit1->text() + form.Edit2->text() + form.Edit4->text(), "5360");
+        QCOMPARE(form.State(), RunState::Running);
+        QCOMPARE(form.Mechanism().frameCount, 0);
+        form.Button2->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button2, Qt::Key_PageDown);  // the last: stays
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+
+        form.Edit4->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Edit4, Qt::Key_PageUp);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+        form.Button2->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button2, Qt::Key_PageUp);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 1 of 2 \u2014 three cusps"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("3"));
+        QCOMPARE(presenter.boxes, 0);
+
+        form.Menu()->CopyCommandLine();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("zirkota --v 3 --w 1 --l1 80 --l2 40 --go"));
+        // A list with no curve is refused with a box and changes nothing.
+        QVERIFY(!form.Lessons()->Take("# nothing\n1 2 3\n", "empty"));
+        QCOMPARE(presenter.boxes, 1);
+        QCOMPARE(form.Lessons()->Current().Count(), 2u);
     }
 
     // The box as shown: the curve of the last accepted GO first, even after
