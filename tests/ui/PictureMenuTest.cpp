@@ -169,6 +169,21 @@ class PictureMenuTest : public QObject {
         QCOMPARE(r2.front().simplified(), QStringLiteral("r2 13.3333 the planet wheel's radius"));
         for (const QString& line : lines.mid(1))
             QVERIFY2(line.simplified().count(QLatin1Char(' ')) >= 3, qPrintable(line));
+        // Name, value and meaning in aligned columns, the longest name too.
+        const QRegularExpression columns(QStringLiteral("^(\\S+ +)(\\S+ +)\\S"));
+        const QRegularExpressionMatch first = columns.match(r2.front());
+        QVERIFY(first.hasMatch());
+        for (const char* term : {"instant-centre-radius", "inflection-diameter", "cusps"}) {
+            const QStringList found =
+                lines.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(term))));
+            QCOMPARE(found.size(), 1);
+            const QRegularExpressionMatch match = columns.match(found.front());
+            QVERIFY2(match.hasMatch(), qPrintable(found.front()));
+            QCOMPARE(match.capturedLength(1), first.capturedLength(1));
+            QCOMPARE(match.capturedLength(1) + match.capturedLength(2),
+                     first.capturedLength(1) + first.capturedLength(2));
+            QVERIFY(match.captured(1).endsWith(QStringLiteral("  ")));
+        }
     }
 };
 
