@@ -175,6 +175,7 @@ enum class Command {
     NextCurve,
     PreviousCurve,
     CopyCommandLine,
+    Help,
 };
 struct MenuCommand {
     Command command;
@@ -187,7 +188,7 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 12> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
     {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
@@ -210,6 +211,8 @@ inline constexpr std::array<MenuCommand, 12> kPictureMenu{{
     {Command::PreviousCurve, "Pre&vious curve", "PgUp", false, false, false},
     // The window's command line that opens on the accepted curve.
     {Command::CopyCommandLine, "Copy comman&d line", "Ctrl+Shift+L", true, false, false},
+    // The controls, the entries' forms, the constructions and lessons, explained.
+    {Command::Help, "&Help\u2026", "F1", false, true, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or

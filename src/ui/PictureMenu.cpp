@@ -31,6 +31,7 @@
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
+#include "ui/HelpWindow.h"
 #include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
@@ -96,6 +97,8 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::PreviousCurve;
         case form::Command::CopyCommandLine:
             return &PictureMenu::CopyCommandLine;
+        case form::Command::Help:
+            return &PictureMenu::ShowHelp;
         case form::Command::CurveFacts:
             break;
     }
@@ -182,6 +185,16 @@ void PictureMenu::OpenAt(const QPoint& globalPosition) {
 void PictureMenu::Accept() {
     for (QAction* action : afterGo_) action->setEnabled(true);
     runGif_->setEnabled(gif_ == nullptr);
+}
+
+// One help window at a time, raised when asked again.
+void PictureMenu::ShowHelp() {
+    if (!help_) {
+        help_ = new HelpWindow(&form_);
+        help_->show();
+    }
+    help_->raise();
+    help_->activateWindow();
 }
 
 // A lesson file: its first curve goes on at once.

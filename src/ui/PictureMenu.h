@@ -19,6 +19,7 @@ class QTimer;
 namespace zirkota {
 
 class GifJob;
+class HelpWindow;
 class ShowMenu;
 class PlotsWindow;
 class TForm1;
@@ -52,6 +53,7 @@ class PictureMenu final : public QObject {
     void NextCurve();
     void PreviousCurve();
     void CopyCommandLine();
+    void ShowHelp();
     // Next and Previous curve are offered once a lesson is open.
     void ShowLessonSteps();
 
@@ -86,6 +88,7 @@ class PictureMenu final : public QObject {
     QTimer* gifPoll_;
     ShowMenu* showMenu_ = nullptr;
     QPointer<PlotsWindow> plots_;  // while open
+    QPointer<HelpWindow> help_;    // while open
 };
 
 }  // namespace zirkota

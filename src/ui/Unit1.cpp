@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/Texts.h"
 #include "ui/ClassicLook.h"
 #include "ui/FrameStepKeys.h"
 #include "ui/InWindowBoxes.h"
@@ -250,6 +251,12 @@ void TForm1::MakeControls() {
     Take(Edit5, form::Role::L2);
     Take(Edit6, form::Role::Lambda);
     Take(TrackBar1, form::Role::Speed);
+    // What each entry takes and each display shows, at a pause of the pointer.
+    const std::pair<QWidget*, text::Id> tips[] = {
+        {Edit1, text::Id::TipV},  {Edit2, text::Id::TipW},  {Edit3, text::Id::TipI},
+        {Edit4, text::Id::TipL1}, {Edit5, text::Id::TipL2}, {Edit6, text::Id::TipLambda},
+    };
+    for (const auto& [control, tip] : tips) control->setToolTip(Text(text::Get(tip)));
 
     std::vector<std::pair<int, QWidget*>> order;
     for (std::size_t k = 0; k < form::kControls.size(); ++k)

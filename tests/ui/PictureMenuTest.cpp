@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
@@ -61,6 +63,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Next curve\tPgDown off"),
                                     QStringLiteral("Previous curve\tPgUp off"),
                                     QStringLiteral("Copy command line off"),
+                                    QStringLiteral("Help on"),
                                     QStringLiteral("Show on")};
         QCOMPARE(Offered(form), before);
 
@@ -81,7 +84,7 @@ class PictureMenuTest : public QObject {
                  QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
                  QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
                  QStringLiteral("Previous curve\tPgUp off"), QStringLiteral("Copy command line on"),
-                 QStringLiteral("Show on")}));
+                 QStringLiteral("Help on"), QStringLiteral("Show on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -95,7 +98,7 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
                               QStringLiteral("Ctrl+O"), QString(), QString(),
-                              QStringLiteral("Ctrl+Shift+L"), QString()}));
+                              QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
@@ -104,6 +107,30 @@ class PictureMenuTest : public QObject {
                   QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete})
                 QVERIFY2(!QKeySequence::keyBindings(standard).contains(sequence), qPrintable(keys));
         }
+    }
+
+    // The help names every control, the entries' forms, each construction
+    // and the lessons; each entry and display says what it takes or shows.
+    void HelpAndTipsExplainTheForm() {
+        TForm1 form;
+        form.Menu()->ShowHelp();
+        const auto* help = form.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QVERIFY(help != nullptr);
+        const QString words = help->toPlainText();
+        for (const char* needed : {"GO", "STOP", "REFRESH", "S P E E D", "hexadecimal", "0x",
+                                   "a point", "Velocity and acceleration", "Instant centre",
+                                   "inflection circle", "lesson", "Page Down", "--lesson"})
+            QVERIFY2(words.contains(QLatin1String(needed)), needed);
+        form.Menu()->ShowHelp();  // one window, raised
+        QCOMPARE(form.findChildren<QTextBrowser*>(QStringLiteral("HelpText")).size(), 1);
+        QSet<QString> tips;
+        for (QWidget* control : std::initializer_list<QWidget*>{form.Edit1, form.Edit2, form.Edit3,
+                                                                form.Edit4, form.Edit5, form.Edit6})
+            tips.insert(control->toolTip());
+        QCOMPARE(tips.size(), 6);
+        QVERIFY(!tips.contains(QString()));
+        QVERIFY(form.Edit1->toolTip().contains(QLatin1String("hexadecimal")));
+        QVERIFY(form.Edit4->toolTip().contains(QLatin1String("point")));
     }
 
     // A lesson taken in shows its first curve's entries and its place; Page

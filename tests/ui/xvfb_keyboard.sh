@@ -2,7 +2,7 @@
 # The keyboard on the real screen: Enter in an entry presses GO, and the
 # focus then lies on STOP, so that Enter pauses the run; after STOP it lies
 # on GO, so that Enter goes on. A refused GO from an entry shows its line
-# beside the classic box.
+# beside the classic box. F1 opens the help window.
 #
 # usage: xvfb_keyboard.sh PATH/TO/zirkota
 set -euo pipefail
@@ -70,4 +70,16 @@ eventually 10 line_inked || fail "the refusal's line does not show beside the bo
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key --clearmodifiers Return
 wait_gone Warning
-echo "PASS: Enter presses GO from an entry, then STOP, then GO; a refusal shows its line"
+
+# F1 opens the help window, Esc closes it; F1 again opens it again.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+for _ in 1 2; do
+    xdotool key --clearmodifiers F1
+    help=$(wait_window 'ZIRKOTA help')
+    [[ -n "$help" ]] || fail "F1 opened no help window"
+    xdotool windowfocus --sync "$help" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    wait_gone 'ZIRKOTA help'
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+done
+echo "PASS: Enter presses GO from an entry, then STOP, then GO; a refusal shows its line; F1 helps"
