@@ -206,13 +206,13 @@ inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     // A lesson: a list of curves in the worksheets' format, walked through
     // one GO each. Page Down and Page Up go to the picture, not to the speed
     // bar or an entry that has the focus.
-    {Command::OpenLesson, "Open &lesson\u2026", "Ctrl+O", false, true, false},
+    {Command::OpenLesson, "&Open lesson\u2026", "Ctrl+O", false, true, false},
     {Command::NextCurve, "&Next curve", "PgDown", false, false, false},
     {Command::PreviousCurve, "Pre&vious curve", "PgUp", false, false, false},
     // The window's command line that opens on the accepted curve.
     {Command::CopyCommandLine, "Copy comman&d line", "Ctrl+Shift+L", true, false, false},
     // The controls, the entries' forms, the constructions and lessons, explained.
-    {Command::Help, "&Help\u2026", "F1", false, true, false},
+    {Command::Help, "H&elp\u2026", "F1", false, true, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
