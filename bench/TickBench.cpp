@@ -48,11 +48,12 @@ void BM_TickOnScreen(benchmark::State& state) {
     HeadlessRun run(entries, layers.Picture());
     run.Go();
     const std::int64_t mode = state.range(0);
+    // The modes of one construction alone keep their numbers whatever the
+    // registry's order, so that figures of other days compare.
+    constexpr ViewOption kAlone[] = {ViewOption::Velocity, ViewOption::Pole, ViewOption::Curvature};
     ViewOptions shown;
-    for (ViewOption option : kAllViewOptions) {
-        const std::int64_t alone = 3 + static_cast<std::int64_t>(option);
-        shown.Set(option, mode == 2 || mode == alone);
-    }
+    for (ViewOption option : kAllViewOptions) shown.Set(option, mode == 2);
+    if (mode >= 3) shown.Set(kAlone[mode - 3], true);
     for (auto _ : state) {
         run.Tick();
         if (shown.Any()) {

@@ -4,7 +4,8 @@
 // Properties:
 //  - parsing neither crashes nor reaches undefined behaviour, and gives the
 //    same outcome twice;
-//  - a refusal is one non-empty line;
+//  - a refusal is one non-empty line, and printed as the program prints it,
+//    UTF-8 without a control byte;
 //  - an accepted command line keeps its values in their ranges: frame 0 to
 //    300, sides 64 to 16384, stroke 0.05 to 50, a file for every output that
 //    writes one, a list for a sheet and an overlay;
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "outputs/PrintableText.h"
 #include "render/Commands.h"
 #include "render/RenderOptions.h"
 
@@ -48,6 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string& error = options.Error();
         ZIRKOTA_FUZZ_REQUIRE(!error.empty() && error.find('\n') == std::string::npos);
         ZIRKOTA_FUZZ_REQUIRE(error == again.Error());
+        const std::string printed = zirkota::PrintableLine(error);
+        ZIRKOTA_FUZZ_REQUIRE(zirkota::IsUtf8(printed));
+        for (const char c : printed)
+            ZIRKOTA_FUZZ_REQUIRE(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     } else {
         const zirkota::RenderOptions& o = *options;
         ZIRKOTA_FUZZ_REQUIRE(o.output == again->output && o.file == again->file);
@@ -61,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const zirkota::RenderOutput& row = zirkota::RowOf(o.output);
             ZIRKOTA_FUZZ_REQUIRE(!row.takesFile || !o.file.empty());
             if (row.modifiers & zirkota::kList)
-                ZIRKOTA_FUZZ_REQUIRE(o.v == "3" && o.w == "1" && o.l1 == "80" && o.l2 == "20");
+                ZIRKOTA_FUZZ_REQUIRE(o.entryTexts == zirkota::form::DefaultEntryTexts());
         }
     }
 

@@ -8,13 +8,19 @@
 //  - the entries written back as plain "v w l1 l2" lines (after a comment)
 //    parse to the same entries, with no problems;
 //  - GO takes each line at most once: no more curves than entries, and each
-//    accepted curve has v != 0 and w > 0.
+//    accepted curve has v != 0 and w > 0;
+//  - the count that holds a list to its limit is the parser's, entries and
+//    wrong field counts, and stops one beyond the limit;
+//  - the text with replacement characters is UTF-8, and is the text itself
+//    when that is UTF-8; as a printable line it holds no control byte.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "outputs/PrintableText.h"
 #include "outputs/Worksheet.h"
 
 namespace {
@@ -58,6 +64,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 0; k < entries.size(); ++k)
         ZIRKOTA_FUZZ_REQUIRE(reparsed[k].v == entries[k].v && reparsed[k].w == entries[k].w &&
                              reparsed[k].l1 == entries[k].l1 && reparsed[k].l2 == entries[k].l2);
+
+    const int read = static_cast<int>(entries.size() + problems.size());
+    ZIRKOTA_FUZZ_REQUIRE(zirkota::CountEntryLines(text, 1 << 30) == read);
+    for (const int most : {0, 1, 3})
+        ZIRKOTA_FUZZ_REQUIRE(zirkota::CountEntryLines(text, most) == std::min(read, most + 1));
+
+    const std::string replaced = zirkota::WithReplacementCharacters(text);
+    ZIRKOTA_FUZZ_REQUIRE(zirkota::IsUtf8(replaced));
+    ZIRKOTA_FUZZ_REQUIRE(!zirkota::IsUtf8(text) || replaced == text);
+    const std::string line = zirkota::PrintableLine(text);
+    ZIRKOTA_FUZZ_REQUIRE(zirkota::IsUtf8(line));
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        ZIRKOTA_FUZZ_REQUIRE(byte >= 0x20 && byte != 0x7F);
+    }
+    ZIRKOTA_FUZZ_REQUIRE(line.find("\xc2\x8") == std::string::npos &&
+                         line.find("\xc2\x9") == std::string::npos);
 
     // GO on every line: kept short so that the fuzzer stays fast.
     if (entries.size() <= 8) {

@@ -25,7 +25,8 @@ cp web/zirkota.css web/zirkota*.js web/manifest.webmanifest "$site/"
 # controls' places in zirkota-form.css, what the script takes from the form
 # in zirkota-form.js).
 cp "$build/page/zirkota-core.js" "$build/page/zirkota-core.wasm" "$site/"
-cp "$build/page/index.html" "$build/page/zirkota-form.css" "$build/page/zirkota-form.js" "$site/"
+cp "$build/page/index.html" "$build/page/zirkota-form.css" "$build/page/zirkota-form.js" \
+    "$build/page/zirkota-texts.js" "$site/"
 # Liberation Serif has the metrics of Times New Roman; its licence lets the
 # page serve it.
 for face in Bold BoldItalic; do

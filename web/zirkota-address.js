@@ -52,8 +52,8 @@ window.ZirkotaAddress = function (form, speed) {
       for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
       query.push("speed=" + speed.position(), "show=" + shown, "go");
       const link = location.origin + location.pathname + "?" + query.join("&");
-      say("Link to this curve: " + link);
-      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say("Copied to the clipboard: " + link), () => {});
+      say(pageText("PageLinkToCurve", link));
+      if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say(pageText("PageLinkCopied", link)), () => {});
     },
   };
 };

@@ -53,7 +53,7 @@ window.ZirkotaLines = function () {
     displaysPending = true;
     queueMicrotask(() => {
       displaysPending = false;
-      displaysText.textContent = displays.map(({ name, edit }) => name + " = " + edit.value).join(", ");
+      displaysText.textContent = displays.map(({ name, edit }) => pageText("PageDisplay", name, edit.value)).join(pageText("PageDisplaysJoin"));
     });
   }
 

@@ -160,7 +160,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
       if (bits > 0) showViewOptions(bits, false);
       plots = window.ZirkotaPlots(core, address.say);
       paintBox.tabIndex = -1;
-      paintBox.title = "Right click, or Shift+F10: what to show over the picture";
+      paintBox.title = pageText("PageMenuHint");
       // For tests and measurements: the number of the frame on the screen, -1 for none.
       window.zirkotaShownFrame = () => core._zirkota_shown_frame();
     },

@@ -24,7 +24,7 @@ window.ZirkotaPlots = function (core, say) {
     const start = core._zirkota_document();
     const bytes = core.HEAPU8.slice(start, start + core._zirkota_document_length());
     if (made) return bytes;
-    say("Could not make " + what + ": " + new TextDecoder().decode(bytes));
+    say(pageText("PageCouldNotMake", what, new TextDecoder().decode(bytes)));
     return null;
   }
   const text = (pointer) => core.UTF8ToString(pointer);
@@ -40,7 +40,7 @@ window.ZirkotaPlots = function (core, say) {
     svg.removeAttribute("width");
     svg.removeAttribute("height");
     svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", "Speed, acceleration and curvature against the crank angle");
+    svg.setAttribute("aria-label", pageText("PagePlotsLabel"));
     cursor = document.createElementNS(svgNamespace, "g");
     cursor.id = "PlotsCursor";
     svg.appendChild(cursor);
@@ -119,18 +119,18 @@ window.ZirkotaPlots = function (core, say) {
   }
   function copy() {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
-      say("Could not copy the plots: this browser cannot put images on the clipboard");
+      say(pageText("PageCannotCopyPlots"));
       return;
     }
     navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfShown() })]).then(
-      () => say("Copied the plots to the clipboard"),
-      (error) => say("Could not copy the plots: " + (error && error.message ? error.message : error)));
+      () => say(pageText("PagePlotsCopied")),
+      (error) => say(pageText("PageCopyPlotsFailed", error && error.message ? error.message : error)));
   }
 
   document.getElementById("PlotsSaveSvg").addEventListener("click", () =>
-    download(documents.plotsSvg, "the plots as SVG", "-plots.svg", "image/svg+xml"));
+    download(documents.plotsSvg, pageText("PagePlotsAsSvg"), "-plots.svg", "image/svg+xml"));
   document.getElementById("PlotsSavePdf").addEventListener("click", () =>
-    download(documents.plotsPdf, "the plots as PDF", "-plots.pdf", "application/pdf"));
+    download(documents.plotsPdf, pageText("PagePlotsAsPdf"), "-plots.pdf", "application/pdf"));
   document.getElementById("PlotsCopy").addEventListener("click", copy);
   document.getElementById("PlotsClose").addEventListener("click", close);
   // Esc closes; Tab and Shift+Tab go round the panel's buttons.
@@ -150,6 +150,6 @@ window.ZirkotaPlots = function (core, say) {
   return {
     open,
     follow,
-    saveCsv: () => download(documents.kinematicsCsv, "the kinematics table", "-kinematics.csv", "text/csv"),
+    saveCsv: () => download(documents.kinematicsCsv, pageText("PageKinematicsTable"), "-kinematics.csv", "text/csv"),
   };
 };

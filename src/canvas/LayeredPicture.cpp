@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "canvas/PixelChunks.h"
+#include "model/Constructions.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,14 +112,15 @@ void LayeredPicture::DrawLayers() {
     drawn_.assign(calls.begin(), calls.end());
     moving_.Clear();
     movingChanged_ = true;
-    if (SplitLayer(drawn_, kStillOverlayColor, next_)) {
+    const std::optional<PenColor> stillColor = StillConstructionColor();
+    if (stillColor && SplitLayer(drawn_, *stillColor, next_)) {
         if (next_.still != split_.still) {
             still_.Clear();
             DrawLayerCalls(next_.still, still_);
             stillChanged_ = true;
         }
         std::swap(split_, next_);
-        DrawLayerCalls(drawn_, moving_, kStillOverlayColor);
+        DrawLayerCalls(drawn_, moving_, *stillColor);
         return;
     }
     // Calls the two layers cannot show: all of them on the moving layer.

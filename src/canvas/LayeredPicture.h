@@ -20,10 +20,11 @@ namespace zirkota {
 // picture pixel for pixel; clearing the layer leaves no trace, and the
 // picture under a moving construction keeps no trail of it.
 //
-// The layer's calls are kept and drawn when the changes are taken: the
-// fixed centrode's (kStillOverlayColor), the same from frame to frame, onto a
-// still layer of their own that is drawn again only when they change, and
-// the rest onto the moving layer.
+// The layer's calls are kept and drawn when the changes are taken: those of
+// the still construction colour (StillConstructionColor: the fixed
+// centrode's), the same from frame to frame, onto a still layer of their own
+// that is drawn again only when they change, and the rest onto the moving
+// layer.
 class LayeredPicture final : public OverlaySurface {
   public:
     explicit LayeredPicture(int width = kPictureWidth, int height = kPictureHeight);

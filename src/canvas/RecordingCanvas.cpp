@@ -5,7 +5,7 @@ namespace zirkota {
 std::string ToText(const CanvasCall& call) {
     switch (call.kind) {
         case CanvasCall::Kind::Pen:
-            return std::string("pen ") + ColorName(call.color);
+            return "pen " + std::string(ColorName(call.color));
         case CanvasCall::Kind::Ellipse:
             return "ellipse " + std::to_string(call.a) + " " + std::to_string(call.b) + " " +
                    std::to_string(call.c) + " " + std::to_string(call.d);

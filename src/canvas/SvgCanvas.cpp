@@ -25,14 +25,8 @@ std::string Half(std::int64_t n) {
     return text;
 }
 
-std::string ColorText(PenColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
-    return text;
-}
-
 std::string PolylineElement(const std::string& points, PenColor color) {
-    return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + ColorText(color) +
+    return "<polyline points=\"" + points + "\" fill=\"none\" stroke=\"" + CssColor(color) +
            "\"/>\n";
 }
 
@@ -70,12 +64,12 @@ void SvgCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     if (w <= 2 || h <= 2) {
         body_ += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top) +
                  "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                 "\" fill=\"" + ColorText(pen_) + "\"/>\n";
+                 "\" fill=\"" + CssColor(pen_) + "\"/>\n";
         return;
     }
     body_ += "<ellipse cx=\"" + Half(left + right) + "\" cy=\"" + Half(top + bottom) + "\" rx=\"" +
              Half(w - 1) + "\" ry=\"" + Half(h - 1) + "\" fill=\"#ffffff\" stroke=\"" +
-             ColorText(pen_) + "\"/>\n";
+             CssColor(pen_) + "\"/>\n";
 }
 
 void SvgCanvas::MoveTo(std::int32_t x, std::int32_t y) {

@@ -5,6 +5,7 @@
 #include "arithmetic/ExtendedMath.h"
 #include "run/ErrorText.h"
 #include "run/HeadlessRun.h"
+#include "text/Texts.h"
 
 namespace zirkota::form {
 
@@ -13,7 +14,7 @@ Expected<MechanismState> AcceptedCurve(const AcceptedEntries& entries) {
     try {
         const AcceptedState applied = ApplyEntryTexts(texts);
         if (applied.accepted) return applied.state;
-        return Expected<MechanismState>::Failure("the entries were refused");
+        return Expected<MechanismState>::Failure(std::string(text::Get(text::Id::EntriesRefused)));
     } catch (const std::exception& error) {
         return Expected<MechanismState>::Failure(ErrorBoxText(error.what()));
     }

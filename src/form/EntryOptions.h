@@ -58,20 +58,10 @@ inline std::optional<int> ParseWholeNumber(std::string_view text, int low, int h
 std::string JoinedWithAnd(const std::vector<std::string_view>& names);
 
 // The member of a program's options that holds the text of an entry: both
-// command lines keep the four texts as members v, w, l1 and l2.
+// command lines keep the texts by field in a member `entryTexts`.
 template <class Options>
 auto& EntryTextOf(Options& options, EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return options.v;
-        case EntryField::W:
-            return options.w;
-        case EntryField::L1:
-            return options.l1;
-        case EntryField::L2:
-            break;
-    }
-    return options.l2;
+    return options.entryTexts[EntryIndex(field)];
 }
 
 }  // namespace zirkota::form

@@ -8,6 +8,7 @@
 #include "model/EntryForm.h"
 #include "model/ViewOverlay.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::form {
 
@@ -125,7 +126,7 @@ constexpr const Control& ControlFor(Role role) {
 // one row of the form's font, the text as long as the strip is wide.
 struct StripLine {
     std::string_view name;  // the widget's name, also the page's element id
-    std::string_view accessibleName;
+    text::Id accessibleName;
 };
 struct StatusStrip {
     std::string_view name;
@@ -137,7 +138,7 @@ inline constexpr StatusStrip kStatusStrip{
     "StatusStrip",
     {8, kClientHeight + 4, 857, 40},
     18,
-    {{{"GoStatus", "What GO did"}, {"Readouts", "Readouts of the frame on the screen"}}}};
+    {{{"GoStatus", text::Id::StripGoName}, {"Readouts", text::Id::StripReadoutsName}}}};
 
 // The entry that holds each of the four texts GO reads, with the option that
 // sets it on both command lines ("--v TEXT").
@@ -146,7 +147,7 @@ struct EntryOption {
     Role role;
     std::string_view option;
 };
-inline constexpr std::array<EntryOption, 4> kEntryOptions{{
+inline constexpr std::array<EntryOption, kEntryFieldCount> kEntryOptions{{
     {EntryField::V, Role::V, "--v"},
     {EntryField::W, Role::W, "--w"},
     {EntryField::L1, Role::L1, "--l1"},
@@ -157,6 +158,22 @@ constexpr std::string_view DefaultText(EntryField field) {
     for (const EntryOption& entry : kEntryOptions)
         if (entry.field == field) return ControlFor(entry.role).text;
     throw "no entry holds this field";
+}
+
+// The entry's short name, its option without the dashes ("l1"): the name the
+// lines under the picture and the renderer's actions use.
+constexpr std::string_view EntryName(EntryField field) {
+    for (const EntryOption& entry : kEntryOptions)
+        if (entry.field == field) return entry.option.substr(2);
+    throw "no entry holds this field";
+}
+
+// Every entry's text as the form shows it at start.
+inline EntryTexts DefaultEntryTexts() {
+    EntryTexts texts;
+    for (const EntryOption& entry : kEntryOptions)
+        texts[EntryIndex(entry.field)] = std::string(DefaultText(entry.field));
+    return texts;
 }
 
 // The commands of the picture menu, in their order; a separator goes before
@@ -179,7 +196,7 @@ enum class Command {
 };
 struct MenuCommand {
     Command command;
-    std::string_view text;      // '&' marks the access key
+    text::Id text;              // '&' marks the access key
     std::string_view shortcut;  // in the portable form "Ctrl+Shift+C"
     bool afterGo;
     bool startsGroup;
@@ -189,30 +206,30 @@ struct MenuCommand {
     std::string_view pageShortcut = {};
 };
 inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
-    {Command::CopyPicture, "&Copy picture", "Ctrl+Shift+C", false, false, false},
-    {Command::SavePicture, "Save &picture\u2026", "Ctrl+S", false, false, false},
-    {Command::SavePathSvg, "Save path as &SVG\u2026", "Ctrl+Shift+S", true, true, false},
-    {Command::SaveRunGif, "Save run as &GIF\u2026", "Ctrl+Shift+G", true, false, false},
-    {Command::CurveFacts, "Curve &facts\u2026", "Ctrl+I", true, false, false},
+    {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
+    {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
+    {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
+    {Command::SaveRunGif, text::Id::MenuSaveRunGif, "Ctrl+Shift+G", true, false, false},
+    {Command::CurveFacts, text::Id::MenuCurveFacts, "Ctrl+I", true, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
-    {Command::KinematicsPlots, "Kinematics p&lots\u2026", "Ctrl+L", true, true, false,
+    {Command::KinematicsPlots, text::Id::MenuKinematicsPlots, "Ctrl+L", true, true, false,
      "Ctrl+Alt+K"},
-    {Command::SaveKinematicsCsv, "Save &kinematics as CSV\u2026", "Ctrl+Shift+K", true, false,
+    {Command::SaveKinematicsCsv, text::Id::MenuSaveKinematicsCsv, "Ctrl+Shift+K", true, false,
      false, "Ctrl+Alt+Shift+K"},
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
-    {Command::SmoothPicture, "S&mooth picture", "Ctrl+Alt+S", false, true, true},
+    {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
     // A lesson: a list of curves in the worksheets' format, walked through
     // one GO each. Page Down and Page Up go to the picture, not to the speed
     // bar or an entry that has the focus.
-    {Command::OpenLesson, "&Open lesson\u2026", "Ctrl+O", false, true, false},
-    {Command::NextCurve, "&Next curve", "PgDown", false, false, false},
-    {Command::PreviousCurve, "Pre&vious curve", "PgUp", false, false, false},
+    {Command::OpenLesson, text::Id::MenuOpenLesson, "Ctrl+O", false, true, false},
+    {Command::NextCurve, text::Id::MenuNextCurve, "PgDown", false, false, false},
+    {Command::PreviousCurve, text::Id::MenuPreviousCurve, "PgUp", false, false, false},
     // The window's command line that opens on the accepted curve.
-    {Command::CopyCommandLine, "Copy comman&d line", "Ctrl+Shift+L", true, false, false},
+    {Command::CopyCommandLine, text::Id::MenuCopyCommandLine, "Ctrl+Shift+L", true, false, false},
     // The controls, the entries' forms, the constructions and lessons, explained.
-    {Command::Help, "H&elp\u2026", "F1", false, true, false},
+    {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
@@ -238,23 +255,9 @@ constexpr std::string_view PictureStyleKey(PictureStyle style) {
     return {};
 }
 
-// The constructions a user can show over the moving train: the picture
-// menu's "Show" submenu (checkable entries), the key of each in
-// "--show velocity,pole" on both command lines, in the page's address and
-// where the choice is remembered.
-struct ViewOptionRow {
-    ViewOption option;
-    std::string_view key;
-    std::string_view text;      // '&' marks the access key
-    std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"
-};
-inline constexpr std::string_view kShowMenuText = "S&how";
-inline constexpr std::array<ViewOptionRow, 3> kViewOptions{{
-    {ViewOption::Velocity, "velocity", "&Velocity and acceleration", "Ctrl+Alt+V"},
-    {ViewOption::Pole, "pole", "&Instant centre and centrodes", "Ctrl+Alt+P"},
-    {ViewOption::Curvature, "curvature", "C&urvature and inflection circle", "Ctrl+Alt+U"},
-}};
-static_assert(kViewOptions.size() == kAllViewOptions.size(), "a row for every view option");
+// The picture menu's submenu of the constructions (model/Constructions.h),
+// one checkable entry each.
+inline constexpr text::Id kShowMenuText = text::Id::MenuShow;
 
 // The shortcut a command has on the page.
 constexpr std::string_view PageShortcut(const MenuCommand& command) {

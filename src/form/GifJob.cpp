@@ -3,11 +3,10 @@
 #include <exception>
 #include <utility>
 
-#include "canvas/PixelCanvas.h"
-#include "outputs/Animation.h"
-#include "outputs/FileOutput.h"
+#include "outputs/RunAnimation.h"
 #include "run/ErrorText.h"
-#include "run/HeadlessRun.h"
+#include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -23,22 +22,14 @@ GifJob::~GifJob() {
 void GifJob::Run(const AcceptedEntries& entries) {
     try {
         TextEntries texts = entries.Entries();
-        PixelCanvas pixels;
-        HeadlessRun run(texts, pixels);
-        GifAnimation animation(pixels.Width(), pixels.Height());
-        if (!run.Go()) {
-            failure_ = "the entries were refused";
-        } else {
-            Status status;
-            while (status && !cancelled_.load() && run.Tick()) {
-                status = animation.AddFrame(pixels);
-                framesDone_.fetch_add(1);
-            }
-            if (status && !cancelled_.load()) status = animation.Finish();
-            if (status && !cancelled_.load())
-                status = WriteFileAtomically(path_, animation.Bytes());
-            if (!status) failure_ = status.Error();
-        }
+        const AnimationWatch watch{[this] { return cancelled_.load(); },
+                                   [this](int frames) { framesDone_.store(frames); },
+                                   [this] { waiting_.store(true); }};
+        const AnimationOutcome outcome = WriteRunAnimation(texts, AnimationKind::Gif, path_, watch);
+        if (outcome.result == AnimationOutcome::Result::Refused)
+            failure_ = text::Get(text::Id::EntriesRefused);
+        else
+            failure_ = outcome.failure;
     } catch (const std::exception& error) {
         failure_ = ErrorBoxText(error.what());
     }

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "form/AcceptedEntries.h"
+#include "outputs/RunAnimation.h"
 
 namespace zirkota {
 
@@ -14,7 +15,7 @@ namespace zirkota {
 // nothing.
 class GifJob {
   public:
-    static constexpr int kFrames = 301;
+    static constexpr int kFrames = kRunFrames;
 
     GifJob(AcceptedEntries entries, std::string path);
     ~GifJob();  // cancels, and waits for the thread
@@ -26,6 +27,8 @@ class GifJob {
     bool Finished() const { return finished_.load(); }
     void Cancel() { cancelled_.store(true); }
     bool Cancelled() const { return cancelled_.load(); }
+    // True once the GIF is made and waits for a program to read its FIFO.
+    bool WaitingForReader() const { return waiting_.load(); }
     // Once Finished: empty on success or after Cancel, otherwise the reason.
     const std::string& Failure() const { return failure_; }
 
@@ -36,6 +39,7 @@ class GifJob {
     std::string failure_;
     std::atomic<int> framesDone_{0};
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> waiting_{false};
     std::atomic<bool> finished_{false};
     std::thread thread_;
 };

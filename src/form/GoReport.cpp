@@ -4,9 +4,11 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "arithmetic/ExtendedMath.h"
+#include "form/FormDescription.h"
 #include "model/EntryConversion.h"
 #include "model/RatioFormat.h"
 #include "text/Texts.h"
@@ -18,21 +20,7 @@ namespace {
 constexpr int kFullDigits = 10;
 
 std::string_view NameOf(EntryField field) {
-    switch (field) {
-        case EntryField::V:
-            return "v";
-        case EntryField::W:
-            return "w";
-        case EntryField::L1:
-            return "l1";
-        case EntryField::L2:
-            return "l2";
-    }
-    return "";
-}
-
-std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    return form::EntryName(field);
 }
 
 // The text without its leading blanks, which every conversion skips.
@@ -43,10 +31,10 @@ std::string_view Typed(const std::string& text) {
 
 // "v is 0" where the text says just that, "v "00" reads as 0" otherwise.
 std::string ZeroReason(EntryField field, const std::string& text) {
-    const std::string name(NameOf(field));
-    if (Typed(text) == "0") return name + " is 0";
-    if (Typed(text).empty()) return name + " is empty, which reads as 0";
-    return name + " " + Quoted(text) + " reads as 0";
+    const std::string_view name = NameOf(field);
+    if (Typed(text) == "0") return text::Format(text::Id::GoEntryIsZero, {name});
+    if (Typed(text).empty()) return text::Format(text::Id::GoEntryEmpty, {name});
+    return text::Format(text::Id::GoEntryReadsAsZero, {name, text});
 }
 
 struct Findings {
@@ -111,7 +99,8 @@ void ReadInteger(const EntryForm& entries, EntryField field, Findings& out) {
         out.reasons.push_back(
             WholeNumberError(name, text, static_cast<std::size_t>(entry.errorPosition)));
     } else if (field == EntryField::W && entry.value <= 0) {
-        out.reasons.push_back("w is " + std::to_string(entry.value) + ", not above 0");
+        out.reasons.push_back(
+            text::Format(text::Id::GoWNotAboveZero, {std::to_string(entry.value)}));
     } else if (field == EntryField::V && entry.value == 0) {
         out.reasons.push_back(ZeroReason(field, text));
     }
@@ -120,25 +109,32 @@ void ReadInteger(const EntryForm& entries, EntryField field, Findings& out) {
 void ReadLength(const EntryForm& entries, EntryField field, Findings& out) {
     const std::string text = entries.EntryText(field);
     const RealEntry entry = ParseRealEntry(text);
-    const std::string name(NameOf(field));
+    const std::string_view name = NameOf(field);
     if (IsInf(entry.value) || Abs(entry.value) > std::numeric_limits<double>::max()) {
-        out.reasons.push_back(name + " " + Quoted(text) + " is too large");
+        out.reasons.push_back(text::Format(text::Id::GoEntryTooLarge, {name, text}));
     } else if (entry.value == 0) {
         std::string reason = ZeroReason(field, text);
         if (entry.errorPosition != 0 && !Typed(text).empty()) {
-            reason += ": " + LengthEnd(text, static_cast<std::size_t>(entry.errorPosition));
+            reason = text::Format(
+                text::Id::GoEntryBecause,
+                {reason, LengthEnd(text, static_cast<std::size_t>(entry.errorPosition))});
         }
         out.reasons.push_back(reason);
     } else if (entry.errorPosition != 0) {
-        out.readings.push_back(name + " " + Quoted(text) + " read as " +
-                               ShortestText(StoreDouble(entry.value)) + ": " +
-                               LengthEnd(text, static_cast<std::size_t>(entry.errorPosition)));
+        out.readings.push_back(
+            text::Format(text::Id::GoEntryBecause,
+                         {text::Format(text::Id::GoEntryReadAs,
+                                       {name, text, ShortestText(StoreDouble(entry.value))}),
+                          LengthEnd(text, static_cast<std::size_t>(entry.errorPosition))}));
     }
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
-    for (const std::string& part : parts) out += (out.empty() ? "" : "; ") + part;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += text::Get(text::Id::GoReportSeparator);
+        out += part;
+    }
     return out;
 }
 
@@ -187,10 +183,10 @@ Findings Read(const EntryForm& entries) {
 std::string Refused(Findings found) {
     // Entries GO would take, refused all the same: an error ended GO
     // (lambda or the geometry out of range), and its box says which.
-    if (found.reasons.empty()) found.reasons.push_back("an error ended it (see its box)");
-    std::string line = "GO did nothing: " + Joined(found.reasons);
-    if (!found.readings.empty()) line += "; " + Joined(found.readings);
-    return line;
+    if (found.reasons.empty()) found.reasons.emplace_back(text::Get(text::Id::GoEndedByError));
+    std::vector<std::string> parts = std::move(found.reasons);
+    parts.insert(parts.end(), found.readings.begin(), found.readings.end());
+    return text::Format(text::Id::GoRefused, {Joined(parts)});
 }
 
 }  // namespace
@@ -204,9 +200,12 @@ std::string GoReportText(const EntryForm& entries, bool accepted, const Mechanis
     const Findings found = Read(entries);
     if (!accepted) return Refused(found);
     std::vector<std::string> parts = found.readings;
-    if (DisplayCuts(state.i)) parts.push_back("i = " + FullRatioText(state.i));
-    if (DisplayCuts(state.lambda)) parts.push_back("lambda = " + FullRatioText(state.lambda));
-    return parts.empty() ? std::string() : "GO: " + Joined(parts);
+    if (DisplayCuts(state.i))
+        parts.push_back(text::Format(text::Id::GoRatioInFull, {"i", FullRatioText(state.i)}));
+    if (DisplayCuts(state.lambda))
+        parts.push_back(
+            text::Format(text::Id::GoRatioInFull, {"lambda", FullRatioText(state.lambda)}));
+    return parts.empty() ? std::string() : text::Format(text::Id::GoReport, {Joined(parts)});
 }
 
 }  // namespace zirkota::form

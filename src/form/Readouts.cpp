@@ -6,6 +6,7 @@
 #include "arithmetic/ExtendedMath.h"
 #include "model/Kinematics.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::form {
 
@@ -73,17 +74,18 @@ Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
 
 std::string ReadoutText(const Readouts& r) {
     const auto number = [](double value) { return SignificantText(value, kShownDigits); };
-    std::string radius = "none";
+    std::string radius(text::Get(text::Id::ReadoutNoRadius));
     if (r.radius)
-        radius =
-            *r.radius == std::numeric_limits<double>::infinity() ? "infinite" : number(*r.radius);
+        radius = *r.radius == std::numeric_limits<double>::infinity()
+                     ? std::string(text::Get(text::Id::ReadoutInfiniteRadius))
+                     : number(*r.radius);
     std::string line =
-        "frame " + std::to_string(r.frame) + ", crank " + number(r.degrees) + "\u00B0: speed " +
-        number(r.speedPerSecond) + "/s (" + number(r.speedPerRadian) + "/rad), acceleration " +
-        number(r.accelerationPerSecond) + "/s\u00B2 (" + number(r.accelerationPerRadian) +
-        "/rad\u00B2), radius of curvature " + radius;
-    if (r.cusp) line += ", at a cusp";
-    if (r.inflection) line += ", at an inflection";
+        text::Format(text::Id::ReadoutLine,
+                     {std::to_string(r.frame), number(r.degrees), number(r.speedPerSecond),
+                      number(r.speedPerRadian), number(r.accelerationPerSecond),
+                      number(r.accelerationPerRadian), radius});
+    if (r.cusp) line = text::Format(text::Id::ReadoutAtCusp, {line});
+    if (r.inflection) line = text::Format(text::Id::ReadoutAtInflection, {line});
     return line;
 }
 

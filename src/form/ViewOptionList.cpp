@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "form/EntryOptions.h"
-#include "form/FormDescription.h"
+#include "model/Constructions.h"
 
 namespace zirkota::form {
 
@@ -13,17 +13,18 @@ constexpr std::string_view kNone = "none";
 
 std::string ViewOptionList(ViewOptions options) {
     std::string list;
-    for (const ViewOptionRow& row : kViewOptions) {
-        if (!options.Has(row.option)) continue;
+    for (const Construction* construction : ConstructionsInMenuOrder()) {
+        if (!options.Has(construction->option)) continue;
         if (!list.empty()) list += ',';
-        list += row.key;
+        list += construction->key;
     }
     return list.empty() ? std::string(kNone) : list;
 }
 
 std::string ViewOptionListRefusal() {
     std::vector<std::string_view> keys;
-    for (const ViewOptionRow& row : kViewOptions) keys.push_back(row.key);
+    for (const Construction* construction : ConstructionsInMenuOrder())
+        keys.push_back(construction->key);
     return "--show takes a list of " + JoinedWithAnd(keys) + ", or none";
 }
 
@@ -33,13 +34,9 @@ Expected<ViewOptions> ParseViewOptionList(std::string_view list) {
     while (true) {
         const std::size_t comma = list.find(',');
         const std::string_view key = list.substr(0, comma);
-        bool known = false;
-        for (const ViewOptionRow& row : kViewOptions) {
-            if (row.key != key) continue;
-            options.Set(row.option, true);
-            known = true;
-        }
-        if (!known) return Expected<ViewOptions>::Failure(ViewOptionListRefusal());
+        const Construction* construction = ConstructionWithKey(key);
+        if (!construction) return Expected<ViewOptions>::Failure(ViewOptionListRefusal());
+        options.Set(construction->option, true);
         if (comma == std::string_view::npos) return options;
         list.remove_prefix(comma + 1);
     }

@@ -9,8 +9,8 @@
 namespace zirkota::form {
 
 // The view options as both command lines, the page's address and the saved
-// settings write them: the keys of kViewOptions joined by commas
-// ("velocity,pole"), in the table's order; "none" for none.
+// settings write them: the constructions' keys joined by commas
+// ("velocity,pole"), in the menu's order; "none" for none.
 std::string ViewOptionList(ViewOptions options);
 
 // Reads such a list: keys in any order, repeats allowed, "none" alone for

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,8 @@ namespace zirkota {
 struct WindowOptions {
     enum class Action { Open, Help, Version };
     Action action = Action::Open;
-    // Texts for the four entries as typed; unset ones keep the window's own.
-    std::optional<std::string> v, w, l1, l2;
+    // Texts for the entries as typed, by field; unset ones keep the window's own.
+    std::array<std::optional<std::string>, kEntryFieldCount> entryTexts;
     std::optional<int> speed;  // the track bar's position, 0..20
     bool go = false;           // press GO once the window is shown and active
     // The constructions to show, for this start; unset keeps the remembered ones.

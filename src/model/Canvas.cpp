@@ -1,8 +1,18 @@
 #include "model/Canvas.h"
 
+#include <cstdio>
+
+#include "model/Constructions.h"
+
 namespace zirkota {
 
-const char* ColorName(PenColor color) {
+std::string CssColor(PenColor color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
+    return text;
+}
+
+std::string_view ColorName(PenColor color) {
     switch (color) {
         case PenColor::White:
             return "white";
@@ -12,20 +22,9 @@ const char* ColorName(PenColor color) {
             return "red";
         case PenColor::Blue:
             return "blue";
-        case PenColor::Velocity:
-            return "velocity";
-        case PenColor::Acceleration:
-            return "acceleration";
-        case PenColor::Pole:
-            return "pole";
-        case PenColor::FixedCentrode:
-            return "fixed-centrode";
-        case PenColor::Curvature:
-            return "curvature";
-        case PenColor::InflectionCircle:
-            return "inflection-circle";
     }
-    return "?";
+    const ConstructionColor* construction = ConstructionColorOf(color);
+    return construction ? construction->name : "?";
 }
 
 }  // namespace zirkota

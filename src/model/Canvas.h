@@ -1,29 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace zirkota {
 
-// The four pen colours a frame uses, as RGB, then the colours of the
-// constructions drawn over it (see ViewOverlay.h), from a palette that
-// colour-blind readers tell apart and apart from the frame's own.
+// A pen colour as RGB: the four a frame uses are named; the constructions
+// drawn over it (model/Constructions.h) each name their own, from a palette
+// that colour-blind readers tell apart and apart from the frame's.
 enum class PenColor : std::uint32_t {
     White = 0xFFFFFF,
     Black = 0x000000,
     Red = 0xFF0000,
     Blue = 0x0000FF,
-    Velocity = 0x009E73,          // bluish green
-    Acceleration = 0xCC79A7,      // reddish purple
-    Pole = 0xE69F00,              // orange: the instant centre, the normal, the moving centrode
-    FixedCentrode = 0x56B4E9,     // sky blue
-    Curvature = 0x6A3D9A,         // dark purple: the osculating circle and its centre
-    InflectionCircle = 0x8C6D00,  // dark yellow
 };
 
 constexpr std::uint32_t Rgb(PenColor color) {
     return static_cast<std::uint32_t>(color);
 }
-const char* ColorName(PenColor color);  // "white", "black", "red", "blue"
+// The colour as CSS and SVG write it: "#rrggbb".
+std::string CssColor(PenColor color);
+// "white", "black", "red", "blue", or the construction colour's name.
+std::string_view ColorName(PenColor color);
 
 // What frame drawing needs of a drawing surface. Coordinates are integer
 // pixels from the top-left corner, y downwards; the surface clips.

@@ -1,22 +1,33 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "model/Canvas.h"
 #include "model/MechanismState.h"
 
 namespace zirkota {
 
-// The constructions a user can show over the moving train.
+// The constructions a user can show over the moving train, one value each
+// in the registry's drawing order (model/Constructions.def); what each is
+// and draws is its unit's (model/Constructions.h).
 enum class ViewOption : std::uint8_t {
-    Velocity,   // velocity and acceleration arrows at the tracer and the planet centre
-    Pole,       // the instant centre P, the normal from P through the tracer, both centrodes
-    Curvature,  // the osculating circle, its centre and the inflection circle
+#define ZIRKOTA_CONSTRUCTION(name) name,
+#include "model/Constructions.def"
+#undef ZIRKOTA_CONSTRUCTION
 };
-inline constexpr std::array<ViewOption, 3> kAllViewOptions{ViewOption::Velocity, ViewOption::Pole,
-                                                           ViewOption::Curvature};
+inline constexpr std::size_t kConstructionCount = 0
+#define ZIRKOTA_CONSTRUCTION(name) +1
+#include "model/Constructions.def"
+#undef ZIRKOTA_CONSTRUCTION
+    ;
+inline constexpr std::array<ViewOption, kConstructionCount> kAllViewOptions{
+#define ZIRKOTA_CONSTRUCTION(name) ViewOption::name,
+#include "model/Constructions.def"
+#undef ZIRKOTA_CONSTRUCTION
+};
+static_assert(kConstructionCount < 32, "a bit of ViewOptions for each construction");
 
 // A set of view options; empty shows the classic picture alone.
 class ViewOptions {
@@ -42,38 +53,13 @@ class ViewOptions {
     std::uint32_t bits_ = 0;
 };
 
-// What each colour of the overlay stands for, for the front-ends' legends.
-struct LegendEntry {
-    ViewOption option;
-    PenColor color;
-    std::string_view text;
-};
-inline constexpr std::array<LegendEntry, 6> kOverlayLegend{{
-    {ViewOption::Velocity, PenColor::Velocity, "velocity"},
-    {ViewOption::Velocity, PenColor::Acceleration, "acceleration"},
-    {ViewOption::Pole, PenColor::Pole, "instant centre P, normal PT, moving centrode"},
-    {ViewOption::Pole, PenColor::FixedCentrode, "fixed centrode"},
-    {ViewOption::Curvature, PenColor::Curvature, "osculating circle and its centre"},
-    {ViewOption::Curvature, PenColor::InflectionCircle, "inflection circle"},
-}};
-
-// The colour of the one construction that depends on the entries alone and
-// not on the crank angle (the fixed centrode): a front-end may keep it from
-// frame to frame rather than draw it again.
-inline constexpr PenColor kStillOverlayColor = PenColor::FixedCentrode;
-
-// The velocity and acceleration arrows are drawn to one scale each, stated
-// here so a legend can say it: the path's greatest speed (|l1| + |m·l2|, per
-// radian of the crank) and greatest acceleration (|l1| + m²·|l2|) both come
-// out as long as this fraction of the path's outer radius.
-inline constexpr double kArrowFractionOfReach = 0.5;
-
 // Draws the chosen constructions for the train at crank angle `phi` onto
-// `canvas`, in the frame's pixels (the pivot at centerX, centerY; `scale`
-// pixels a length unit), each in its colour of kOverlayLegend, lines and
-// outlines only: drawn onto a layer whose ellipses are outlines alone. Where the mechanism leaves a
-// value undefined (the instant centre of a translation, the curvature at a cusp) that part is not
-// drawn; circles too large to show as more than a straight line are left out. Throws
+// `canvas`, in the registry's order, in the frame's pixels (the pivot at
+// centerX, centerY; `scale` pixels a length unit), each part in its colour,
+// lines and outlines only: drawn onto a layer whose ellipses are outlines
+// alone. Where the mechanism leaves a value undefined (the instant centre of a
+// translation, the curvature at a cusp) that part is not drawn; circles too
+// large to show as more than a straight line are left out. Throws
 // FloatingPointError when a value overflows a double.
 void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas);
 

@@ -1,4 +1,5 @@
 #include "outputs/CrankAngle.h"
+#include "text/Texts.h"
 
 #include <cstddef>
 
@@ -38,8 +39,16 @@ std::string Decimal(const std::string& whole, const std::string& fraction) {
     return fraction.empty() ? whole : whole + "." + fraction;
 }
 
+// A count of any length, as a plural rule reads it: its last two digits, and
+// whether it goes on beyond them.
+std::int64_t PluralCount(const std::string& digits) {
+    const std::size_t tail = digits.size() > 2 ? digits.size() - 2 : 0;
+    return std::stoll(digits.substr(tail)) + (tail > 0 ? 100 : 0);
+}
+
 std::string Turns(const std::string& count, bool negative) {
-    return (negative ? "-" : "") + count + (count == "1" ? " turn" : " turns");
+    return text::FormatCount(text::Id::AngleTurns, PluralCount(count),
+                             {(negative ? "-" : "") + count});
 }
 
 }  // namespace

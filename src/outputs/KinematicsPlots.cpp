@@ -11,6 +11,7 @@
 
 #include "model/Kinematics.h"
 #include "outputs/SvgText.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -65,8 +66,7 @@ struct Panel {
     }
 };
 
-void Axes(PlotDrawing& d, const Panel& p, const std::string& title, const std::string& unit,
-          double font) {
+void Axes(PlotDrawing& d, const Panel& p, text::Id title, text::Id unit, double font) {
     const PlotDrawing::Pen grid{kGridColour, 1}, zero{"#808080", 1};
     const double step = NiceStep(p.high - p.low, 4);
     for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step) {
@@ -81,8 +81,9 @@ void Axes(PlotDrawing& d, const Panel& p, const std::string& title, const std::s
         d.Text(Short(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle", false);
     }
     d.Outline(p.Area(), PlotDrawing::Pen{"#000000", 1.2});
-    d.Text(title, p.left, p.top - font * 0.5, font, "start", true);
-    d.Text(unit, p.left + p.width, p.top - font * 0.5, font * 0.85, "end", false);
+    d.Text(std::string(text::Get(title)), p.left, p.top - font * 0.5, font, "start", true);
+    d.Text(std::string(text::Get(unit)), p.left + p.width, p.top - font * 0.5, font * 0.85, "end",
+           false);
 }
 
 // The curve of one series, broken where it is undefined, clipped to its panel.
@@ -199,10 +200,11 @@ void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& optio
     const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
     const double x = x0 + layout.plotWidth * at / span;
     d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
-    const std::string where = "crank angle " + CrankAngleText(options.angle) + ": speed " +
-                              Short(here.speed) + ", acceleration " + Short(here.acceleration) +
-                              ", curvature " +
-                              (here.curvature ? Short(*here.curvature) : "undefined (cusp)");
+    const std::string where =
+        text::Format(text::Id::PlotsCursor,
+                     {CrankAngleText(options.angle), Short(here.speed), Short(here.acceleration),
+                      here.curvature ? Short(*here.curvature)
+                                     : std::string(text::Get(text::Id::PlotsCurvatureUndefined))});
     d.Text(where, layout.width / 2, layout.height - font * 1.0, font * 0.9, "middle", false);
 }
 
@@ -251,7 +253,7 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     }
 
     const std::optional<PlotsLayout> layout = LayoutOf(options);
-    if (!layout) return Status::Failure("the picture is too small for the plots");
+    if (!layout) return Status::Failure(std::string(text::Get(text::Id::TooSmallForPlots)));
     const double width = layout->width, font = layout->font;
     const double left = layout->left, top = layout->top, gap = layout->gap;
     const double panelHeight = layout->panelHeight, plotWidth = layout->plotWidth;
@@ -293,17 +295,19 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     d.Text(RatiosCaption(state), width / 2, font * 1.6, font * 1.05, "middle", false);
     const std::int64_t cuspCount =
         SameLength(Abs(Extended{l1}), Abs(Extended{m} * l2)) && k != 1 ? lobes : 0;
+    const auto counted = [](text::Id id, std::int64_t n) {
+        return text::FormatCount(id, n, {std::to_string(n)});
+    };
     const std::string counts =
-        std::to_string(cuspCount) + (cuspCount == 1 ? " cusp" : " cusps") + " \u25B2, " +
-        std::to_string(path.inflections) +
-        (path.inflections == 1 ? " inflection point" : " inflection points") +
-        " \u25CB over the closed path (" + std::to_string(turns) +
-        (turns == 1 ? " crank turn)" : " crank turns)");
+        text::Format(text::Id::PlotsCounts, {counted(text::Id::PlotsCusps, cuspCount),
+                                             counted(text::Id::PlotsInflections, path.inflections),
+                                             counted(text::Id::PlotsCrankTurns, turns)});
     d.Text(counts, width / 2, font * 3.0, font * 0.95, "middle", false);
 
-    Axes(d, speedPanel, "Speed of the tracer |T\u2032|", "length per radian", font);
-    Axes(d, accelerationPanel, "Acceleration |T\u2033|", "length per radian\u00B2", font);
-    Axes(d, curvaturePanel, "Signed curvature \u03BA (+ turning left)", "per length", font);
+    Axes(d, speedPanel, text::Id::PlotsSpeedTitle, text::Id::PlotsSpeedUnit, font);
+    Axes(d, accelerationPanel, text::Id::PlotsAccelerationTitle, text::Id::PlotsAccelerationUnit,
+         font);
+    Axes(d, curvaturePanel, text::Id::PlotsCurvatureTitle, text::Id::PlotsCurvatureUnit, font);
     Curve(d, speedPanel, samples, [](const Sample& s) { return std::optional(s.speed); });
     Curve(d, accelerationPanel, samples,
           [](const Sample& s) { return std::optional(s.acceleration); });
@@ -320,10 +324,10 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
                PlotDrawing::Pen{kInflectionColour, 2.5});
 
     if (options.cursor) DrawCursor(state, options, *layout, turns, d);
-    d.Text("crank angle in degrees", left + plotWidth / 2,
+    d.Text(std::string(text::Get(text::Id::PlotsAngleAxis)), left + plotWidth / 2,
            curvaturePanel.top + curvaturePanel.height + font * 2.4, font * 0.9, "middle", false);
     if (clipped)
-        d.Text("(the curvature grows without bound at the cusps: clipped)", left + plotWidth / 2,
+        d.Text(std::string(text::Get(text::Id::PlotsCurvatureClipped)), left + plotWidth / 2,
                curvaturePanel.top + curvaturePanel.height + font * 3.5, font * 0.75, "middle",
                false);
     return Status();
@@ -340,7 +344,7 @@ Expected<std::string> KinematicsPlotsSvg(const MechanismState& state,
 Status DrawKinematicsPlotsCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
                                  PlotDrawing& drawing) {
     const std::optional<PlotsLayout> layout = LayoutOf(options);
-    if (!layout) return Status::Failure("the picture is too small for the plots");
+    if (!layout) return Status::Failure(std::string(text::Get(text::Id::TooSmallForPlots)));
     DrawCursor(state, options, *layout, TurnsOf(state), drawing);
     return Status();
 }

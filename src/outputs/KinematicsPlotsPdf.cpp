@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "outputs/KinematicsPlots.h"
+#include "outputs/PdfDate.h"
 
 namespace zirkota {
 
@@ -113,6 +114,9 @@ Expected<std::string> KinematicsPlotsPdf(const MechanismState& state,
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
                                                                      cairo_destroy);
     cairo_t* cr = context.get();
+    // Not the wall clock: the same curve makes the same bytes.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                   PdfCreationDate().c_str());
     // The picture's pixels onto the page, centred, as large as fits.
     const double scale =
         std::min(kPlotsPageWidth / options.width, kPlotsPageHeight / options.height);

@@ -6,25 +6,31 @@
 
 #include "model/Kinematics.h"
 #include "model/TrainMotion.h"
+#include "model/constructions/Curvature.h"
+#include "model/constructions/Pole.h"
+#include "model/constructions/Velocity.h"
 #include "outputs/CurveFit.h"
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
 namespace {
 
-// The Okabe–Ito colours, which readers with any colour vision tell apart.
-constexpr const char* kPathColour = "#56B4E9";          // sky blue
-constexpr const char* kVelocityColour = "#0072B2";      // blue
-constexpr const char* kAccelerationColour = "#D55E00";  // vermilion
-constexpr const char* kCentrodeColour = "#009E73";      // bluish green
-constexpr const char* kInflectionColour = "#CC79A7";    // reddish purple
-constexpr const char* kCurvatureColour = "#E69F00";     // orange
-constexpr const char* kLinkColour = "#B00000";          // the crank and arm, as in the train figure
-constexpr const char* kWheelColour = "#9A9A9A";
-constexpr const char* kInk = "#000000";
+// The constructions' colours are those the screen shows them in, from their
+// units; the path is the window's blue.
+const std::string kPathColour = PathStyle{}.colour;
+const std::string kVelocityColour = CssColor(velocity::kVelocity);
+const std::string kAccelerationColour = CssColor(velocity::kAcceleration);
+const std::string kPoleColour = CssColor(pole::kPole);  // P, the normal, the moving centrode
+const std::string kFixedCentrodeColour = CssColor(pole::kFixedCentrode);
+const std::string kInflectionColour = CssColor(curvature::kInflectionCircle);
+const std::string kCurvatureColour = CssColor(curvature::kOsculating);
+const std::string kLinkColour = "#B00000";  // the crank and arm, as in the train figure
+const std::string kWheelColour = "#9A9A9A";
+const std::string kInk = "#000000";
 
 using Point = PlanePoint;
 
@@ -41,14 +47,13 @@ std::string Value(double value) {
 }
 
 struct Stroke {
-    const char* colour;
+    std::string colour;
     Extended width;
     const char* dash = nullptr;
 };
 
 std::string StrokeAttributes(const Stroke& s) {
-    std::string out =
-        " stroke=\"" + std::string(s.colour) + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
+    std::string out = " stroke=\"" + s.colour + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
     if (s.dash) out += " stroke-dasharray=\"" + std::string(s.dash) + "\"";
     return out;
 }
@@ -59,7 +64,7 @@ std::string Circle(Point centre, Extended radius, const Stroke& stroke) {
            " clip-path=\"url(#figure)\"/>\n";
 }
 
-std::string Dot(Point centre, Extended radius, const char* colour) {
+std::string Dot(Point centre, Extended radius, const std::string& colour) {
     return "<circle cx=\"" + SvgNumber(centre.x) + "\" cy=\"" + SvgNumber(centre.y) + "\" r=\"" +
            SvgNumber(radius) + "\" fill=\"" + colour + "\"/>\n";
 }
@@ -151,7 +156,8 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     const Extended room = height - legendHeight - margin * H(340);
     const Box box{margin, margin * H(240), width - 2 * margin, std::min(room, width - 2 * margin)};
     if (box.width < font * 10 || box.height < font * 10)
-        return Expected<std::string>::Failure("the picture is too small for the construction");
+        return Expected<std::string>::Failure(
+            std::string(text::Get(text::Id::TooSmallForConstruction)));
     // Room for an arrow at the tracer's farthest point.
     const PlacedFigure figure{CommonPlacement(reach * H(120), box)};
 
@@ -163,7 +169,8 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += "<clipPath id=\"figure\"><rect x=\"" + SvgNumber(box.x) + "\" y=\"" + SvgNumber(box.y) +
            "\" width=\"" + SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) +
            "\"/></clipPath>\n";
-    const std::string caption = RatiosCaption(s) + "; crank angle " + CrankAngleText(options.angle);
+    const std::string caption =
+        text::Format(text::Id::FigureCrankAngle, {RatiosCaption(s), CrankAngleText(options.angle)});
     doc += CentredText(caption, width / 2, margin * H(120),
                        FittedFontSize(caption, width - 2 * margin, font * H(110)));
 
@@ -178,10 +185,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += *curve;
 
     // The centrodes, the instant centre, the normal and the inflection circle.
-    const Stroke fixedCentrode{kCentrodeColour, 2};
-    const Stroke movingCentrode{kCentrodeColour, 2, "12 6"};
+    const Stroke fixedCentrode{kFixedCentrodeColour, 2};
+    const Stroke movingCentrode{kPoleColour, 2, "12 6"};
     const Stroke inflectionCircle{kInflectionColour, 2, "10 4 2 4"};
-    const Stroke normal{kInk, H(120), "2 4"};
+    const Stroke normal{kPoleColour, H(120), "2 4"};
     Point pole{};
     if (k.poleX) {
         pole = figure.At({*k.poleX, *k.poleY});
@@ -212,14 +219,13 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += Dot(planet, font * H(30), kLinkColour);
     doc += Dot(tracer, font * H(30), kInk);
 
-    // Arrows: one scale for the velocities and one for the accelerations, so
-    // that the longer of each kind is a fifth of the figure's reach.
-    const Extended tracerSpeed = k.speed, planetSpeed = Norm(k.planetVx, k.planetVy);
-    const Extended tracerAcc = k.acceleration, planetAcc = Norm(k.planetAx, k.planetAy);
-    const Extended fastest = std::max(tracerSpeed, planetSpeed);
-    const Extended strongest = std::max(tracerAcc, planetAcc);
-    const Extended velocityScale = fastest > 0 ? reach / 5 / fastest : Extended{0};
-    const Extended accelerationScale = strongest > 0 ? reach / 5 / strongest : Extended{0};
+    // Arrows to the scales of the screen's: the path's greatest speed and
+    // greatest acceleration each drawn as long as half the path's reach.
+    const Extended planetSpeed = Norm(k.planetVx, k.planetVy);
+    const Extended planetAcc = Norm(k.planetAx, k.planetAy);
+    const std::optional<velocity::ArrowScales> scales = velocity::ArrowScalesOf(s, 1);
+    const Extended velocityScale = scales ? scales->perVelocity : Extended{0};
+    const Extended accelerationScale = scales ? scales->perAcceleration : Extended{0};
     const Stroke velocity{kVelocityColour, 3};
     const Stroke acceleration{kAccelerationColour, 3, "9 4"};
     const Extended head = font * H(80), px = figure.placement.scale;
@@ -236,7 +242,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += PointLabel("C", planet, font);
     doc += PointLabel("T", tracer, font);
     if (k.poleX) {
-        doc += Dot(pole, font * H(30), kInk);
+        doc += Dot(pole, font * H(30), kPoleColour);
         doc += PointLabel("P", pole, font);
     }
     const bool centreShown = hasCentre && centre.x >= box.x && centre.x <= box.x + box.width &&
@@ -257,48 +263,40 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
         doc += LegendRow(text, sample, x, y, size);
         y += row;
     };
-    add("Tracer T: speed |T\u2032| = " + Value(k.speed) +
-            " per radian, acceleration |T\u2033| = " + Value(k.acceleration) + " per radian\u00B2",
+    using text::Format;
+    using text::Id;
+    add(Format(Id::FigureTracer, {Value(k.speed), Value(k.acceleration)}), nullptr);
+    add(Format(Id::FigurePlanetCentre,
+               {Value(static_cast<double>(planetSpeed)), Value(static_cast<double>(planetAcc))}),
         nullptr);
-    add("Planet centre C: speed " + Value(static_cast<double>(planetSpeed)) + ", acceleration " +
-            Value(static_cast<double>(planetAcc)) + " (lengths in the entries' unit)",
-        nullptr);
-    add("Velocity arrows: 1 per radian drawn as " + Value(static_cast<double>(velocityScale)) +
-            " length units",
-        &velocity);
-    add("Acceleration arrows: 1 per radian\u00B2 drawn as " +
-            Value(static_cast<double>(accelerationScale)) + " length units",
+    add(Format(Id::FigureVelocityScale, {Value(static_cast<double>(velocityScale))}), &velocity);
+    add(Format(Id::FigureAccelerationScale, {Value(static_cast<double>(accelerationScale))}),
         &acceleration);
     if (k.poleX) {
-        const std::string wheels = s.trainMode == kExternalPair ? " (the sun's pitch circle)"
-                                                                : " (a circle that no wheel has)";
-        add("Instant centre P, " + Value(*path.fixedCentrodeRadius) +
-                " from O; the normal PT is perpendicular to the velocity at T",
-            &normal);
-        add("Fixed centrode: radius " + Value(*path.fixedCentrodeRadius) + " about O" + wheels,
+        const bool pair = s.trainMode == kExternalPair;
+        const std::string_view noWheel = text::Get(Id::FigureNoWheelCircle);
+        add(Format(Id::FigureInstantCentre, {Value(*path.fixedCentrodeRadius)}), &normal);
+        add(Format(Id::FigureFixedCentrode, {Value(*path.fixedCentrodeRadius),
+                                             pair ? text::Get(Id::FigureSunPitchCircle) : noWheel}),
             &fixedCentrode);
-        add("Moving centrode: radius " + Value(*path.movingCentrodeRadius) + " about C" +
-                (s.trainMode == kExternalPair ? " (the planet's pitch circle)"
-                                              : " (a circle that no wheel has)"),
+        add(Format(Id::FigureMovingCentrode,
+                   {Value(*path.movingCentrodeRadius),
+                    pair ? text::Get(Id::FigurePlanetPitchCircle) : noWheel}),
             &movingCentrode);
-        add("Inflection circle: diameter d = " + Value(*path.inflectionDiameter) +
-                " through P (negative: towards O)",
+        add(Format(Id::FigureInflectionCircle, {Value(*path.inflectionDiameter)}),
             &inflectionCircle);
     } else {
-        add("No instant centre: with i = 1 the planet only translates, every point on a circle",
-            nullptr);
-        add("of radius |l1| = " + Value(std::abs(s.l1)) + "; no centrodes, no inflection circle",
-            nullptr);
+        add(std::string(text::Get(Id::FigureNoInstantCentre)), nullptr);
+        add(Format(Id::FigureNoCentrodes, {Value(std::abs(s.l1))}), nullptr);
     }
     if (!k.curvature) {
-        add("T is at a cusp: it stops, and the path has no curvature there", nullptr);
+        add(std::string(text::Get(Id::FigureAtCusp)), nullptr);
     } else if (!hasCentre) {
-        add("Curvature 0: the path is straight at T, its centre of curvature at infinity",
-            &osculating);
+        add(std::string(text::Get(Id::FigureStraight)), &osculating);
     } else {
-        add("Osculating circle: curvature \u03BA = " + Value(*k.curvature) +
-                ", radius of curvature \u03C1 = " + Value(1 / std::abs(*k.curvature)) +
-                ", centre T\u2080" + (centreShown ? "" : " (beyond the figure)"),
+        add(Format(Id::FigureOsculating,
+                   {Value(*k.curvature), Value(1 / std::abs(*k.curvature)),
+                    centreShown ? std::string_view{} : text::Get(Id::FigureCentreBeyond)}),
             &osculating);
     }
     if (terms) {
@@ -307,8 +305,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
                 " \u2212 1/" + Value(terms->pt0) + ")\u00B7" + Value(terms->sinPsi) + " = " +
                 Value(left) + " = 1/d = " + Value(terms->inverseD),
             nullptr);
-        add("(PT\u2080 signed along the ray from P through T; \u03C8 from the pole tangent to it)",
-            nullptr);
+        add(std::string(text::Get(Id::FigureEulerSavaryNote)), nullptr);
     }
     doc += "</svg>\n";
     return doc;

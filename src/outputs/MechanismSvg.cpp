@@ -12,6 +12,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -51,10 +52,11 @@ std::string Compact(double length) {
 // The radii as the labels show them: sizes, whatever the sign the geometry
 // gives them.
 std::string TrainCaption(const MechanismState& state, const CrankAngle& angle) {
-    const std::string train = state.trainMode == kExternalPair ? "external pair (sun and planet)"
-                                                               : "sun, idler and planet";
-    return "train: " + train + "; r1 = " + Compact(std::fabs(state.r1)) +
-           ", r2 = " + Compact(std::fabs(state.r2)) + "; crank angle " + CrankAngleText(angle);
+    const text::Id train = state.trainMode == kExternalPair ? text::Id::TrainExternalPair
+                                                            : text::Id::TrainSunIdlerPlanet;
+    return text::Format(text::Id::TrainCaption,
+                        {text::Get(train), Compact(std::fabs(state.r1)),
+                         Compact(std::fabs(state.r2)), CrankAngleText(angle)});
 }
 
 }  // namespace
@@ -72,7 +74,8 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     const Extended margin = unit / 20 + 4 * labelSize;  // room for labels outside the wheels
     const Box box{margin, margin, width - 2 * margin, height - 2 * margin - 3 * captionSize};
     if (box.width <= 0 || box.height <= 0)
-        return Expected<std::string>::Failure("the picture is too small for the mechanism");
+        return Expected<std::string>::Failure(
+            std::string(text::Get(text::Id::TooSmallForMechanism)));
 
     const Trochoid path = TrochoidOf(s);
     const Extended l1 = s.l1, l2 = s.l2, r1 = s.r1, r2 = s.r2;
@@ -164,15 +167,21 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     for (int k = 0; k < 16; ++k)
         pathPoints.push_back(onPath[static_cast<std::size_t>(k * samples / 16)]);
     std::vector<LabelRequest> requests = {
-        {"tracer", {toLabel(picture.At(tracer))}, dot * Hundredths(120) + part},
-        {"pivot", {toLabel(picture.At(pivot))}, dot + part},
-        {"crank l1 = " + Compact(s.l1), along(pivot, planet), link},
-        {"arm l2 = " + Compact(s.l2), along(planet, tracer), link},
-        {"sun, r1 = " + Compact(std::fabs(s.r1)), rim(pivot, r1, kTwoPi / 4), part},
-        {"planet, r2 = " + Compact(std::fabs(s.r2)), rim(planet, r2, outward + kTwoPi / 8), part},
+        {std::string(text::Get(text::Id::LabelTracer)),
+         {toLabel(picture.At(tracer))},
+         dot * Hundredths(120) + part},
+        {std::string(text::Get(text::Id::LabelPivot)), {toLabel(picture.At(pivot))}, dot + part},
+        {text::Format(text::Id::LabelCrank, {Compact(s.l1)}), along(pivot, planet), link},
+        {text::Format(text::Id::LabelArm, {Compact(s.l2)}), along(planet, tracer), link},
+        {text::Format(text::Id::LabelSun, {Compact(std::fabs(s.r1))}), rim(pivot, r1, kTwoPi / 4),
+         part},
+        {text::Format(text::Id::LabelPlanet, {Compact(std::fabs(s.r2))}),
+         rim(planet, r2, outward + kTwoPi / 8), part},
     };
-    if (idler) requests.push_back({"idler", rim(idlerCentre, r2, outward - kTwoPi / 4), part});
-    requests.push_back({"path of the tracer", pathPoints, part});
+    if (idler)
+        requests.push_back({std::string(text::Get(text::Id::LabelIdler)),
+                            rim(idlerCentre, r2, outward - kTwoPi / 4), part});
+    requests.push_back({std::string(text::Get(text::Id::LabelPath)), pathPoints, part});
     for (const LabelRequest& request : requests)
         doc += LabelSvg(placer.Place(request), labelSize, part / 2);
 

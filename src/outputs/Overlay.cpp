@@ -6,6 +6,7 @@
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Worksheet.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -70,7 +71,8 @@ Overlay MakeOverlay(const std::string& listText, const std::string& listName,
         Expected<std::string> element = PlacedPathElement(path, placement, style);
         const std::string where = listName + ":" + std::to_string(curve.line) + ": ";
         if (!element) {
-            listed.messages.push_back({curve.line, where + element.Error() + "; line skipped"});
+            listed.messages.push_back(
+                {curve.line, text::Format(text::Id::ListLineSkipped, {where, element.Error()})});
             continue;
         }
         if (FillsItsDisc(path, placement.scale, options.stroke))

@@ -1,4 +1,5 @@
 #include "outputs/PathSvg.h"
+#include "text/Texts.h"
 
 #include <algorithm>
 
@@ -7,9 +8,9 @@ namespace zirkota {
 namespace {
 
 std::string TooLong(const Trochoid& path) {
-    return "the closed path needs more than " + std::to_string(kMaxSegments) +
-           " curve segments (crank turns until it closes: " + std::to_string(path.crankTurns) +
-           ", arm turns: " + std::to_string(path.armTurns) + ")";
+    return text::Format(text::Id::PathTooLong,
+                        {std::to_string(kMaxSegments), std::to_string(path.crankTurns),
+                         std::to_string(path.armTurns)});
 }
 
 }  // namespace

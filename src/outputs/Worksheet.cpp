@@ -10,6 +10,7 @@
 #include "outputs/WorksheetPdf.h"
 #include "run/HeadlessRun.h"
 #include "run/TextEntries.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -77,14 +78,36 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
         }
         if (fields.empty()) continue;
         if (fields.size() != 4) {
-            problems.push_back({number, Where(listName, number) +
-                                            "expected 4 fields \"v w l1 l2\", found " +
-                                            std::to_string(fields.size()) + "; line skipped"});
+            problems.push_back(
+                {number, text::Format(text::Id::ListFieldCount,
+                                      {Where(listName, number), std::to_string(fields.size())})});
             continue;
         }
         entries.push_back({number, fields[0], fields[1], fields[2], fields[3], comment});
     }
     return entries;
+}
+
+int CountEntryLines(const std::string& text, int most) {
+    int count = 0;
+    const std::size_t start = text.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    bool lineStart = true, counted = false;
+    for (std::size_t at = start; at < text.size() && count <= most; ++at) {
+        const char c = text[at];
+        if (c == '\n') {
+            lineStart = true;
+            counted = false;
+            continue;
+        }
+        // The blanks of a stream's words: space, \t, \v, \f and \r.
+        if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+        if (lineStart && !counted && c != '#') {
+            ++count;
+            counted = true;
+        }
+        lineStart = false;
+    }
+    return count;
 }
 
 ListedCurves CurvesOfList(const std::string& listText, const std::string& listName) {
@@ -105,12 +128,14 @@ ListedCurves CurvesOfList(const std::string& listText, const std::string& listNa
                 // A warning above already says why; otherwise say it as a
                 // single entry gets it.
                 messages.push_back(
-                    {entry.line, where + "GO refuses these entries" +
-                                     (warnings == 0 ? ": " + RefusalReason(applied.state, texts)
-                                                    : std::string()) +
-                                     "; line skipped"});
+                    {entry.line, warnings == 0
+                                     ? text::Format(text::Id::ListRefusedBecause,
+                                                    {where, RefusalReason(applied.state, texts)})
+                                     : text::Format(text::Id::ListRefused, {where})});
         } catch (const FloatingPointError& error) {
-            messages.push_back({entry.line, where + "error: " + error.what() + "; line skipped"});
+            messages.push_back(
+                {entry.line, text::Format(text::Id::ListLineSkipped,
+                                          {where, "error: " + std::string(error.what())})});
         }
     }
     return result;
@@ -125,7 +150,7 @@ std::vector<std::string> InLineOrder(std::vector<LineMessage> messages) {
 }
 
 std::string NothingDrawn(const std::string& listName) {
-    return "no curve in " + listName + " could be drawn";
+    return text::Format(text::Id::ListNoCurve, {listName});
 }
 
 Extended LargestReach(const std::vector<ListedCurve>& curves) {
@@ -163,7 +188,8 @@ Worksheet MakeWorksheet(const std::string& listText, const std::string& listName
                 : PathElement(curve.state, cellBox, style);
         const std::string where = Where(listName, curve.line);
         if (!element) {
-            messages.push_back({curve.line, where + element.Error() + "; line skipped"});
+            messages.push_back(
+                {curve.line, text::Format(text::Id::ListLineSkipped, {where, element.Error()})});
             continue;
         }
         const Extended scale = options.commonScale ? CommonPlacement(largestReach, cellBox).scale

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ struct ListedEntries {
 // `problems`. A UTF-8 byte-order mark at the start is skipped.
 std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::string& listName,
                                           std::vector<LineMessage>& problems);
+
+// The most entry lines a list of a worksheet or an overlay may hold: more
+// than any lesson needs, and few enough to be drawn within seconds.
+inline constexpr int kMostListedCurves = 5000;
+// The most bytes a list file may have: room for that many lines of long
+// entries, read before anything else is looked at.
+inline constexpr std::size_t kMostListBytes = std::size_t{16} << 20;
+
+// The number of entry lines of a list as ParseEntryList reads them (its
+// entries and its wrong field counts), counted up to `most` + 1 only, so
+// that a list far too long is refused at once.
+int CountEntryLines(const std::string& text, int most = kMostListedCurves);
 
 // The curves of a list as GO takes each line, exactly as the window would:
 // lines GO refuses or that end in a floating-point error are reported with

@@ -8,7 +8,9 @@
 
 #include "outputs/CurveFit.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PdfDate.h"
 #include "outputs/SvgText.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -88,6 +90,9 @@ Expected<std::string> WorksheetPdf(const std::vector<ListedCurve>& curves,
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE,
                                        options.title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "zirkota-render");
+    // Not the wall clock: the same list makes the same bytes.
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATE_DATE,
+                                   PdfCreationDate().c_str());
 
     const double cellWidth = (page.width - 2 * kMargin) / kColumns;
     const double cellHeight = (page.height - 2 * kMargin - kTitleHeight) / kRows;
@@ -105,8 +110,11 @@ Expected<std::string> WorksheetPdf(const std::vector<ListedCurve>& curves,
             const int number = static_cast<int>(k) / kCellsPerPage + 1;
             std::string title = options.title;
             if (pages > 1)
-                title += (title.empty() ? "" : "  \xE2\x80\x94  ") + std::string("page ") +
-                         std::to_string(number) + " of " + std::to_string(pages);
+                title = title.empty()
+                            ? text::Format(text::Id::SheetPage,
+                                           {std::to_string(number), std::to_string(pages)})
+                            : text::Format(text::Id::SheetTitledPage,
+                                           {title, std::to_string(number), std::to_string(pages)});
             cairo_move_to(cr, kMargin, kMargin + kTitleSize);
             cairo_show_text(cr, title.c_str());
         }

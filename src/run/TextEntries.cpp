@@ -4,27 +4,18 @@
 
 namespace zirkota {
 
-TextEntries::TextEntries(std::string v, std::string w, std::string l1, std::string l2,
-                         Report onWarning, Report onDisplay)
-    : v_(std::move(v)),
-      w_(std::move(w)),
-      l1_(std::move(l1)),
-      l2_(std::move(l2)),
+TextEntries::TextEntries(EntryTexts texts, Report onWarning, Report onDisplay)
+    : texts_(std::move(texts)),
       onWarning_(std::move(onWarning)),
       onDisplay_(std::move(onDisplay)) {}
 
+TextEntries::TextEntries(std::string v, std::string w, std::string l1, std::string l2,
+                         Report onWarning, Report onDisplay)
+    : TextEntries(EntryTexts{std::move(v), std::move(w), std::move(l1), std::move(l2)},
+                  std::move(onWarning), std::move(onDisplay)) {}
+
 std::string TextEntries::EntryText(EntryField field) const {
-    switch (field) {
-        case EntryField::V:
-            return v_;
-        case EntryField::W:
-            return w_;
-        case EntryField::L1:
-            return l1_;
-        case EntryField::L2:
-            return l2_;
-    }
-    return {};
+    return texts_[EntryIndex(field)];
 }
 
 void TextEntries::SetDisplayText(DisplayField field, const std::string& text) {

@@ -14,6 +14,8 @@ namespace zirkota {
 class TextEntries final : public EntryForm {
   public:
     using Report = std::function<void(const std::string&)>;
+    TextEntries(EntryTexts texts, Report onWarning, Report onDisplay = nullptr);
+    // The four texts of a list line, "v w l1 l2".
     TextEntries(std::string v, std::string w, std::string l1, std::string l2, Report onWarning,
                 Report onDisplay = nullptr);
     std::string EntryText(EntryField field) const override;
@@ -21,7 +23,7 @@ class TextEntries final : public EntryForm {
     void ShowWarning(const std::string& text) override;
 
   private:
-    std::string v_, w_, l1_, l2_;
+    EntryTexts texts_;
     Report onWarning_;
     Report onDisplay_;
 };

@@ -8,12 +8,15 @@ namespace {
 
 struct Row {
     std::string_view key;
-    std::string_view english;
+    std::string_view english;  // a plural row's form for one
+    std::string_view plural;   // its form for any other count; empty in other rows
 };
 
 constexpr std::array<Row, kCount> kRows{{
-#define ZIRKOTA_TEXT(id, english) {#id, english},
+#define ZIRKOTA_TEXT(id, english) {#id, english, {}},
+#define ZIRKOTA_PLURAL(id, one, other) {#id, one, other},
 #include "text/Texts.def"
+#undef ZIRKOTA_PLURAL
 #undef ZIRKOTA_TEXT
 }};
 
@@ -24,7 +27,8 @@ const Row& RowOf(Id id) {
 }  // namespace
 
 std::string_view Get(Id id) {
-    return RowOf(id).english;
+    const Row& row = RowOf(id);
+    return row.plural.empty() ? row.english : row.plural;
 }
 
 std::string_view English(Id id) {
@@ -33,6 +37,26 @@ std::string_view English(Id id) {
 
 std::string_view Key(Id id) {
     return RowOf(id).key;
+}
+
+std::optional<Id> IdOf(std::string_view key) {
+    for (std::size_t k = 0; k < kRows.size(); ++k)
+        if (kRows[k].key == key) return static_cast<Id>(k);
+    return std::nullopt;
+}
+
+bool IsPlural(Id id) {
+    return !RowOf(id).plural.empty();
+}
+
+std::string_view EnglishPlural(Id id) {
+    return RowOf(id).plural;
+}
+
+std::string FormatCount(Id id, std::int64_t count, std::initializer_list<std::string_view> values) {
+    const Row& row = RowOf(id);
+    const bool one = count == 1 || row.plural.empty();
+    return Format(one ? row.english : row.plural, values);
 }
 
 std::string Format(Id id, std::initializer_list<std::string_view> values) {

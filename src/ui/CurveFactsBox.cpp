@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "arithmetic/ExtendedMath.h"
-#include "text/Texts.h"
+#include "ui/ShownText.h"
 
 namespace zirkota {
 
@@ -20,40 +20,32 @@ namespace {
 
 // Each term as man zirkota-render defines it, in a few words.
 QString Meaning(const QString& name) {
-    static const std::pair<const char*, const char*> kMeanings[] = {
-        {"ratio", "v/w in lowest terms, v'/w'"},
-        {"train", "external pair when i < 0, sun, idler and planet when i > 0"},
-        {"r1", "the sun wheel's radius"},
-        {"r2", "the planet wheel's radius"},
-        {"closing-turns", "crank turns until the path first closes, w'"},
-        {"retraces", "yes when the run's w turns go round the path more than once"},
-        {"cusps", "points where the tracer stops and turns back"},
-        {"prolate-loops", "loops while the tracer lies outside the rolling circle"},
-        {"self-crossings", "points where the path crosses or touches itself"},
-        {"through-pivot", "yes when the path passes through the pivot, |l1| = |l2|"},
-        {"speed-min", "the tracer's least speed, length per radian of the crank"},
-        {"speed-max", "the tracer's greatest speed, length per radian of the crank"},
-        {"inflections", "points where the path's curvature changes sign"},
-        {"instant-centre-radius", "distance of the planet's instant centre from the pivot"},
-        {"fixed-centrode-radius", "the circle about the pivot that the instant centre runs on"},
-        {"moving-centrode-radius", "the circle about the planet centre that rolls on it"},
-        {"inflection-diameter",
-         "signed diameter of the inflection circle through the instant centre"},
-    };
-    for (const auto& [term, meaning] : kMeanings)
-        if (name == QLatin1String(term)) return QLatin1String(meaning);
-    // The named curve's facts, from the table of texts.
-    static const std::pair<const char*, text::Id> kNamedCurveMeanings[] = {
+    static const std::pair<const char*, text::Id> kMeanings[] = {
+        {"ratio", text::Id::FactRatio},
+        {"train", text::Id::FactTrain},
+        {"r1", text::Id::FactR1},
+        {"r2", text::Id::FactR2},
+        {"closing-turns", text::Id::FactClosingTurns},
+        {"retraces", text::Id::FactRetraces},
+        {"cusps", text::Id::FactCusps},
+        {"prolate-loops", text::Id::FactProlateLoops},
+        {"self-crossings", text::Id::FactSelfCrossings},
+        {"through-pivot", text::Id::FactThroughPivot},
+        {"speed-min", text::Id::FactSpeedMin},
+        {"speed-max", text::Id::FactSpeedMax},
+        {"inflections", text::Id::FactInflections},
+        {"instant-centre-radius", text::Id::FactInstantCentreRadius},
+        {"fixed-centrode-radius", text::Id::FactFixedCentrodeRadius},
+        {"moving-centrode-radius", text::Id::FactMovingCentrodeRadius},
+        {"inflection-diameter", text::Id::FactInflectionDiameter},
+        // The named curve's.
         {"class", text::Id::FactClass},
         {"lobes", text::Id::FactLobes},
         {"name", text::Id::FactName},
         {"second-train", text::Id::FactSecondTrain},
     };
-    for (const auto& [term, meaning] : kNamedCurveMeanings)
-        if (name == QLatin1String(term)) {
-            const std::string_view words = text::Get(meaning);
-            return QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size()));
-        }
+    for (const auto& [term, meaning] : kMeanings)
+        if (name == QLatin1String(term)) return ShownText(meaning);
     return {};
 }
 
@@ -96,12 +88,13 @@ class FactsView final : public QPlainTextEdit {
 
 FactsLines FactsBoxLines(const MechanismState& state, const std::string& facts) {
     FactsLines lines;
-    const QString curve = QStringLiteral("v %1, w %2, l1 %3, l2 %4: i %5, lambda %6")
-                              .arg(state.v)
-                              .arg(state.w)
-                              .arg(Full(state.l1), Full(state.l2));
-    lines.shown << curve.arg(Readable(Full(state.i)), Readable(Full(state.lambda)));
-    lines.copied << curve.arg(Full(state.i), Full(state.lambda));
+    const auto curve = [&state](const QString& i, const QString& lambda) {
+        return ShownText(text::Id::FactsCurve,
+                         {std::to_string(state.v), std::to_string(state.w), ShortestText(state.l1),
+                          ShortestText(state.l2), i.toStdString(), lambda.toStdString()});
+    };
+    lines.shown << curve(Readable(Full(state.i)), Readable(Full(state.lambda)));
+    lines.copied << curve(Full(state.i), Full(state.lambda));
     // Three columns, each as wide as its longest text and two blanks.
     struct Row {
         QString name, value, meaning;
@@ -127,7 +120,7 @@ FactsLines FactsBoxLines(const MechanismState& state, const std::string& facts) 
 }
 
 CurveFactsBox::CurveFactsBox(QWidget* parent, const FactsLines& lines) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Curve facts"));
+    setWindowTitle(ShownText(text::Id::FactsTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* text = new FactsView(this, lines);

@@ -17,16 +17,20 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "canvas/PngWriter.h"
 #include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
 #include "form/Lesson.h"
+#include "form/WriteJob.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PrintableText.h"
 #include "run/ErrorText.h"
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
@@ -36,6 +40,7 @@
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -108,7 +113,11 @@ void (PictureMenu::*Handler(form::Command command))() {
 }  // namespace
 
 PictureMenu::PictureMenu(TForm1& form)
-    : QObject(&form), form_(form), menu_(new QMenu(&form)), gifPoll_(new QTimer(this)) {
+    : QObject(&form),
+      form_(form),
+      menu_(new QMenu(&form)),
+      gifPoll_(new QTimer(this)),
+      writePoll_(new QTimer(this)) {
     menu_->setObjectName(QStringLiteral("PictureMenu"));
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
     for (const form::MenuCommand& command : form::kPictureMenu) {
@@ -118,10 +127,10 @@ PictureMenu::PictureMenu(TForm1& form)
         const bool lessonKey = command.command == form::Command::NextCurve ||
                                command.command == form::Command::PreviousCurve;
         QAction* action = lessonKey ? AddAction(form, *menu_,
-                                                Text(command.text) + QLatin1Char('\t') +
+                                                ShownText(command.text) + QLatin1Char('\t') +
                                                     keys.toString(QKeySequence::NativeText),
                                                 QKeySequence())
-                                    : AddAction(form, *menu_, Text(command.text), keys);
+                                    : AddAction(form, *menu_, ShownText(command.text), keys);
         if (lessonKey) lessonSteps_.push_back(action);
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
@@ -148,6 +157,7 @@ PictureMenu::PictureMenu(TForm1& form)
     }
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::Accept);
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
+    connect(writePoll_, &QTimer::timeout, this, &PictureMenu::PollWrites);
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::FollowAcceptedCurve);
     connect(&form, &TForm1::PictureStyleChanged, this, &PictureMenu::ShowPictureStyle);
     ShowPictureStyle();
@@ -248,28 +258,32 @@ void PictureMenu::ShowPictureStyle() {
 
 void PictureMenu::SavePicture() {
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save picture"), PictureName(),
-                    {{QStringLiteral("PNG image (*.png)"), QStringLiteral("png")},
-                     {QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+        AskSavePath(&form_, ShownText(text::Id::DialogSavePicture), PictureName(),
+                    {KindOf(text::Id::FilePng, QStringLiteral("png")),
+                     KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
     // A PNG is what the screen shows; the vector shapes are the frame's alone.
     const PixelCanvas& picture = form_.PaintBox1->Shown();
-    if (target->kind == 0) return EndSave(target->path, WritePng(picture, target->path));
+    if (target->kind == 0) {
+        Expected<std::string> png = EncodePng(picture);
+        if (!png) return EndSave(target->path, png.Error());
+        return StartWrite(target->path, std::move(*png));
+    }
     SvgCanvas drawing(picture.Width(), picture.Height());
     for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);
-    EndSave(target->path, WriteFileAtomically(target->path, drawing.Document()));
+    StartWrite(target->path, drawing.Document());
 }
 
 void PictureMenu::SavePathSvg() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target = AskSavePath(
-        &form_, QStringLiteral("Save path as SVG"), CurveName(form_.Scene(), "-path.svg"),
-        {{QStringLiteral("SVG drawing (*.svg)"), QStringLiteral("svg")}});
+        &form_, ShownText(text::Id::DialogSavePathSvg), CurveName(form_.Scene(), "-path.svg"),
+        {KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
     const Expected<std::string> document = PathSvgDocument(*state, PathSvgOptions{});
     if (!document) return ReportFailure(document.Error());
-    EndSave(target->path, WriteFileAtomically(target->path, *document));
+    StartWrite(target->path, *document);
 }
 
 void PictureMenu::SaveRunGif() {
@@ -277,14 +291,16 @@ void PictureMenu::SaveRunGif() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save run as GIF"), CurveName(form_.Scene(), ".gif"),
-                    {{QStringLiteral("GIF animation (*.gif)"), QStringLiteral("gif")}});
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveRunGif), CurveName(form_.Scene(), ".gif"),
+                    {KindOf(text::Id::FileGif, QStringLiteral("gif"))});
     if (!target) return;
     gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path);
     runGif_->setEnabled(false);
-    progress_ = new QProgressDialog(QStringLiteral("Drawing the run\u2019s 301 frames\u2026"),
-                                    QStringLiteral("Cancel"), 0, GifJob::kFrames, &form_);
-    progress_->setWindowTitle(QStringLiteral("Saving run as GIF"));
+    progress_ = new QProgressDialog(
+        QString::fromStdString(text::FormatCount(text::Id::GifProgress, GifJob::kFrames,
+                                                 {std::to_string(GifJob::kFrames)})),
+        ShownText(text::Id::ButtonCancel), 0, GifJob::kFrames, &form_);
+    progress_->setWindowTitle(ShownText(text::Id::GifProgressTitle));
     FitTitle(*progress_);
     // The window goes on meanwhile: the run may be started, stopped or watched.
     progress_->setWindowModality(Qt::NonModal);
@@ -307,6 +323,16 @@ QString PictureMenu::PictureName() const {
 void PictureMenu::PollGif() {
     if (!gif_) return;
     if (progress_ && !gif_->Cancelled()) progress_->setValue(gif_->FramesDone());
+    // Made, it waits for a program to read its FIFO: said in the box, whose
+    // Cancel still ends it.
+    if (progress_ && gif_->WaitingForReader() && !gif_->Cancelled()) {
+        const QString waiting = Text(text::Get(text::Id::GifWaitingForReader));
+        if (progress_->windowTitle() != waiting) {
+            progress_->setWindowTitle(waiting);
+            progress_->setLabelText(Text(text::Format(text::Id::WaitingForReaderInWindow,
+                                                      {std::string_view(gif_->Path())})));
+        }
+    }
     if (gif_->Finished()) EndGif();
 }
 
@@ -319,6 +345,27 @@ void PictureMenu::EndGif() {
     if (progress_) progress_->deleteLater();
     runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
+}
+
+void PictureMenu::StartWrite(const std::string& path, std::string contents) {
+    writes_.push_back(std::make_unique<WriteJob>(path, std::move(contents)));
+    writePoll_->start(20);
+}
+
+// The ends are told once the list is right again: an error box runs events
+// of its own, this poll among them.
+void PictureMenu::PollWrites() {
+    std::vector<std::pair<std::string, std::string>> ended;  // path, failure
+    for (auto job = writes_.begin(); job != writes_.end();) {
+        if (!(*job)->Finished()) {
+            ++job;
+            continue;
+        }
+        ended.emplace_back((*job)->Path(), (*job)->Failure());
+        job = writes_.erase(job);
+    }
+    if (writes_.empty()) writePoll_->stop();
+    for (const auto& [path, failure] : ended) EndSave(path, failure);
 }
 
 void PictureMenu::ShowCurveFacts() {
@@ -340,9 +387,12 @@ void PictureMenu::ShowKinematicsPlots() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     try {
-        plots_ = new PlotsWindow(
-            form_, *state, CurveName(form_.Scene(), "-plots"),
-            [this](const std::string& path, const Status& status) { EndSave(path, status); });
+        plots_ =
+            new PlotsWindow(form_, *state, CurveName(form_.Scene(), "-plots"),
+                            [this](const std::string& path, const Expected<std::string>& contents) {
+                                if (!contents) return EndSave(path, contents.Error());
+                                StartWrite(path, *contents);
+                            });
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
@@ -365,9 +415,9 @@ void PictureMenu::SaveKinematicsCsv() {
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
     const std::optional<SaveTarget> target =
-        AskSavePath(&form_, QStringLiteral("Save kinematics as CSV"),
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveKinematicsCsv),
                     CurveName(form_.Scene(), "-kinematics.csv"),
-                    {{QStringLiteral("CSV table (*.csv)"), QStringLiteral("csv")}});
+                    {KindOf(text::Id::FileCsv, QStringLiteral("csv"))});
     if (!target) return;
     std::string table;
     try {
@@ -375,7 +425,7 @@ void PictureMenu::SaveKinematicsCsv() {
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
-    EndSave(target->path, WriteFileAtomically(target->path, table));
+    StartWrite(target->path, std::move(table));
 }
 
 std::optional<MechanismState> PictureMenu::AcceptedCurve() {
@@ -406,7 +456,7 @@ void PictureMenu::EndSave(const std::string& path, const std::string& failure) {
 void PictureMenu::ReportFailure(const std::string& failure) {
     if (failure.empty()) return;
     const std::string text = ErrorBoxText(failure);
-    std::fprintf(stderr, "zirkota: %s\n", text.c_str());
+    SayLine(stderr, "zirkota", text);
     form_.Presenter().ShowError(ProgramTitle(), QString::fromStdString(text));
 }
 

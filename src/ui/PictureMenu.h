@@ -20,6 +20,7 @@ namespace zirkota {
 
 class GifJob;
 class HelpWindow;
+class WriteJob;
 class ShowMenu;
 class PlotsWindow;
 class TForm1;
@@ -65,6 +66,9 @@ class PictureMenu final : public QObject {
     void OpenFromKeyboard(bool menuKey);
     void OpenAt(const QPoint& globalPosition);
     void PollGif();
+    // Writes the file on a thread of its own; EndSave once it is written.
+    void StartWrite(const std::string& path, std::string contents);
+    void PollWrites();
     void EndGif();
     QString PictureName() const;
     // The last accepted curve as the commands take it, through GO again as
@@ -86,6 +90,8 @@ class PictureMenu final : public QObject {
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;
+    std::vector<std::unique_ptr<WriteJob>> writes_;  // files being written
+    QTimer* writePoll_;
     ShowMenu* showMenu_ = nullptr;
     QPointer<PlotsWindow> plots_;  // while open
     QPointer<HelpWindow> help_;    // while open

@@ -14,6 +14,7 @@
 #include "outputs/KinematicsPlots.h"
 #include "ui/PlotsPicture.h"
 #include "ui/SaveDialog.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 
 namespace zirkota {
@@ -51,7 +52,7 @@ PlotsWindow::PlotsWindow(TForm1& form, const MechanismState& state, const QStrin
       endSave_(std::move(endSave)),
       fileStem_(fileStem),
       picture_(std::make_unique<PlotsPicture>(state, devicePixelRatioF())) {
-    setWindowTitle(QStringLiteral("Kinematics plots"));
+    setWindowTitle(ShownText(text::Id::PlotsWindowTitle));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     // The plots at (kMargin, kMargin), where the screen tests look for them.
@@ -64,9 +65,9 @@ PlotsWindow::PlotsWindow(TForm1& form, const MechanismState& state, const QStrin
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, handler);
     };
-    add(QStringLiteral("Save as &SVG\u2026"), &PlotsWindow::SaveSvg);
-    add(QStringLiteral("Save as &PDF\u2026"), &PlotsWindow::SavePdf);
-    add(QStringLiteral("&Copy"), &PlotsWindow::CopyPlots);
+    add(ShownText(text::Id::PlotsSaveSvg), &PlotsWindow::SaveSvg);
+    add(ShownText(text::Id::PlotsSavePdf), &PlotsWindow::SavePdf);
+    add(ShownText(text::Id::PlotsCopy), &PlotsWindow::CopyPlots);
     connect(buttons->addButton(QDialogButtonBox::Close), &QPushButton::clicked, this,
             &QWidget::close);
     layout->addWidget(buttons);
@@ -108,13 +109,13 @@ void PlotsWindow::FollowFrame() {
 }
 
 void PlotsWindow::SaveSvg() {
-    Save(QStringLiteral("Save plots as SVG"), QStringLiteral("SVG drawing (*.svg)"),
-         QStringLiteral("svg"), &KinematicsPlotsSvg);
+    Save(ShownText(text::Id::DialogSavePlotsSvg), KindOf(text::Id::FileSvg, QStringLiteral("svg")),
+         &KinematicsPlotsSvg);
 }
 
 void PlotsWindow::SavePdf() {
-    Save(QStringLiteral("Save plots as PDF"), QStringLiteral("PDF document (*.pdf)"),
-         QStringLiteral("pdf"), &KinematicsPlotsPdf);
+    Save(ShownText(text::Id::DialogSavePlotsPdf), KindOf(text::Id::FilePdf, QStringLiteral("pdf")),
+         &KinematicsPlotsPdf);
 }
 
 // The plots as they are on the screen, cursor and all.
@@ -122,18 +123,17 @@ void PlotsWindow::CopyPlots() {
     QApplication::clipboard()->setImage(picture_->Image());
 }
 
-void PlotsWindow::Save(const QString& title, const QString& filter, const QString& suffix,
+void PlotsWindow::Save(const QString& title, const FileKind& kind,
                        Expected<std::string> (*document)(const MechanismState&,
                                                          const KinematicsPlotsOptions&)) {
     // What is on the screen as the user asks, not when the dialog closes.
     const MechanismState state = picture_->State();
     const KinematicsPlotsOptions options = picture_->Options();
     const std::optional<SaveTarget> target =
-        AskSavePath(this, title, fileStem_ + QLatin1Char('.') + suffix, {{filter, suffix}});
+        AskSavePath(this, title, fileStem_ + QLatin1Char('.') + kind.suffix, {kind});
     if (!target) return;
     const Expected<std::string> written = document(state, options);
-    endSave_(target->path, written ? WriteFileAtomically(target->path, *written)
-                                   : Status::Failure(written.Error()));
+    endSave_(target->path, written);
 }
 
 }  // namespace zirkota

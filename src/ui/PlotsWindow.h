@@ -11,6 +11,7 @@
 #include "model/MechanismState.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/KinematicsPlots.h"
+#include "ui/SaveDialog.h"
 
 namespace zirkota {
 
@@ -28,8 +29,10 @@ class PlotsWindow final : public QWidget {
     static constexpr int kMargin = 8;          // around the plots and the buttons
     static constexpr int kLookInterval = 100;  // ms between looks at a paused run
 
-    // Told how each save ended: the file and whether it was written.
-    using SaveEnd = std::function<void(const std::string& path, const Status& status)>;
+    // Given each save's file and its contents (or why there are none), to
+    // write them away from the window's events.
+    using SaveEnd =
+        std::function<void(const std::string& path, const Expected<std::string>& contents)>;
 
     // Throws FloatingPointError when a value of the curve overflows.
     PlotsWindow(TForm1& form, const MechanismState& state, const QString& fileStem,
@@ -48,7 +51,7 @@ class PlotsWindow final : public QWidget {
   private:
     class View;
 
-    void Save(const QString& title, const QString& filter, const QString& suffix,
+    void Save(const QString& title, const FileKind& kind,
               Expected<std::string> (*document)(const MechanismState&,
                                                 const KinematicsPlotsOptions&));
 

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "outputs/PrintableText.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramSettings.h"
+#include "ui/ShownText.h"
 
 namespace zirkota {
 
@@ -31,7 +33,7 @@ const QStringList kKnownFormats = {
 QString KindNames(const QList<FileKind>& kinds) {
     QStringList names;
     for (const FileKind& kind : kinds) names << kind.suffix.toUpper();
-    return names.join(QStringLiteral(" or "));
+    return names.join(ShownText(text::Id::SaveKindsJoin));
 }
 
 // The folder of the last file saved, kept in the program's settings from
@@ -54,7 +56,7 @@ class NameOnlyIconProvider final : public QFileIconProvider {
         return QFileIconProvider::icon(info.isDir() ? Folder : File);
     }
     QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QStringLiteral("Folder");
+        if (info.isDir()) return ShownText(text::Id::FileFolder);
         return mimeTypes_.mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
     }
 
@@ -88,15 +90,16 @@ class SaveFileDialog final : public QFileDialog {
         const int filter = static_cast<int>(nameFilters().indexOf(selectedNameFilter()));
         chosen_ = ResolveSaveName(files.front(), kinds_, std::max(filter, 0));
         if (!chosen_.refusal.isEmpty()) {
-            std::fprintf(stderr, "zirkota: %s\n", chosen_.refusal.toLocal8Bit().constData());
+            SayLine(stderr, "zirkota", chosen_.refusal.toStdString());
             QMessageBox::critical(this, ProgramTitle(), chosen_.refusal);
             return;
         }
-        const QString replace = QStringLiteral("%1 already exists.\nDo you want to replace it?");
         if (QFileInfo::exists(chosen_.path) &&
-            QMessageBox::warning(
-                this, windowTitle(), replace.arg(QFileInfo(chosen_.path).fileName()),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::warning(this, windowTitle(),
+                                 ShownText(text::Id::SaveReplace,
+                                           {QFileInfo(chosen_.path).fileName().toStdString()}),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
             return;
         QDialog::accept();
     }
@@ -107,6 +110,10 @@ class SaveFileDialog final : public QFileDialog {
 };
 
 }  // namespace
+
+FileKind KindOf(text::Id name, const QString& suffix) {
+    return {ShownText(name) + QStringLiteral(" (*.") + suffix + QLatin1Char(')'), suffix};
+}
 
 void RememberSaveFolder(const std::string& savedPath) {
     const QString folder = QFileInfo(QFile::decodeName(savedPath.c_str())).absolutePath();
@@ -119,9 +126,9 @@ SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int
         if (suffix == kinds[k].suffix) return {typed, static_cast<int>(k), {}};
     if (kKnownFormats.contains(suffix))
         return {typed, chosen,
-                QStringLiteral("%1 would be a %2 file, which this entry cannot write: "
-                               "it writes %3 files.")
-                    .arg(QFileInfo(typed).fileName(), suffix.toUpper(), KindNames(kinds))};
+                ShownText(text::Id::SaveWrongKind,
+                          {QFileInfo(typed).fileName().toStdString(),
+                           suffix.toUpper().toStdString(), KindNames(kinds).toStdString()})};
     return {typed + QLatin1Char('.') + kinds[chosen].suffix, chosen, {}};
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "text/Texts.h"
+
 class QWidget;
 
 namespace zirkota {
@@ -15,6 +17,8 @@ struct FileKind {
     QString filter;
     QString suffix;
 };
+// The kind named by a text of the table, its pattern made from the suffix.
+FileKind KindOf(text::Id name, const QString& suffix);
 
 // What a typed file name means under the chosen filter (an index into the
 // kinds): a name with the suffix of one of the kinds is that kind, whatever

@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <span>
 #include <string_view>
-#include <vector>
 
+#include "form/FormDescription.h"
+#include "model/Constructions.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -21,16 +24,9 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::vector<LegendEntry> LegendOf(ViewOption option) {
-    std::vector<LegendEntry> entries;
-    for (const LegendEntry& entry : kOverlayLegend)
-        if (entry.option == option) entries.push_back(entry);
-    return entries;
-}
-
 // The option's colours side by side, left to right in the legend's order,
 // in a thin grey frame.
-QIcon Swatch(const std::vector<LegendEntry>& legend) {
+QIcon Swatch(std::span<const ConstructionColor> legend) {
     constexpr int kSize = 16;
     QPixmap swatch(kSize, kSize);
     swatch.fill(Qt::white);
@@ -41,7 +37,7 @@ QIcon Swatch(const std::vector<LegendEntry>& legend) {
         const int left = 1 + k * inner / count;
         const int right = 1 + (k + 1) * inner / count;
         painter.fillRect(left, 1, right - left, inner,
-                         QColor::fromRgb(Rgb(legend[static_cast<std::size_t>(k)].color)));
+                         QColor::fromRgb(Rgb(legend[static_cast<std::size_t>(k)].pen)));
     }
     painter.setPen(Qt::darkGray);
     painter.drawRect(0, 0, kSize - 1, kSize - 1);
@@ -49,35 +45,36 @@ QIcon Swatch(const std::vector<LegendEntry>& legend) {
 }
 
 // What the swatch's colours stand for: "left: velocity; right: acceleration".
-QString LegendTip(const std::vector<LegendEntry>& legend) {
+QString LegendTip(std::span<const ConstructionColor> legend) {
     QStringList parts;
     for (std::size_t k = 0; k < legend.size(); ++k) {
-        const QString place = k == 0                   ? QStringLiteral("left")
-                              : k + 1 == legend.size() ? QStringLiteral("right")
-                                                       : QStringLiteral("middle");
-        parts << place + QStringLiteral(": ") + Text(legend[k].text);
+        const text::Id place = k == 0                   ? text::Id::ShowTipLeft
+                               : k + 1 == legend.size() ? text::Id::ShowTipRight
+                                                        : text::Id::ShowTipMiddle;
+        parts << ShownText(place, {text::Get(legend[k].legend)});
     }
-    return QStringLiteral("Colours, ") + parts.join(QStringLiteral("; "));
+    return ShownText(text::Id::ShowTipColours,
+                     {parts.join(ShownText(text::Id::ShowTipJoin)).toStdString()});
 }
 
 }  // namespace
 
 ShowMenu::ShowMenu(TForm1& form, QMenu& pictureMenu)
-    : QObject(&form), form_(form), menu_(pictureMenu.addMenu(Text(form::kShowMenuText))) {
+    : QObject(&form), form_(form), menu_(pictureMenu.addMenu(ShownText(form::kShowMenuText))) {
     menu_->setObjectName(QStringLiteral("ShowMenu"));
     menu_->setToolTipsVisible(true);
-    for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
-        const form::ViewOptionRow& row = form::kViewOptions[k];
-        const std::vector<LegendEntry> legend = LegendOf(row.option);
-        auto* entry = new QAction(Swatch(legend), Text(row.text), &form);
+    for (std::size_t k = 0; k < kConstructionCount; ++k) {
+        const Construction& construction = *ConstructionsInMenuOrder()[k];
+        const std::span<const ConstructionColor> legend = construction.colors;
+        auto* entry = new QAction(Swatch(legend), ShownText(construction.menuText), &form);
         entry->setCheckable(true);
-        entry->setShortcut(QKeySequence::fromString(Text(row.shortcut)));
+        entry->setShortcut(QKeySequence::fromString(Text(construction.shortcut)));
         entry->setShortcutContext(Qt::WindowShortcut);
         entry->setToolTip(LegendTip(legend));
         entry->setStatusTip(entry->toolTip());
         form.addAction(entry);
         menu_->addAction(entry);
-        const ViewOption option = row.option;
+        const ViewOption option = construction.option;
         connect(entry, &QAction::triggered, this, [this, option](bool on) { Choose(option, on); });
         entries_[k] = entry;
     }
@@ -93,8 +90,8 @@ void ShowMenu::Choose(ViewOption option, bool on) {
 }
 
 void ShowMenu::ShowChecks() {
-    for (std::size_t k = 0; k < form::kViewOptions.size(); ++k)
-        entries_[k]->setChecked(form_.Options().Has(form::kViewOptions[k].option));
+    for (std::size_t k = 0; k < kConstructionCount; ++k)
+        entries_[k]->setChecked(form_.Options().Has(ConstructionsInMenuOrder()[k]->option));
 }
 
 }  // namespace zirkota

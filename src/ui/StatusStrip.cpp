@@ -1,10 +1,14 @@
 #include "ui/StatusStrip.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "ui/ShownText.h"
 
 namespace zirkota {
 
@@ -19,8 +23,18 @@ QLabel* MakeLine(QWidget* strip, int row) {
     const form::StripLine& line = form::kStatusStrip.lines[static_cast<std::size_t>(row)];
     auto* label = new QLabel(strip);
     label->setObjectName(Text(line.name));
-    label->setAccessibleName(Text(line.accessibleName));
+    label->setAccessibleName(ShownText(line.accessibleName));
     label->setTextFormat(Qt::PlainText);
+    // A right click copies the line (the readouts of a paused frame into a
+    // worksheet). Not selectable text: that would lay the line out as a
+    // document at every tick.
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label, [label](QPoint at) {
+        QMenu menu(label);
+        const QAction* copy = menu.addAction(ShownText(text::Id::StripCopyLine));
+        if (menu.exec(label->mapToGlobal(at)) == copy)
+            QGuiApplication::clipboard()->setText(label->text());
+    });
     label->setGeometry(0, row * form::kStatusStrip.lineHeight, form::kStatusStrip.place.width,
                        form::kStatusStrip.lineHeight);
     return label;

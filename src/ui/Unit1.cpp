@@ -269,17 +269,9 @@ void TForm1::MakeControls() {
 }
 
 TEdit* TForm1::EntryEdit(EntryField field) const {
-    switch (field) {
-        case EntryField::V:
-            return Edit1;
-        case EntryField::W:
-            return Edit2;
-        case EntryField::L1:
-            return Edit4;
-        case EntryField::L2:
-            break;
-    }
-    return Edit5;
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        if (entry.field == field) return static_cast<TEdit*>(controls_[IndexOf(entry.role)]);
+    return nullptr;
 }
 
 template <class Control>

@@ -109,6 +109,8 @@ class TForm1 : public QWidget {
     MessagePresenter& Presenter() const { return *presenter_; }
     PictureMenu* Menu() const { return menu_; }
     LessonBar* Lessons() const { return lessons_; }
+    // The entry that holds `field`'s text (Edit1, Edit2, Edit4, Edit5).
+    TEdit* EntryEdit(EntryField field) const;
 
   signals:
     // Raised the first time the window becomes the active one.
@@ -127,7 +129,6 @@ class TForm1 : public QWidget {
     class Ports;
 
     void MakeControls();
-    TEdit* EntryEdit(EntryField field) const;
     template <class Control>
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();

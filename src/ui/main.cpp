@@ -11,6 +11,7 @@
 #include "form/ExitStatus.h"
 #include "form/Lesson.h"
 #include "form/WindowCommandLine.h"
+#include "outputs/PrintableText.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
 #include "ui/ImageTransfer.h"
@@ -28,10 +29,8 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     const auto put = [](zirkota::TEdit* edit, const std::optional<std::string>& text) {
         if (text) edit->setText(QString::fromLocal8Bit(text->c_str()));
     };
-    put(form.Edit1, options.v);
-    put(form.Edit2, options.w);
-    put(form.Edit4, options.l1);
-    put(form.Edit5, options.l2);
+    for (const zirkota::form::EntryOption& entry : zirkota::form::kEntryOptions)
+        put(form.EntryEdit(entry.field), options.entryTexts[zirkota::EntryIndex(entry.field)]);
     if (options.speed) form.TrackBar1->setValue(*options.speed);
     // --show is for this start; the menu's choices are kept for the next.
     form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));
@@ -64,8 +63,8 @@ std::optional<std::string> ReadLessonFile(const std::string& path) {
 int main(int argc, char* argv[]) {
     const auto options = zirkota::ParseWindowOptions({argv, argv + argc});
     if (!options) {
-        std::fprintf(stderr, "zirkota: %s\n%s", options.Error().c_str(),
-                     zirkota::WindowUsage().c_str());
+        zirkota::SayLine(stderr, "zirkota", options.Error());
+        std::fputs(zirkota::WindowUsage().c_str(), stderr);
         return zirkota::kUsage;
     }
     if (options->action == zirkota::WindowOptions::Action::Help) {

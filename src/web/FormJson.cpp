@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "model/Constructions.h"
 #include "run/SpeedBar.h"
 
 namespace zirkota::web {
@@ -76,14 +77,16 @@ std::string ControlJson(const Control& control) {
            ", \"accessibleName\": " + Quoted(control.accessibleName) + "}";
 }
 
-// The "Show" entries of the picture menu: key, text ('&' before the access
-// key) and shortcut of each.
+// The "Show" entries of the picture menu, one for each construction: key,
+// text ('&' before the access key) and shortcut of each.
 std::string ViewOptionsJson() {
     std::string out = ",\n  \"viewOptions\": [";
-    for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
-        const form::ViewOptionRow& row = form::kViewOptions[k];
-        out += std::string(k == 0 ? "" : ", ") + "{\"key\": " + Quoted(row.key) +
-               ", \"text\": " + Quoted(row.text) + ", \"shortcut\": " + Quoted(row.shortcut) + "}";
+    bool first = true;
+    for (const Construction* construction : ConstructionsInMenuOrder()) {
+        out += std::string(first ? "" : ", ") + "{\"key\": " + Quoted(construction->key) +
+               ", \"text\": " + Quoted(text::Get(construction->menuText)) +
+               ", \"shortcut\": " + Quoted(construction->shortcut) + "}";
+        first = false;
     }
     return out + "]";
 }
@@ -94,7 +97,7 @@ std::string PictureMenuJson() {
     std::string out = ",\n  \"pictureMenu\": [";
     for (std::size_t k = 0; k < form::kPictureMenu.size(); ++k) {
         const form::MenuCommand& row = form::kPictureMenu[k];
-        out += std::string(k == 0 ? "" : ", ") + "{\"text\": " + Quoted(row.text) +
+        out += std::string(k == 0 ? "" : ", ") + "{\"text\": " + Quoted(text::Get(row.text)) +
                ", \"shortcut\": " + Quoted(row.shortcut) +
                ", \"pageShortcut\": " + Quoted(form::PageShortcut(row)) +
                ", \"afterGo\": " + (row.afterGo ? "true" : "false") + "}";

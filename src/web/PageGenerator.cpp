@@ -2,8 +2,9 @@
 //   zirkota-page-markup TEMPLATE OUT_FOLDER
 // makes OUT_FOLDER/index.html (TEMPLATE with the controls put in),
 // OUT_FOLDER/zirkota-form.css (their places), OUT_FOLDER/zirkota-form.js
-// (what the page's script takes from the form) and OUT_FOLDER/form.json (the
-// description, which the page's test compares the browser's layout with).
+// (what the page's script takes from the form), OUT_FOLDER/form.json (the
+// description, which the page's test compares the browser's layout with) and
+// OUT_FOLDER/zirkota-texts.js (the table of texts, for the page's script).
 // Under emscripten it runs in node on the real file system.
 #include <exception>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "FormJson.h"
 #include "PageMarkup.h"
 #include "PageStyle.h"
+#include "TextsScript.h"
 
 namespace {
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         WriteFile(folder + "zirkota-form.css", zirkota::web::FormStyle());
         WriteFile(folder + "zirkota-form.js", zirkota::web::PageFormScript());
         WriteFile(folder + "form.json", zirkota::web::FormJson());
+        WriteFile(folder + "zirkota-texts.js", zirkota::web::TextsScript());
     } catch (const std::exception& error) {
         std::cerr << "zirkota-page-markup: " << error.what() << "\n";
         return 1;

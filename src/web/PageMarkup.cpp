@@ -8,9 +8,10 @@
 #include "StatusStripMarkup.h"
 #include "form/FormDescription.h"
 #include "form/ViewOptionList.h"
-#include "model/ViewOverlay.h"
+#include "model/Constructions.h"
 #include "outputs/SvgText.h"
 #include "run/SpeedBar.h"
+#include "text/Texts.h"
 
 namespace zirkota::web {
 
@@ -154,12 +155,12 @@ void AppendControl(const Control& control, const std::string& indent, std::strin
 // their order; the page's script carries out each by its `command` name.
 struct PageMenuCommand {
     std::string_view command;
-    std::string_view text;      // '&' marks the access key
+    text::Id text;              // '&' marks the access key
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
     bool startsGroup;           // a separator goes before it
 };
 constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
-    {"copy-link", "&Copy link to this curve", "", true},
+    {"copy-link", text::Id::PageCopyLink, "", true},
 }};
 
 // The window's commands that the page carries out too, before its own, with
@@ -218,18 +219,6 @@ std::string MenuItemBody(std::string_view text, std::string_view shortcut) {
     return out + "</div>";
 }
 
-std::string CssColor(PenColor color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(Rgb(color)));
-    return text;
-}
-
-std::string_view KeyOf(ViewOption option) {
-    for (const form::ViewOptionRow& row : form::kViewOptions)
-        if (row.option == option) return row.key;
-    throw std::logic_error("a view option without a row");
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -238,7 +227,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 std::string SpeedValueText(int position) {
-    return std::to_string(FrameIntervalAt(position)) + " ms between frames";
+    return text::Format(text::Id::PageSpeedValue, {std::to_string(FrameIntervalAt(position))});
 }
 
 std::string FormMarkup() {
@@ -249,14 +238,15 @@ std::string FormMarkup() {
 }
 
 std::string PictureMenuMarkup() {
-    std::string out =
-        "<div id=\"PictureMenu\" role=\"menu\"" + Attribute("aria-label", "Picture") + " hidden>\n";
+    std::string out = "<div id=\"PictureMenu\" role=\"menu\"" +
+                      Attribute("aria-label", text::Get(text::Id::PagePicture)) + " hidden>\n";
     out += "  <div role=\"group\" aria-labelledby=\"ShowHeading\">\n";
     out += "    <div id=\"ShowHeading\" class=\"heading\">" +
-           Escaped(WithoutAccessKey(form::kShowMenuText)) + "</div>\n";
-    for (const form::ViewOptionRow& row : form::kViewOptions)
+           Escaped(WithoutAccessKey(text::Get(form::kShowMenuText))) + "</div>\n";
+    for (const Construction* construction : ConstructionsInMenuOrder())
         out += "    <div role=\"menuitemcheckbox\" aria-checked=\"false\"" +
-               Attribute("data-view-option", row.key) + MenuItemBody(row.text, row.shortcut) + "\n";
+               Attribute("data-view-option", construction->key) +
+               MenuItemBody(text::Get(construction->menuText), construction->shortcut) + "\n";
     out += "  </div>\n";
     // A command on the accepted curve is greyed until the first accepted GO.
     bool first = true;
@@ -267,22 +257,23 @@ std::string PictureMenuMarkup() {
         first = false;
         out += "  <div role=\"menuitem\"" + Attribute("data-command", name) +
                (row.afterGo ? Attribute("aria-disabled", "true") + " data-after-go" : "") +
-               MenuItemBody(row.text, form::PageShortcut(row)) + "\n";
+               MenuItemBody(text::Get(row.text), form::PageShortcut(row)) + "\n";
     }
     for (const PageMenuCommand& command : kPageMenuCommands) {
         if (command.startsGroup) out += "  <div role=\"separator\"></div>\n";
         out += "  <div role=\"menuitem\"" + Attribute("data-command", command.command) +
-               MenuItemBody(command.text, command.shortcut) + "\n";
+               MenuItemBody(text::Get(command.text), command.shortcut) + "\n";
     }
     out += "</div>\n";
     // The legend names the colours of the constructions that are on.
-    out += "<ul id=\"OverlayLegend\"" + Attribute("aria-label", "Colours of the constructions") +
+    out += "<ul id=\"OverlayLegend\"" + Attribute("aria-label", text::Get(text::Id::PageLegend)) +
            ">\n";
-    for (const LegendEntry& entry : kOverlayLegend)
-        out += "  <li" + Attribute("data-view-option", KeyOf(entry.option)) +
-               " hidden><span class=\"swatch\"" +
-               Attribute("style", "background-color: " + CssColor(entry.color)) + "></span>" +
-               Escaped(entry.text) + "</li>\n";
+    for (const Construction* construction : ConstructionsInMenuOrder())
+        for (const ConstructionColor& color : construction->colors)
+            out += "  <li" + Attribute("data-view-option", construction->key) +
+                   " hidden><span class=\"swatch\"" +
+                   Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>" +
+                   Escaped(text::Get(color.legend)) + "</li>\n";
     return out + "</ul>\n";
 }
 
@@ -300,6 +291,22 @@ void ReplaceLine(std::string& page, std::string_view mark, const std::string& ma
                  markup);
 }
 
+// Puts each "@text(Key)@" of the page's template in the table's text of
+// that row, without an access key (the page's buttons have none).
+void ReplaceTexts(std::string& page) {
+    constexpr std::string_view open = "@text(", close = ")@";
+    for (auto at = page.find(open); at != std::string::npos; at = page.find(open, at)) {
+        const auto end = page.find(close, at);
+        if (end == std::string::npos) throw std::runtime_error("the template has an open @text(");
+        const std::string key = page.substr(at + open.size(), end - at - open.size());
+        const std::optional<text::Id> id = text::IdOf(key);
+        if (!id) throw std::runtime_error("the template names " + key + ", no row of the texts");
+        const std::string shown = Escaped(WithoutAccessKey(text::Get(*id)));
+        page.replace(at, end + close.size() - at, shown);
+        at += shown.size();
+    }
+}
+
 }  // namespace
 
 std::string PageFromTemplate(std::string_view pageTemplate) {
@@ -308,6 +315,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
+    ReplaceTexts(page);
     return page;
 }
 

@@ -18,9 +18,10 @@ std::string SpeedValueText(int position);
 // the picture names it as its description.
 inline constexpr std::string_view kPictureTextId = "PictureText";
 
-// The picture's menu (the "Show" entries of form::kViewOptions, checkable,
-// and the page's own commands) and the legend of the constructions' colours
-// (kOverlayLegend), each entry hidden until its option is on.
+// The picture's menu (a checkable "Show" entry for each construction of the
+// registry, model/Constructions.h, and the page's own commands) and the
+// legend of the constructions' colours, each entry hidden until its
+// construction is on.
 std::string PictureMenuMarkup();
 
 // The page template with the window's title in place of @TITLE@, the

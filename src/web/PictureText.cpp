@@ -1,30 +1,33 @@
 #include "PictureText.h"
 
+#include "text/Texts.h"
+
 namespace zirkota::web {
 
 namespace {
 
-std::string TrainInWords(TrainMode mode) {
+std::string_view TrainInWords(TrainMode mode) {
     switch (mode) {
         case kExternalPair:
-            return "sun and planet wheel in external mesh";
+            return text::Get(text::Id::PageTrainExternal);
         case kSunIdlerPlanet:
-            return "sun, idler and planet wheel";
+            return text::Get(text::Id::PageTrainIdler);
         case kNoTrainYet:
             break;
     }
-    return "no train";
+    return text::Get(text::Id::PageNoTrain);
 }
 
 }  // namespace
 
 std::string PictureText(const MechanismState& state, const std::optional<AcceptedEntries>& accepted,
                         int shownFrame) {
-    if (shownFrame < 0 || !accepted) return "The picture is blank.";
-    return "Frame " + std::to_string(shownFrame) + " of " + std::to_string(state.framesPerRun) +
-           ": v " + accepted->Text(EntryField::V) + ", w " + accepted->Text(EntryField::W) +
-           ", l1 " + accepted->Text(EntryField::L1) + ", l2 " + accepted->Text(EntryField::L2) +
-           "; " + TrainInWords(state.trainMode) + ", crank, arm and the tracer's path.";
+    if (shownFrame < 0 || !accepted) return std::string(text::Get(text::Id::PagePictureBlank));
+    return text::Format(text::Id::PagePictureFrame,
+                        {std::to_string(shownFrame), std::to_string(state.framesPerRun),
+                         accepted->Text(EntryField::V), accepted->Text(EntryField::W),
+                         accepted->Text(EntryField::L1), accepted->Text(EntryField::L2),
+                         TrainInWords(state.trainMode)});
 }
 
 }  // namespace zirkota::web

@@ -4,6 +4,7 @@
 
 #include "form/FormDescription.h"
 #include "outputs/SvgText.h"
+#include "text/Texts.h"
 
 namespace zirkota::web {
 
@@ -26,12 +27,12 @@ std::string StatusStripMarkup() {
     const form::StripLine& readouts = kStatusStrip.lines[1];
     std::string out = "<div id=\"" + Escaped(kStatusStrip.name) + "\">\n";
     out += "  <p id=\"" + Escaped(go.name) + "\" role=\"status\" aria-label=\"" +
-           Escaped(go.accessibleName) + "\"></p>\n";
+           Escaped(text::Get(go.accessibleName)) + "\"></p>\n";
     // The eye's copy of the readouts, then the one a screen reader hears.
     out += "  <p id=\"" + Escaped(readouts.name) + "\" aria-hidden=\"true\"></p>\n";
     out += "  <p id=\"" + Escaped(readouts.name) +
            "Live\" role=\"status\" aria-live=\"polite\" aria-atomic=\"true\" aria-label=\"" +
-           Escaped(readouts.accessibleName) + "\"></p>\n";
+           Escaped(text::Get(readouts.accessibleName)) + "\"></p>\n";
     return out + "</div>\n";
 }
 

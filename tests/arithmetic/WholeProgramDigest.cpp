@@ -80,7 +80,7 @@ class DigestCanvas final : public Canvas {
 
 // Entry texts of every kind GO meets; std::mt19937_64 gives the same
 // numbers everywhere, and only its raw output is used.
-class EntryTexts {
+class RandomEntryTexts {
   public:
     std::string Integer() {
         // One draw a statement: the order of evaluation within an
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
     const bool callsOnly = argc > 2 && std::string(argv[2]) == "calls";
     const long listed = argc > 3 ? std::strtol(argv[3], nullptr, 10) : -1;
-    EntryTexts texts;
+    RandomEntryTexts texts;
     long runs = 0;
     for (long set = 0; runs < count; ++set) {
         const std::string v = texts.Integer(), w = texts.Integer();

@@ -4,8 +4,12 @@
 
 #include "AcceptedState.h"
 #include "ChangeCover.h"
+#include "model/Constructions.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
+#include "model/constructions/Curvature.h"
+#include "model/constructions/Pole.h"
+#include "model/constructions/Velocity.h"
 
 namespace zirkota {
 namespace {
@@ -47,14 +51,14 @@ TEST(LayeredPicture, TheLayerShowsOverThePictureAndLeavesNoTrace) {
     LayeredPicture layers;
     DrawAFrame(layers, 0.3);
     Canvas& layer = layers.OverlayCanvas();
-    layer.SetPenColor(PenColor::Velocity);
+    layer.SetPenColor(velocity::kVelocity);
     layer.MoveTo(0, 10);
     layer.LineTo(633, 10);
-    layer.SetPenColor(PenColor::Curvature);
+    layer.SetPenColor(curvature::kOsculating);
     layer.Ellipse(215, 177, 415, 377);  // around the pivot, over the sun wheel
     layers.TakeChanges();
-    EXPECT_EQ(layers.Shown().Pixel(300, 10), Rgb(PenColor::Velocity));
-    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Curvature));
+    EXPECT_EQ(layers.Shown().Pixel(300, 10), Rgb(velocity::kVelocity));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(curvature::kOsculating));
     // Inside the circle the picture shows: the sun wheel's black outline.
     const int sunLeft = [&] {
         for (int x = 216; x < 315; ++x)
@@ -78,10 +82,10 @@ TEST(LayeredPicture, ChangesOfTheLayerAreExactForEveryColour) {
         bool changed;
     };
     const Redraw redraws[] = {
-        {PenColor::Velocity, PenColor::FixedCentrode, true},
-        {PenColor::Pole, PenColor::Curvature, true},
-        {PenColor::Acceleration, PenColor::Acceleration, false},
-        {PenColor::InflectionCircle, PenColor::InflectionCircle, false},
+        {velocity::kVelocity, pole::kFixedCentrode, true},
+        {pole::kPole, curvature::kOsculating, true},
+        {velocity::kAcceleration, velocity::kAcceleration, false},
+        {curvature::kInflectionCircle, curvature::kInflectionCircle, false},
     };
     for (const Redraw& redraw : redraws) {
         SCOPED_TRACE(static_cast<int>(redraw.after));
@@ -149,7 +153,7 @@ TEST(LayeredPicture, ShownPixelsFollowEveryFrameOfARunWithTheConstructions) {
 // those of all the calls drawn in order onto one layer, frame after frame as
 // the other calls move and the still ones stay or move.
 TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
-    constexpr PenColor kStill = kStillOverlayColor;
+    const PenColor kStill = *StillConstructionColor();
     struct Order {
         const char* name;
         std::vector<PenColor> pens;  // an ellipse and a line in each, in turn
@@ -157,16 +161,16 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
     const Order orders[] = {
         {"still alone", {kStill}},
         {"under and over",
-         {PenColor::Curvature, PenColor::InflectionCircle, kStill, PenColor::Pole,
-          PenColor::Velocity}},
-        {"still first", {kStill, PenColor::Pole, PenColor::Acceleration}},
-        {"still last", {PenColor::Curvature, PenColor::Pole, kStill}},
-        {"still twice", {kStill, PenColor::Pole, kStill}},
-        {"a colour under and over", {PenColor::Pole, kStill, PenColor::Pole}},
-        {"white over it", {kStill, PenColor::White, PenColor::Pole}},
+         {curvature::kOsculating, curvature::kInflectionCircle, kStill, pole::kPole,
+          velocity::kVelocity}},
+        {"still first", {kStill, pole::kPole, velocity::kAcceleration}},
+        {"still last", {curvature::kOsculating, pole::kPole, kStill}},
+        {"still twice", {kStill, pole::kPole, kStill}},
+        {"a colour under and over", {pole::kPole, kStill, pole::kPole}},
+        {"white over it", {kStill, PenColor::White, pole::kPole}},
         {"five colours under",
-         {PenColor::Red, PenColor::Blue, PenColor::Curvature, PenColor::InflectionCircle,
-          PenColor::Velocity, kStill}},
+         {PenColor::Red, PenColor::Blue, curvature::kOsculating, curvature::kInflectionCircle,
+          velocity::kVelocity, kStill}},
     };
     for (const Order& order : orders) {
         SCOPED_TRACE(order.name);
@@ -205,15 +209,15 @@ TEST(LayeredPicture, TheStillColourShowsAsIfDrawnInOrderOnOneLayer) {
 TEST(LayeredPicture, KeepsTheLayersCallsSinceItWasCleared) {
     LayeredPicture layers;
     Canvas& layer = layers.OverlayCanvas();
-    layer.SetPenColor(PenColor::Pole);
+    layer.SetPenColor(pole::kPole);
     layer.MoveTo(10, 20);
     layer.LineTo(300, 20);
     layer.Ellipse(215, 177, 415, 377);
     layers.TakeChanges();
-    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(PenColor::Pole));
-    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(PenColor::Pole));
+    EXPECT_EQ(layers.Shown().Pixel(100, 20), Rgb(pole::kPole));
+    EXPECT_EQ(layers.Shown().Pixel(215, 277), Rgb(pole::kPole));
     using K = CanvasCall::Kind;
-    const std::vector<CanvasCall> drawn = {{K::Pen, PenColor::Pole},
+    const std::vector<CanvasCall> drawn = {{K::Pen, pole::kPole},
                                            {K::MoveTo, PenColor::Black, 10, 20},
                                            {K::LineTo, PenColor::Black, 300, 20},
                                            {K::Ellipse, PenColor::Black, 215, 177, 415, 377}};

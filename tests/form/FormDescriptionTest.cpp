@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Constructions.h"
 #include "run/SpeedBar.h"
 
 namespace zirkota::form {
@@ -129,7 +130,8 @@ TEST(FormDescriptionTest, ThePagesShortcutsLeaveTheBrowsersKeys) {
         "Ctrl+L",       "Ctrl+T",       "Ctrl+W", "Ctrl+N", "Ctrl+Shift+K", "Ctrl+Shift+J",
         "Ctrl+Shift+I", "Ctrl+Shift+N", "Ctrl+D", "Ctrl+H", "Ctrl+J",       "Ctrl+P"};
     std::vector<std::string_view> taken;
-    for (const ViewOptionRow& row : kViewOptions) taken.push_back(row.shortcut);
+    for (const Construction* construction : Constructions())
+        taken.push_back(construction->shortcut);
     for (const MenuCommand& row : kPictureMenu) {
         const std::string_view shortcut = PageShortcut(row);
         if (row.pageShortcut.empty()) continue;  // the window's, where the page has none of its own
@@ -150,8 +152,8 @@ TEST(FormDescriptionTest, ThePictureMenusAccessKeysDiffer) {
         const char c = mark == std::string_view::npos ? '\0' : text[mark + 1];
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     };
-    keys.push_back(key(kShowMenuText));
-    for (const MenuCommand& row : kPictureMenu) keys.push_back(key(row.text));
+    keys.push_back(key(text::Get(kShowMenuText)));
+    for (const MenuCommand& row : kPictureMenu) keys.push_back(key(text::Get(row.text)));
     for (const char c : keys) {
         EXPECT_NE(c, '\0');
         EXPECT_EQ(std::count(keys.begin(), keys.end(), c), 1) << c;

@@ -144,5 +144,30 @@ TEST(ParseRealEntry, LongTextsNeverGiveNaN) {
     }
 }
 
+// The long texts the manual pages give as examples: the mantissa's digits
+// are one whole number, so its length, not its value, decides an overflow.
+TEST(ParseRealEntry, TheManualsLongTexts) {
+    const struct {
+        std::string text;
+        bool finite;
+        double stored;  // as a double field keeps it, when finite
+    } cases[] = {
+        {"8." + std::string(4931, '9'), true, 9},
+        {"8." + std::string(4932, '9'), false, 0},
+        {"80." + std::string(5119, '0'), false, 0},
+        {"80." + std::string(5120, '0'), true, 0},
+        {std::string(6000, '0') + "80", true, 80},
+        {"0." + std::string(5200, '0') + "8e5201", true, 8},
+    };
+    for (const auto& c : cases) {
+        const RealEntry entry = ParseRealEntry(c.text);
+        EXPECT_EQ(entry.errorPosition, 0) << c.text.size();
+        EXPECT_EQ(IsFinite(entry.value), c.finite) << c.text.size();
+        if (c.finite) {
+            EXPECT_EQ(StoreDouble(entry.value), c.stored) << c.text.size();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zirkota

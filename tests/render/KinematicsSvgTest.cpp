@@ -8,6 +8,9 @@
 #include <string>
 
 #include "RenderProcess.h"
+#include "model/Constructions.h"
+#include "model/constructions/Pole.h"
+#include "model/constructions/Velocity.h"
 
 namespace zirkota {
 namespace {
@@ -47,15 +50,29 @@ for label in ['O', 'C', 'T', 'P', 'T\u2080']:
 )",
                             file));
     // At 50 degrees of the default train the velocity at T is perpendicular
-    // to the normal PT, drawn from P to T.
+    // to the normal PT, drawn from P to T, both in the colours the screen
+    // shows them in; the arrows are drawn to the screen's scales.
     run = RunRender("--kinematics-svg " + Quote(file) + " --angle 50");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + R"(
+    std::string palette = "palette = {";
+    for (const Construction* construction : Constructions())
+        for (const ConstructionColor& color : construction->colors)
+            palette += "'" + CssColor(color.pen) + "', ";
+    palette += "}\nVELOCITY = '" + CssColor(velocity::kVelocity) + "'\nPOLE = '" +
+               CssColor(pole::kPole) +
+               "'\nPER_VELOCITY = " + std::to_string(velocity::kArrowFractionOfReach) + "\n";
+    EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + palette + R"(
 normal = [l for l in lines if l.get('stroke-dasharray') == '2 4' and l.get('clip-path')]
 assert len(normal) == 1, len(normal)
+assert normal[0].get('stroke') == POLE, normal[0].get('stroke')
 p, t = ends(normal[0])
-velocity = [l for l in lines if l.get('stroke') == '#0072B2' and math.dist(ends(l)[0], t) < 1e-3]
+velocity = [l for l in lines if l.get('stroke') == VELOCITY and math.dist(ends(l)[0], t) < 1e-3]
 assert len(velocity) == 1, len(velocity)
+assert float(legend('Velocity arrows: 1 per radian drawn as ').split()[-3]) == PER_VELOCITY
+# Every dashed or coloured construction line and circle takes a construction's colour.
+shapes = list(root.iter(ns + 'circle')) + lines
+marked = [e.get('stroke') for e in shapes if e.get('stroke-dasharray') and e.get('clip-path')]
+assert marked and all(colour in palette for colour in marked), marked
 a, b = ends(velocity[0])
 n, v = (t[0] - p[0], t[1] - p[1]), (b[0] - a[0], b[1] - a[1])
 assert abs(n[0] * v[0] + n[1] * v[1]) <= 1e-3 * math.hypot(*n) * math.hypot(*v), (n, v)

@@ -105,7 +105,8 @@ TEST(OverlayTest, DrawsTheCurvesOnOneScaleAndCentreWithALegend) {
                                 "1 2 40 10\n");
     const Outcome run = RunRender("--overlay " + Quote(file) + " --entries " + Quote(list));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, list.string() + ":3: GO refuses these entries: v is 0; line skipped\n");
+    EXPECT_EQ(run.err, "zirkota-render: " + list.string() +
+                           ":3: GO refuses these entries: v is 0; line skipped\n");
     // Each path's pivot is the mean of its segment ends; all coincide, and
     // the largest distance from it is the reach times one scale.
     EXPECT_TRUE(PythonCheck(dir, std::string(kSvgTools) + R"(
@@ -263,7 +264,7 @@ TEST(DensePathTest, WarnsWhenThePathFillsItsDisc) {
     const Outcome sheet =
         RunRender("--sheet " + Quote(dir / "s.svg") + " --entries " + Quote(list));
     EXPECT_EQ(sheet.status, 0);
-    EXPECT_EQ(sheet.err, list.string() +
+    EXPECT_EQ(sheet.err, "zirkota-render: " + list.string() +
                              ":2: warning: the path is so dense that its strokes fill its disc; "
                              "fewer crank turns until it closes, or a thinner --stroke, show "
                              "the curve\n");

@@ -15,7 +15,7 @@ TEST(ParseRenderOptionsTest, ReadsTheFurtherOutputs) {
     auto options = ParseRenderOptions({"--v", "-3", "--facts"});
     ASSERT_TRUE(options) << options.Error();
     EXPECT_EQ(options->output, Output::Facts);
-    EXPECT_EQ(options->v, "-3");
+    EXPECT_EQ(options->entryTexts[EntryIndex(EntryField::V)], "-3");
 
     options = ParseRenderOptions({"--path-svg", "c.svg", "--size=1024x600", "--caption"});
     ASSERT_TRUE(options) << options.Error();
@@ -73,7 +73,7 @@ TEST(ParseRenderOptionsTest, ReadsTheFiguresForLessons) {
     // An entry text is taken whole, even when it looks like an option.
     options = ParseRenderOptions({"--v", "--help", "--facts"});
     ASSERT_TRUE(options) << options.Error();
-    EXPECT_EQ(options->v, "--help");
+    EXPECT_EQ(options->entryTexts[EntryIndex(EntryField::V)], "--help");
 }
 
 TEST(ParseRenderOptionsTest, RefusesOptionsThatDoNotGoTogether) {

@@ -44,13 +44,13 @@ inline std::filesystem::path ScratchDir(const std::string& name) {
     return dir;
 }
 
-// Runs the renderer with `args` (already quoted), capturing both streams.
-inline Outcome RunRender(const std::string& args) {
+// Runs a shell command, capturing both streams (its standard error is the
+// whole command's only where the command redirects none of its own).
+inline Outcome RunCommand(const std::string& command) {
     const auto errFile = std::filesystem::temp_directory_path() /
                          ("zirkota-render-stderr-" + std::to_string(::getpid()));
-    const std::string command = Quote(ZIRKOTA_RENDER) + " " + args + " 2>" + Quote(errFile);
     Outcome outcome;
-    std::FILE* pipe = popen(command.c_str(), "r");
+    std::FILE* pipe = popen(("{ " + command + "; } 2>" + Quote(errFile)).c_str(), "r");
     if (!pipe) return outcome;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
@@ -60,6 +60,11 @@ inline Outcome RunRender(const std::string& args) {
     outcome.err = ReadFile(errFile);
     std::filesystem::remove(errFile);
     return outcome;
+}
+
+// Runs the renderer with `args` (already quoted), capturing both streams.
+inline Outcome RunRender(const std::string& args) {
+    return RunCommand(Quote(ZIRKOTA_RENDER) + " " + args);
 }
 
 // Runs a Python check on a file; true when it exits with 0.

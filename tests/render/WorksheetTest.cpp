@@ -64,7 +64,8 @@ TEST(WorksheetFileTest, DrawsTheGoodLinesAndReportsTheBadOnes) {
               "1 2 80 40\n");
     const Outcome run = RunRender("--sheet " + Quote(sheet) + " --entries " + Quote(list));
     EXPECT_EQ(run.status, 0);
-    const std::string name = list.string();
+    // Each line names the program, then the list and the line.
+    const std::string name = "zirkota-render: " + list.string();
     EXPECT_EQ(run.err, name + ":3: expected 4 fields \"v w l1 l2\", found 3; line skipped\n" +
                            name + ":4: warning: Error at position: 1\n" + name +
                            ":4: GO refuses these entries; line skipped\n" + name +
@@ -111,7 +112,8 @@ TEST(WorksheetListTest, SkipsAByteOrderMarkAndSaysWhyALineIsRefused) {
     const Outcome run =
         RunRender("--sheet " + Quote(dir / "sheet.svg") + " --entries " + Quote(list));
     EXPECT_EQ(run.status, 0);
-    const std::string name = list.string();
+    // Each line names the program, then the list and the line.
+    const std::string name = "zirkota-render: " + list.string();
     EXPECT_EQ(run.err, name + ":2: GO refuses these entries: v is 0; line skipped\n" + name +
                            ":3: GO refuses these entries: l1 is 0 (\"x\" reads as 0); line "
                            "skipped\n" +
@@ -143,6 +145,71 @@ TEST(WorksheetFileTest, TheExtensionChoosesPdfInAnyCase) {
         ASSERT_EQ(run.status, 0) << c.name << run.err;
         EXPECT_EQ(ReadFile(sheet).substr(0, 5), c.start) << c.name;
     }
+    std::filesystem::remove_all(dir);
+}
+
+// The entry lines are counted as the parser reads them: its entries and its
+// lines of other field counts, never blank or comment lines.
+TEST(ListLimitTest, CountsTheLinesTheParserReads) {
+    const std::string lists[] = {"",
+                                 "\n\n",
+                                 "# a\n  # b\n\t\n",
+                                 "3 1 80 20",
+                                 "\xEF\xBB\xBF"
+                                 "3 1 80 20\n1 2\n#\n",
+                                 " \r\n1 2 3 4 # x\n\v5 6 7 8 9\n",
+                                 "a\n\xEF\xBB\xBF\n"};
+    for (const std::string& list : lists) {
+        std::vector<LineMessage> problems;
+        const std::size_t read = ParseEntryList(list, "L", problems).size() + problems.size();
+        EXPECT_EQ(CountEntryLines(list), static_cast<int>(read)) << list;
+    }
+    std::string many;
+    for (int k = 0; k < 3 * kMostListedCurves; ++k) many += "3 1 80 20\n";
+    EXPECT_EQ(CountEntryLines(many), kMostListedCurves + 1);  // it stops there
+}
+
+// A list beyond the limits is refused before any curve is drawn, with the
+// list's status (66); at the limit it is drawn.
+TEST(ListLimitTest, ListsBeyondTheLimitsAreRefusedAtOnce) {
+    const auto dir = ScratchDir("list-limit");
+    std::string atLimit = "# the most a list may hold\n";
+    for (int k = 0; k < kMostListedCurves; ++k) atLimit += "3 1 80 20\n";
+    WriteFile(dir / "at-limit.txt", atLimit);
+    WriteFile(dir / "beyond.txt", atLimit + "4 1 80 20\n");
+    for (const char* output : {"--sheet", "--overlay"}) {
+        const std::string file = " " + Quote(dir / "out.svg") + " --entries ";
+        const Outcome drawn = RunRender(output + file + Quote(dir / "at-limit.txt"));
+        EXPECT_EQ(drawn.status, 0) << output << drawn.err;
+        const Outcome beyond = RunRender(output + file + Quote(dir / "beyond.txt"));
+        EXPECT_EQ(beyond.status, 66) << output;
+        EXPECT_EQ(beyond.err, "zirkota-render: " + (dir / "beyond.txt").string() +
+                                  " holds more than 5000 entry lines, the most a sheet or an "
+                                  "overlay takes; split the list\n");
+        const Outcome endless = RunRender(output + file + "/dev/zero");
+        EXPECT_EQ(endless.status, 66) << output;
+        EXPECT_EQ(endless.err, "zirkota-render: cannot read /dev/zero: more than 16777216 bytes\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A PDF's words are UTF-8: a title of another encoding is refused as a bad
+// command line; a list's name of one is shown with replacement characters.
+TEST(ListLimitTest, ATitleThatIsNotUtf8IsRefusedAndAListNameShownReplaced) {
+    const auto dir = ScratchDir("sheet-utf8");
+    const auto list = dir / "Le\xe7on.txt";
+    WriteFile(list, "3 1 80 20\n");
+    const Outcome titled = RunRender("--sheet " + Quote(dir / "a.pdf") + " --entries " +
+                                     Quote(list) + " --title " + Quote("Le\xe7on\n1"));
+    EXPECT_EQ(titled.status, 64);
+    EXPECT_EQ(titled.err, "zirkota-render: --title is not UTF-8 text: Le\\xe7on\\n1\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.pdf"));
+    const Outcome named =
+        RunRender("--sheet " + Quote(dir / "b.pdf") + " --entries " + Quote(list));
+    EXPECT_EQ(named.status, 0) << named.err;
+    // The document's title as UTF-16: "Le", U+FFFD, "on.txt".
+    EXPECT_NE(ReadFile(dir / "b.pdf").find("/Title <FEFF004C0065FFFD006F006E002E007400780074>"),
+              std::string::npos);
     std::filesystem::remove_all(dir);
 }
 

@@ -6,12 +6,16 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "RenderProcess.h"
 
@@ -107,6 +111,77 @@ TEST(WriteDestinationTest, AFifoIsWrittenIntoAndStaysAFifo) {
     fs::remove_all(dir);
 }
 
+// The renderer started on ARGS with its standard error to be read.
+struct Started {
+    pid_t pid = -1;
+    std::FILE* err = nullptr;
+};
+Started StartRender(const std::vector<std::string>& args) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        dup2(pipeFds[1], STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        std::vector<char*> argv{const_cast<char*>(ZIRKOTA_RENDER)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        execv(ZIRKOTA_RENDER, argv.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    return {pid, fdopen(pipeFds[0], "r")};
+}
+
+std::string NextLine(std::FILE* stream) {
+    char line[4096] = "";
+    return std::fgets(line, sizeof line, stream) ? line : "";
+}
+
+// A FIFO that no program reads yet is waited for, said once; SIGTERM ends
+// the wait and the program, and leaves the FIFO as it was.
+TEST(WriteDestinationTest, AFifoWithoutAReaderIsWaitedForUntilASignal) {
+    const auto dir = ScratchDir("fifo-wait");
+    const auto fifo = dir / "run.gif";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Started render = StartRender({"--svg", fifo.string()});
+    ASSERT_GT(render.pid, 0);
+    EXPECT_EQ(NextLine(render.err), "zirkota-render: waiting for a program to read " +
+                                        fifo.string() + " (Ctrl+C ends the wait)\n");
+    kill(render.pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(render.pid, &status, 0), render.pid);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(NextLine(render.err), "");  // nothing more was said
+    std::fclose(render.err);
+    struct stat after {};
+    ASSERT_EQ(lstat(fifo.c_str(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    ExpectOnly(dir, 1);
+    fs::remove_all(dir);
+}
+
+// A list in a FIFO is waited for until a program writes it, then drawn.
+TEST(WriteDestinationTest, AListInAFifoIsWaitedForAndRead) {
+    const auto dir = ScratchDir("fifo-list");
+    const auto fifo = dir / "curves.txt";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Started render =
+        StartRender({"--sheet", (dir / "sheet.svg").string(), "--entries", fifo.string()});
+    ASSERT_GT(render.pid, 0);
+    EXPECT_EQ(NextLine(render.err), "zirkota-render: waiting for a program to write " +
+                                        fifo.string() + " (Ctrl+C ends the wait)\n");
+    WriteFile(fifo, "3 1 80 20\n");
+    int status = 0;
+    ASSERT_EQ(waitpid(render.pid, &status, 0), render.pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::fclose(render.err);
+    EXPECT_TRUE(IsSvg(ReadFile(dir / "sheet.svg")));
+    fs::remove_all(dir);
+}
+
 // Device nodes of the kind of /dev/null and /dev/full, made in a folder of
 // the test's own; only root may make them.
 TEST(WriteDestinationTest, ADeviceIsWrittenIntoAndStaysADevice) {
@@ -128,6 +203,36 @@ TEST(WriteDestinationTest, ADeviceIsWrittenIntoAndStaysADevice) {
         EXPECT_EQ(status.st_rdev, makedev(1, device == null ? 3 : 7)) << device;
     }
     ExpectOnly(dir, 2);
+    fs::remove_all(dir);
+}
+
+// A replaced file keeps its mode; as an editor's save does, the name gets a
+// new file, so a second hard link keeps the old contents.
+TEST(WriteDestinationTest, AReplacedFileKeepsItsModeAndOtherLinksTheOldContents) {
+    const auto dir = ScratchDir("mode");
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        const fs::path file = dir / "table.csv";
+        WriteFile(file, "old");
+        ASSERT_EQ(chmod(file.c_str(), mode), 0);
+        const Outcome run = RunRender("--kinematics-csv " + Quote(file));
+        EXPECT_EQ(run.status, 0) << run.err;
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_NE(ReadFile(file), "old");
+        fs::remove(file);
+    }
+    ASSERT_EQ(RunRender("--kinematics-csv " + Quote(dir / "new.csv")).status, 0);
+    struct stat made {};
+    ASSERT_EQ(stat((dir / "new.csv").c_str(), &made), 0);
+    EXPECT_EQ(made.st_mode & 07777, 0644u);
+
+    WriteFile(dir / "linked.csv", "old");
+    fs::create_hard_link(dir / "linked.csv", dir / "other-name.csv");
+    ASSERT_EQ(RunRender("--kinematics-csv " + Quote(dir / "linked.csv")).status, 0);
+    EXPECT_EQ(ReadFile(dir / "other-name.csv"), "old");
+    EXPECT_EQ(fs::hard_link_count(dir / "linked.csv"), 1u);
+    ExpectOnly(dir, 3);
     fs::remove_all(dir);
 }
 

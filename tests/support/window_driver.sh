@@ -68,6 +68,12 @@ fail() {
 # The window's controls in client coordinates (their centres).
 # shellcheck disable=SC2034  # used by the scripts that source this
 readonly GO_X=756 GO_Y=396 STOP_X=756 STOP_Y=496 REFRESH_X=756 REFRESH_Y=544
+# shellcheck disable=SC2034
+readonly V_X=704 V_Y=74 W_X=816 W_Y=74 L1_X=700 L1_Y=263 L2_X=820 L2_Y=263
+# The strip's two lines (form::kStatusStrip: at (8, 565), 857 wide, a line
+# 18 high).
+# shellcheck disable=SC2034
+readonly STRIP_X=8 GO_LINE_Y=565 READOUTS_Y=583 LINE_WIDTH=857 LINE_HEIGHT=18
 
 # True when a window titled TITLE (a pattern) is on the screen; sets shown to
 # the first such window.
@@ -145,6 +151,40 @@ clipboard() { xclip -selection clipboard -o "$@"; }
 # shellcheck disable=SC2119  # the text, without a type
 clipboard_is() { [[ "$(clipboard 2>/dev/null)" == "$1" ]]; }
 
+# Types TEXT into the entry at the client point (X, Y), replacing its text.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+}
+
+# Sets line to the text of the strip's line at client row Y, copied by the
+# line's menu (a right click, then C) and read from the clipboard; fails when
+# no menu opened (a box open takes the clicks) or the line is empty. The
+# clipboard is emptied first, so that an old text never reads as this line's.
+line=""
+clipboard_empty() { [[ -z "$(clipboard 2>/dev/null)" ]]; }
+strip_menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > windows_before)); }
+read_line() {
+    xclip -selection clipboard -i /dev/null >/dev/null 2>&1
+    eventually 5 clipboard_empty || fail "the clipboard could not be emptied"
+    windows_before=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+    xdotool mousemove --sync $((left + scale * (STRIP_X + 12))) $((top + scale * ($1 + LINE_HEIGHT / 2))) \
+        click 3
+    local opened=0
+    eventually 2 strip_menu_open || opened=$?
+    if ((opened == 0)); then
+        xdotool key c
+        eventually 2 clipboard_empty_not || true
+    fi
+    # Off the line again: a move with --sync to where the pointer already is
+    # waits for a motion that never comes.
+    xdotool mousemove --sync "$left" "$top"
+    line=$(clipboard 2>/dev/null) || line=""
+    ((opened == 0)) && [[ -n "$line" ]]
+}
+clipboard_empty_not() { ! clipboard_empty; }
+
 # Runs COMMAND until it succeeds, for up to SECONDS: a loaded machine may
 # take a while to show what an action brings. Fails as the last try did.
 eventually() {
@@ -208,3 +248,76 @@ rendered_drawing_area() {
 
 # How many pixels of two images differ.
 differing_pixels() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
+program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
+open_menu() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    local before
+    before=$(program_windows)
+    if [[ "$1" == "right-click" ]]; then
+        xdotool mousemove --sync $((left + 300)) $((top + 280)) click 3
+    else
+        xdotool key "$1"
+    fi
+    # shellcheck disable=SC2317  # called through eventually
+    menu_open() { (($(program_windows) > before)); }
+    eventually 5 menu_open || fail "the menu did not open by $1"
+}
+# Types NAME (nothing: takes the name proposed) into the save dialog titled
+# TITLE and accepts it; the dialog stays open when a box answers.
+type_name() {
+    local dialog
+    dialog=$(wait_window "$1")
+    [[ -n "$dialog" ]] || fail "no \"$1\" dialog"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    # Pasted whole: typed key by key, the name's completion list may pop up
+    # half-way and take the rest of the keys.
+    if [[ -n "$2" ]]; then
+        printf '%s' "$2" | xclip -selection clipboard
+        eventually 5 clipboard_is "$2" || fail "could not put $2 on the clipboard"
+        xdotool key ctrl+a ctrl+v
+    fi
+    xdotool key Return
+}
+save_as() {
+    type_name "$1" "$2"
+    wait_gone "$1"
+}
+# Presses KEYS in the main window.
+key_in_window() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key "$@"
+}
+# Closes WINDOW as a window manager's close button does (WM_DELETE_WINDOW).
+close_window() {
+    python3 - "$1" <<'PY'
+import ctypes, ctypes.util, sys
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.c_void_p]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+window = int(sys.argv[1])
+event = ClientMessage(type=33, send_event=1, display=display, window=window,
+                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+x11.XFlush(display)
+x11.XCloseDisplay(display)
+PY
+}

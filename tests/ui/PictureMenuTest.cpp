@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -13,9 +15,13 @@
 
 #include <memory>
 
+#include "form/FormDescription.h"
+#include "ui/CurveFactsBox.h"
 #include "ui/LessonBar.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureMenu.h"
+#include "ui/PlotsWindow.h"
+#include "ui/ShownText.h"
 #include "ui/Unit1.h"
 
 using namespace zirkota;
@@ -211,6 +217,43 @@ class PictureMenuTest : public QObject {
                      first.capturedLength(1) + first.capturedLength(2));
             QVERIFY(match.captured(1).endsWith(QStringLiteral("  ")));
         }
+    }
+
+    // What the menu and the windows it opens show are the table's texts of
+    // their rows, so that a translation of the table reaches every one.
+    void EntriesAndTheirWindowsShowTheTableOfTexts() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        QStringList shown, rows;
+        for (const QAction* action : form.Menu()->Menu()->actions())
+            if (!action->isSeparator()) shown << action->text();
+        for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
+        rows << ShownText(form::kShowMenuText);
+        QCOMPARE(shown, rows);
+
+        form.Button1->click();
+        form.Menu()->ShowCurveFacts();
+        const auto* facts = form.findChild<CurveFactsBox*>();
+        QVERIFY(facts != nullptr);
+        QCOMPARE(facts->windowTitle(), ShownText(text::Id::FactsTitle));
+        const QStringList lines = facts->findChild<QPlainTextEdit*>(QStringLiteral("facts"))
+                                      ->toPlainText()
+                                      .split(QLatin1Char('\n'));
+        const QStringList cusps = lines.filter(QRegularExpression(QStringLiteral("^cusps ")));
+        QCOMPARE(cusps.size(), 1);
+        QVERIFY2(cusps.front().endsWith(ShownText(text::Id::FactCusps)), qPrintable(cusps.front()));
+
+        form.Menu()->ShowKinematicsPlots();
+        const auto* plots = form.findChild<PlotsWindow*>();
+        QVERIFY(plots != nullptr);
+        QCOMPARE(plots->windowTitle(), ShownText(text::Id::PlotsWindowTitle));
+        QStringList buttons;
+        for (const QAbstractButton* button : plots->findChild<QDialogButtonBox*>()->buttons())
+            buttons << button->text();
+        for (const text::Id id :
+             {text::Id::PlotsSaveSvg, text::Id::PlotsSavePdf, text::Id::PlotsCopy})
+            QVERIFY2(buttons.contains(ShownText(id)), qPrintable(buttons.join(QLatin1Char('|'))));
     }
 };
 

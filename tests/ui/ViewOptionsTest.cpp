@@ -11,8 +11,10 @@
 
 #include "WindowTestSupport.h"
 #include "form/FormDescription.h"
+#include "model/Constructions.h"
 #include "ui/PictureMenu.h"
 #include "ui/ShowMenu.h"
+#include "ui/ShownText.h"
 #include "ui/ViewOptionSettings.h"
 
 using namespace zirkota;
@@ -50,21 +52,21 @@ class ViewOptionsTest : public WindowTest {
     void showOffersEveryOptionWithItsLegend() {
         const ShowMenu& show = *form_->Menu()->Show();
         QVERIFY(form_->Menu()->Menu()->actions().contains(show.Menu()->menuAction()));
-        QCOMPARE(show.Menu()->title(), Text(form::kShowMenuText));
-        for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) {
-            const form::ViewOptionRow& row = form::kViewOptions[k];
+        QCOMPARE(show.Menu()->title(), ShownText(form::kShowMenuText));
+        for (std::size_t k = 0; k < kConstructionCount; ++k) {
+            const Construction& construction = *ConstructionsInMenuOrder()[k];
             const QAction& entry = *show.Entry(k);
-            QCOMPARE(entry.text(), Text(row.text));
+            QCOMPARE(entry.text(), Text(text::Get(construction.menuText)));
             QVERIFY(entry.isCheckable());
             QVERIFY(!entry.isChecked());
-            QCOMPARE(entry.shortcut(), QKeySequence::fromString(Text(row.shortcut)));
+            QCOMPARE(entry.shortcut(), QKeySequence::fromString(Text(construction.shortcut)));
             QVERIFY(!QKeySequence::keyBindings(QKeySequence::Copy).contains(entry.shortcut()));
             const QImage swatch = entry.icon().pixmap(16, 16).toImage();
             std::vector<QRgb> colours;
-            for (const LegendEntry& legend : kOverlayLegend) {
-                if (legend.option != row.option) continue;
-                QVERIFY2(entry.toolTip().contains(Text(legend.text)), qPrintable(entry.toolTip()));
-                colours.push_back(0xFF000000u | Rgb(legend.color));
+            for (const ConstructionColor& legend : construction.colors) {
+                QVERIFY2(entry.toolTip().contains(Text(text::Get(legend.legend))),
+                         qPrintable(entry.toolTip()));
+                colours.push_back(0xFF000000u | Rgb(legend.pen));
             }
             QCOMPARE(colours.size(), std::size_t{2});
             QCOMPARE(swatch.pixel(4, 8), colours[0]);
@@ -79,7 +81,7 @@ class ViewOptionsTest : public WindowTest {
         PauseAtFrameNine(*form_);
         const QImage frame = PictureImage(*form_->PaintBox1);
         const ShowMenu& show = *form_->Menu()->Show();
-        for (std::size_t k = 0; k < form::kViewOptions.size(); ++k) show.Entry(k)->trigger();
+        for (std::size_t k = 0; k < kConstructionCount; ++k) show.Entry(k)->trigger();
         ViewOptions all;
         for (const ViewOption option : kAllViewOptions) all.Set(option, true);
         QCOMPARE(form_->Options(), all);
@@ -87,9 +89,9 @@ class ViewOptionsTest : public WindowTest {
         QVERIFY(!SamePixels(form_->PaintBox1->Shown(), form_->PaintBox1->Picture()));
         QCOMPARE(PictureImage(*form_->PaintBox1), frame);
 
-        for (std::size_t k = 1; k < form::kViewOptions.size(); ++k) show.Entry(k)->trigger();
+        for (std::size_t k = 1; k < kConstructionCount; ++k) show.Entry(k)->trigger();
         ViewOptions first;
-        first.Set(form::kViewOptions[0].option, true);
+        first.Set(ConstructionsInMenuOrder()[0]->option, true);
         QCOMPARE(RememberedViewOptions(), first);
         show.Entry(0)->trigger();
         QCOMPARE(RememberedViewOptions(), ViewOptions{});
@@ -103,8 +105,9 @@ class ViewOptionsTest : public WindowTest {
         pole.Set(ViewOption::Pole, true);
         form_->SetViewOptions(pole);
         const ShowMenu& show = *form_->Menu()->Show();
-        for (std::size_t k = 0; k < form::kViewOptions.size(); ++k)
-            QCOMPARE(show.Entry(k)->isChecked(), form::kViewOptions[k].option == ViewOption::Pole);
+        for (std::size_t k = 0; k < kConstructionCount; ++k)
+            QCOMPARE(show.Entry(k)->isChecked(),
+                     ConstructionsInMenuOrder()[k]->option == ViewOption::Pole);
     }
 
     // Left and Right step the paused run wherever the focus is, but in an

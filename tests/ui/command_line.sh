@@ -69,6 +69,21 @@ option --show needs a value|--show
 option --picture needs a value|--picture
 CASES
 
+# What the command line holds is shown in one printable line: control
+# characters and bytes that are not UTF-8 as escapes, UTF-8 as it is.
+while IFS='|' read -r message arg; do
+    run "$(printf '%b' "$arg")"
+    [[ $status == 64 ]] || fail "$arg: exit $status, not 64"
+    [[ "$(head -n 1 "$work/err")" == "zirkota: $message" ]] ||
+        fail "$arg: first line \"$(head -n 1 "$work/err")\", not \"zirkota: $message\""
+    sed -n 2p "$work/err" | grep -q '^usage: zirkota' || fail "$arg: the message spans lines"
+done <<'CASES'
+unknown option --a\nb|--a\nb
+unknown option --\x1b[2J|--\033[2J
+unknown option --Le\xe7on|--Le\0347on
+unknown option --Leçon|--Leçon
+CASES
+
 # Good command lines, numbers with leading zeros among them, find no display
 # (none named, or one nobody serves): one line, 69, no core dump.
 while read -r display args; do

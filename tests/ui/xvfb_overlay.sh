@@ -7,12 +7,13 @@
 # and K-1 with it; REFRESH clears it with the picture. The menu's choice is
 # there at the next start, and --show none overrides it for one start.
 #
-# usage: xvfb_overlay.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR
-# A failed check leaves the screen's and the renderer's pictures in FAILURE_DIR.
+# usage: xvfb_overlay.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR CONSTRUCTION_LIST
+# A failed check leaves the screen's and the renderer's pictures in FAILURE_DIR;
+# CONSTRUCTION_LIST prints the constructions (tests/support/ConstructionList.cpp).
 set -euo pipefail
 
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR" >&2
+if [[ $# -ne 4 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR CONSTRUCTION_LIST" >&2
     exit 2
 fi
 # shellcheck source=tests/support/window_driver.sh
@@ -21,7 +22,17 @@ fi
 program=$1
 render=$2
 failures=$3
-readonly all=velocity,pole,curvature
+# Every construction's key and shortcut (as xdotool names it), in the menu's
+# order; the first one's key and access key.
+keys=() shortcuts=()
+while read -r key shortcut access _; do
+    keys+=("$key")
+    shortcuts+=("${shortcut,,}")
+    [[ -n "${first:-}" ]] || { first=$key first_access=$access; }
+done < <("$4")
+((${#keys[@]} > 0)) || fail "$4 lists no construction"
+all=$(IFS=,; echo "${keys[*]}")
+readonly all first first_access
 
 # The renderer's frame K with the constructions of LIST (none: the classic
 # frame), as the window shows it; each rendered once.
@@ -104,13 +115,13 @@ kill "$cover"
 wait "$cover" 2>/dev/null || true
 expect_shows "$k" "$all" "covered and uncovered"
 
-xdotool key ctrl+alt+v ctrl+alt+p ctrl+alt+u
+xdotool key "${shortcuts[@]}"
 expect_shows "$k" none "every option switched off by its shortcut"
 
 key_opening shift+F10
 key_opening h
-xdotool key v
-expect_shows "$k" velocity "velocity switched on through the menu"
+xdotool key "$first_access"
+expect_shows "$k" "$first" "$first switched on through the menu"
 
 # The line of readouts under the picture, in client coordinates
 # (form::kStatusStrip), as the screen shows it now.
@@ -121,7 +132,7 @@ readouts_look() {
 for step in "Right $((k + 1))" "Left $k" "Left $((k - 1))"; do
     read -r key frame <<<"$step"
     xdotool key "$key"
-    expect_shows "$frame" velocity "the $key arrow key"
+    expect_shows "$frame" "$first" "the $key arrow key"
     [[ "$frame" == "$k" ]] && readouts_look "$work/readouts-$k.png"
 done
 
@@ -143,7 +154,7 @@ xdotool key Return
 wait_gone 'Warning'
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key Right
-expect_shows "$k" velocity "Right after a refused GO"
+expect_shows "$k" "$first" "Right after a refused GO"
 readouts_look "$work/readouts-now.png"
 [[ "$(differing_pixels "$work/readouts-now.png" "$work/readouts-$k.png")" == "0" ]] ||
     fail "after a refused GO the readouts of frame $k are not those of the accepted curve"
@@ -159,7 +170,7 @@ wait "$pid" 2>/dev/null || true
 pid=""
 
 # The menu's last choice comes back; --show overrides it for one start.
-for start in "velocity" "none --show none"; do
+for start in "$first" "none --show none"; do
     read -r list args <<<"$start"
     # shellcheck disable=SC2086  # the words of the start's options
     start_window "$program" $args

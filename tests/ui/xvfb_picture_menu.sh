@@ -33,45 +33,6 @@ rendered_drawing_area "$work/rendered.png" "$work/expected.png"
 # The window at the fastest speed, from the command line.
 start_fast_window "$program"
 
-# The picture's menu, opened as HOW says: right-click, shift+F10 or Menu.
-program_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l; }
-open_menu() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    local before
-    before=$(program_windows)
-    if [[ "$1" == "right-click" ]]; then
-        xdotool mousemove --sync $((left + 300)) $((top + 280)) click 3
-    else
-        xdotool key "$1"
-    fi
-    menu_open() { (($(program_windows) > before)); }
-    eventually 5 menu_open || fail "the menu did not open by $1"
-}
-# Types NAME (nothing: takes the name proposed) into the save dialog titled
-# TITLE and accepts it; the dialog stays open when a box answers.
-type_name() {
-    local dialog
-    dialog=$(wait_window "$1")
-    [[ -n "$dialog" ]] || fail "no \"$1\" dialog"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    # Pasted whole: typed key by key, the name's completion list may pop up
-    # half-way and take the rest of the keys.
-    if [[ -n "$2" ]]; then
-        printf '%s' "$2" | xclip -selection clipboard
-        eventually 5 clipboard_is "$2" || fail "could not put $2 on the clipboard"
-        xdotool key ctrl+a ctrl+v
-    fi
-    xdotool key Return
-}
-save_as() {
-    type_name "$1" "$2"
-    wait_gone "$1"
-}
-# Presses KEYS in the main window.
-key_in_window() {
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key "$@"
-}
 # Answers the error box titled Zirkota with Return.
 close_error_box() {
     local box

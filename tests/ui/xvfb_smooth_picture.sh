@@ -10,12 +10,13 @@
 # constructions of --show drawn smoothly over the frame, and REFRESH clears
 # it. --picture classic overrides it for one start.
 #
-# usage: xvfb_smooth_picture.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR
-# A failed check leaves the screen's picture in FAILURE_DIR.
+# usage: xvfb_smooth_picture.sh PATH/TO/zirkota PATH/TO/zirkota-render FAILURE_DIR CONSTRUCTION_LIST
+# A failed check leaves the screen's picture in FAILURE_DIR; CONSTRUCTION_LIST
+# prints the constructions (tests/support/ConstructionList.cpp).
 set -euo pipefail
 
-if [[ $# -ne 3 ]]; then
-    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR" >&2
+if [[ $# -ne 4 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER FAILURE_DIR CONSTRUCTION_LIST" >&2
     exit 2
 fi
 # shellcheck source=tests/support/window_driver.sh
@@ -25,8 +26,16 @@ program=$1
 render=$2
 failures=$3
 readonly factor=1.5
+# Every construction's key, and the first of its colours, which it draws with.
+keys=() first_colours=()
+while read -r key _ _ colour _; do
+    keys+=("$key")
+    first_colours+=("$colour")
+done < <("$4")
+all=$(IFS=,; echo "${keys[*]}")
+readonly all
 "$render" --frame 300 --png "$work/rendered.png"
-"$render" --frame 300 --show velocity,pole,curvature --png "$work/rendered-shown.png"
+"$render" --frame 300 --show "$all" --png "$work/rendered-shown.png"
 
 # The drawing area (client 8, 8, 633 x 553) in screen pixels, and the
 # classic picture centred in it (as xvfb_scales.sh has it).
@@ -162,9 +171,9 @@ await_still 10 smooth_again ||
 stop_window
 
 # The choice comes back, with the constructions over the frame.
-start_scaled --show velocity,pole,curvature
+start_scaled --show "$all"
 await_still 90 area_changes || fail "the remembered smooth run did not end: $difference"
-check_smooth 009E73 E69F00 6A3D9A
+check_smooth "${first_colours[@]}"
 cp "$work/area.png" "$work/smooth.png"
 xdotool key ctrl+alt+s
 await_still 10 classic_differs shown ||

@@ -16,11 +16,6 @@ fi
 
 program=$1
 
-# The strip's two lines in client coordinates (form::kStatusStrip: at (8, 565),
-# 857 wide, a line 18 high), and the entries' centres.
-readonly STRIP_X=8 GO_LINE_Y=565 READOUTS_Y=583 LINE_WIDTH=857 LINE_HEIGHT=18
-readonly V_X=704 V_Y=74 W_X=816 W_Y=74 L1_X=700 L1_Y=263 L2_X=820 L2_Y=263
-
 convert -size "$((scale * LINE_WIDTH))x$((scale * LINE_HEIGHT))" xc:white "$work/white.png"
 
 # How many pixels of the line at client row Y are not white.
@@ -30,12 +25,6 @@ inked_pixels() {
     differing_pixels "$work/line.png" "$work/white.png"
 }
 inked() { [[ "$(inked_pixels "$1")" != "0" ]]; }
-
-type_into() {
-    click_at "$1" "$2"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$3"
-}
 
 start_window "$program"
 echo "window $window at ($left, $top), $WIDTH x $HEIGHT, scale $scale"

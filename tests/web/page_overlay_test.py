@@ -39,7 +39,8 @@ OPTIONS = FORM_DESCRIPTION["viewOptions"]
 KEYS = [option["key"] for option in OPTIONS]
 SPEED = FORM_DESCRIPTION["speed"]
 ENTRIES = ("3", "1", "80", "20")
-REFUSAL = "show takes a list of velocity, pole and curvature, or none"
+# The command line's refusal names the keys as the registry lists them.
+REFUSAL = "show takes a list of %s and %s, or none" % (", ".join(KEYS[:-1]), KEYS[-1])
 
 
 

@@ -17,7 +17,6 @@
 #include "form/DesignSpec.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
-#include "outputs/Animation.h"
 #include "outputs/CurveDesign.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/CurveFit.h"
@@ -29,7 +28,9 @@
 #include "outputs/MechanismSvg.h"
 #include "outputs/Overlay.h"
 #include "outputs/PathSvg.h"
+#include "outputs/PrintableText.h"
 #include "outputs/Refusal.h"
+#include "outputs/RunAnimation.h"
 #include "outputs/Worksheet.h"
 #include "render/SceneRun.h"
 #include "render/StateDump.h"
@@ -42,8 +43,10 @@ namespace zirkota {
 
 namespace {
 
+// Every message on standard error, in one printable line after the
+// program's name.
 void Say(const std::string& text) {
-    std::fprintf(stderr, "zirkota-render: %s\n", text.c_str());
+    SayLine(stderr, "zirkota-render", text);
 }
 
 int ReportError(const FloatingPointError& error) {
@@ -75,14 +78,14 @@ struct CommandEntries {
     TextEntries texts;
     CommandEntries(const RenderOptions& options, bool traced)
         : texts(
-              options.v, options.w, options.l1, options.l2,
+              options.entryTexts,
               [this, traced](const std::string& text) {
                   ++warnings;
                   // In a trace the warnings are lines of the trace itself.
                   if (traced)
                       PrintLine(stdout, "warning ", text);
                   else
-                      PrintLine(stderr, "zirkota-render: warning: ", text);
+                      Say("warning: " + text);
               },
               traced ? TextEntries::Report(
                            [](const std::string& line) { PrintLine(stdout, "", line); })
@@ -91,7 +94,7 @@ struct CommandEntries {
 
 int ReportRefusal(const CommandEntries& entries, const MechanismState& state) {
     if (entries.warnings == 0)
-        Say("GO refuses the entries: " + RefusalReason(state, entries.texts));
+        Say(text::Format(text::Id::GoRefusesTheEntries, {RefusalReason(state, entries.texts)}));
     return kRefused;
 }
 
@@ -111,15 +114,19 @@ Applied Apply(const RenderOptions& options) {
     }
 }
 
-// The list of a worksheet or overlay, or the exit status 66 with the reason.
+// The list of a worksheet or overlay, or why it cannot be used: it cannot
+// be read, or it is beyond the limits of a list (the exit status 66).
 Expected<std::string> ReadList(const std::string& name) {
-    Expected<std::string> text = ReadWholeFile(name);
+    Expected<std::string> text = ReadWholeFile(name, kMostListBytes);
+    if (text && CountEntryLines(*text) > kMostListedCurves)
+        text = Expected<std::string>::Failure(
+            text::Format(text::Id::ListTooLong, {name, std::to_string(kMostListedCurves)}));
     if (!text) Say(text.Error());
     return text;
 }
 
 void PrintMessages(const std::vector<std::string>& messages) {
-    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+    for (const std::string& message : messages) Say(message);
 }
 
 // Writes the document `draw` makes of the accepted entries. Each failure
@@ -141,7 +148,10 @@ int WriteDrawing(const RenderOptions& options, Draw draw) {
 int PrintFacts(const RenderOptions& options) {
     const Applied applied = Apply(options);
     if (applied.status != kDone) return applied.status;
-    std::fputs(FactsText(FactsOf(applied.state, options.l1, options.l2)).c_str(), stdout);
+    std::fputs(FactsText(FactsOf(applied.state, options.entryTexts[EntryIndex(EntryField::L1)],
+                                 options.entryTexts[EntryIndex(EntryField::L2)]))
+                   .c_str(),
+               stdout);
     return kDone;
 }
 
@@ -169,44 +179,37 @@ int WriteMechanismSvg(const RenderOptions& options) {
 // The picture after each of the run's 301 ticks, as the window shows it.
 int WriteAnimation(const RenderOptions& options) {
     const bool gif = options.output == RenderOptions::Output::Gif;
+    if (!gif && options.file == "-") {
+        Say(std::string(text::Get(text::Id::FramesNeedAFolder)));
+        return kUsage;
+    }
     CommandEntries entries(options, false);
-    PixelCanvas pixels;
-    HeadlessRun run(entries.texts, pixels);
-    const std::filesystem::path folder = options.file;
-    GifAnimation animation(pixels.Width(), pixels.Height());
     try {
-        if (!run.Go()) return ReportRefusal(entries, run.State());
-        if (!gif) {
-            std::error_code error;
-            std::filesystem::create_directories(folder, error);
-            if (error)
-                return Written(
-                    Status::Failure("cannot make " + options.file + ": " + error.message()));
-        }
-        for (int frame = 0; run.Tick(); ++frame) {
-            if (gif) {
-                if (const Status added = animation.AddFrame(pixels); !added) {
-                    Say(added.Error());
-                    return kInternal;
-                }
-            } else if (const int status =
-                           Written(WritePng(pixels, (folder / FrameFileName(frame)).string()));
-                       status != kDone) {
-                return status;
-            }
+        const AnimationOutcome outcome = WriteRunAnimation(
+            entries.texts, gif ? AnimationKind::Gif : AnimationKind::Frames, options.file);
+        switch (outcome.result) {
+            case AnimationOutcome::Result::Refused:
+                return ReportRefusal(entries, outcome.state);
+            case AnimationOutcome::Result::CannotEncode:
+                Say(outcome.failure);
+                return kInternal;
+            case AnimationOutcome::Result::CannotWrite:
+                return Written(Status::Failure(outcome.failure));
+            default:
+                return kDone;
         }
     } catch (const FloatingPointError& error) {
         return ReportError(error);
     }
-    if (!gif) return kDone;
-    if (const Status finished = animation.Finish(); !finished) {
-        Say(finished.Error());
-        return kInternal;
-    }
-    return Written(WriteFileAtomically(options.file, animation.Bytes()));
 }
 
 int WriteWorksheet(const RenderOptions& options) {
+    // The PDF's words are UTF-8: a title given otherwise is refused, a
+    // list's name of another encoding shown with replacement characters.
+    if (!IsUtf8(options.title)) {
+        Say(text::Format(text::Id::TitleNotUtf8, {options.title}));
+        return kUsage;
+    }
     const Expected<std::string> list = ReadList(options.entries);
     if (!list) return kNoInput;
     WorksheetOptions sheetOptions;
@@ -214,9 +217,10 @@ int WriteWorksheet(const RenderOptions& options) {
     sheetOptions.stroke = options.stroke;
     sheetOptions.pdf = options.pdf;
     sheetOptions.page = options.page;
-    sheetOptions.title = options.title.empty()
-                             ? std::filesystem::path(options.entries).filename().string()
-                             : options.title;
+    sheetOptions.title =
+        options.title.empty()
+            ? WithReplacementCharacters(std::filesystem::path(options.entries).filename().string())
+            : options.title;
     const Worksheet sheet = MakeWorksheet(*list, options.entries, sheetOptions);
     PrintMessages(sheet.messages);
     if (!sheet.document)  // the PDF's failure is among the messages

@@ -41,8 +41,7 @@ struct RenderOptions {
         Version
     };
     // The entries, as the window shows them at start until --v ... set them.
-    std::string v{form::DefaultText(EntryField::V)}, w{form::DefaultText(EntryField::W)};
-    std::string l1{form::DefaultText(EntryField::L1)}, l2{form::DefaultText(EntryField::L2)};
+    EntryTexts entryTexts = form::DefaultEntryTexts();
     int frame = 0;  // 0..300
     Output output = Output::Trace;
     std::string file;  // the output file (or folder, for Frames; the wished curve, for Design)

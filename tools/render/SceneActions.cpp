@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "form/FormDescription.h"
 #include "form/NumberGrammar.h"
 #include "form/ViewOptionList.h"
 
@@ -17,21 +18,14 @@ constexpr std::string_view kRefusal =
     "--actions takes a list of go, stop, refresh, tick N, step 1, step -1, v TEXT, w TEXT, "
     "l1 TEXT, l2 TEXT, speed N and show LIST, separated by ';'";
 
-struct EntryWord {
-    std::string_view word;
-    EntryField field;
-};
-constexpr EntryWord kEntryWords[] = {
-    {"v", EntryField::V}, {"w", EntryField::W}, {"l1", EntryField::L1}, {"l2", EntryField::L2}};
-
 std::optional<SceneAction> ParseItem(std::string_view item) {
     const std::size_t blank = item.find(' ');
     const std::string_view word = item.substr(0, blank);
     const bool argument = blank != std::string_view::npos;
     const std::string rest(argument ? item.substr(blank + 1) : std::string_view());
     SceneAction action;
-    for (const EntryWord& entry : kEntryWords) {
-        if (word != entry.word) continue;
+    for (const form::EntryOption& entry : form::kEntryOptions) {
+        if (word != form::EntryName(entry.field)) continue;
         action.kind = SceneAction::Kind::Type;
         action.field = entry.field;
         action.text = rest;

@@ -12,17 +12,20 @@
 #include "form/ExitStatus.h"
 #include "form/Scene.h"
 #include "outputs/FileOutput.h"
+#include "outputs/PrintableText.h"
 #include "outputs/Refusal.h"
 #include "render/StateDump.h"
 #include "run/ManualTimer.h"
 #include "run/PlainPorts.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 
 namespace {
 
+// In one printable line after the program's name, as every message.
 void Say(const char* kind, const std::string& text) {
-    std::fprintf(stderr, "zirkota-render: %s%s\n", kind, text.c_str());
+    SayLine(stderr, "zirkota-render", kind + text);
 }
 
 // The renderer's screen: the picture (pixels for a PNG, which keep what
@@ -190,8 +193,8 @@ int RenderFrame(const RenderOptions& options) {
                 AcceptedEntries typed;
                 for (const form::EntryOption& entry : form::kEntryOptions)
                     typed.Text(entry.field) = scene.Entry(entry.field);
-                Say("",
-                    "GO refuses the entries: " + RefusalReason(scene.Mechanism(), typed.Entries()));
+                Say("", text::Format(text::Id::GoRefusesTheEntries,
+                                     {RefusalReason(scene.Mechanism(), typed.Entries())}));
             }
             return kRefused;
         }

@@ -7,8 +7,10 @@
 
 #include "form/ExitStatus.h"
 #include "outputs/FileOutput.h"
+#include "outputs/PrintableText.h"
 #include "render/Commands.h"
 #include "render/RenderOptions.h"
+#include "text/Texts.h"
 
 namespace {
 
@@ -33,12 +35,19 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const Expected<RenderOptions> options = ParseRenderOptions(args);
     if (!options) {
-        std::fprintf(stderr, "zirkota-render: %s\n%s", options.Error().c_str(),
-                     RenderUsage().c_str());
+        SayLine(stderr, "zirkota-render", options.Error());
+        std::fputs(RenderUsage().c_str(), stderr);
         return kUsage;
     }
     // A write cut short by Ctrl+C or a kill leaves no temporary file behind.
     RemoveTemporaryFileOnSignals();
+    // A FIFO with no program at its other end is waited for, not in silence.
+    SetWaitingNotice([](const std::string& path, Waiting waiting) {
+        SayLine(stderr, "zirkota-render",
+                text::Format(waiting == Waiting::ForReader ? text::Id::WaitingForReader
+                                                           : text::Id::WaitingForWriter,
+                             {path}));
+    });
     // Failures to write are reported where they happen (73); what arrives
     // here is the program's own failure.
     try {
@@ -47,7 +56,7 @@ int main(int argc, char** argv) {
         std::fputs("zirkota-render: out of memory\n", stderr);
         return kNoMemory;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zirkota-render: internal error: %s\n", e.what());
+        SayLine(stderr, "zirkota-render", std::string("internal error: ") + e.what());
         return kInternal;
     }
 }

@@ -1,0 +1,51 @@
+// The velocity and acceleration arrows at the tracer and at the planet centre.
+#include "model/constructions/Velocity.h"
+
+#include <array>
+
+#include "model/Construction.h"
+
+namespace zirkota {
+
+namespace velocity {
+
+std::optional<ArrowScales> ArrowScalesOf(const MechanismState& state, Extended pixelsPerUnit) {
+    const Extended m = 1 - Extended{state.i};
+    const Extended reach = Abs(Extended{state.l1}) + Abs(m * state.l2);
+    const Extended topAcceleration = Abs(Extended{state.l1}) + m * m * Abs(Extended{state.l2});
+    if (!(reach > 0 && topAcceleration > 0)) return std::nullopt;
+    const Extended fraction = static_cast<Extended>(kArrowFractionOfReach);
+    return ArrowScales{fraction * pixelsPerUnit,
+                       Divide(fraction * reach * pixelsPerUnit, topAcceleration)};
+}
+
+}  // namespace velocity
+
+namespace {
+
+constexpr std::array<ConstructionColor, 2> kColors{{
+    {velocity::kVelocity, "velocity", text::Id::LegendVelocity},
+    {velocity::kAcceleration, "acceleration", text::Id::LegendAcceleration},
+}};
+
+void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
+    const std::optional<velocity::ArrowScales> scales =
+        velocity::ArrowScalesOf(frame.state, frame.scale);
+    if (!scales) return;
+    const PointKinematics& p = frame.point;
+    const Extended perVelocity = scales->perVelocity, perAcceleration = scales->perAcceleration;
+    pen.Color(velocity::kVelocity);
+    pen.Arrow(frame.tracer, {p.vx * perVelocity, p.vy * perVelocity});
+    pen.Arrow(frame.planet, {p.planetVx * perVelocity, p.planetVy * perVelocity});
+    pen.Color(velocity::kAcceleration);
+    pen.Arrow(frame.tracer, {p.ax * perAcceleration, p.ay * perAcceleration});
+    pen.Arrow(frame.planet, {p.planetAx * perAcceleration, p.planetAy * perAcceleration});
+}
+
+}  // namespace
+
+extern const Construction kVelocityConstruction;
+constinit const Construction kVelocityConstruction{
+    ViewOption::Velocity, "velocity", text::Id::ShowVelocity, "Ctrl+Alt+V", kColors, Draw};
+
+}  // namespace zirkota

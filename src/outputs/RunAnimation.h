@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/EntryForm.h"
+#include "model/MechanismState.h"
+
+namespace zirkota {
+
+// The pictures of a run: the one after each of the timer's ticks.
+inline constexpr int kRunFrames = 301;
+
+enum class AnimationKind {
+    Gif,     // one animated GIF file
+    Frames,  // a folder of PNG files, frame-000.png to frame-300.png
+};
+
+// What the writer of an animation asks and tells while it works; either
+// may be empty.
+struct AnimationWatch {
+    // Asked before each frame and before the file is written: true stops the
+    // work and leaves nothing.
+    std::function<bool()> cancelled;
+    // Told the number of frames drawn so far, after each one.
+    std::function<void(int frames)> progress;
+    // Told once the file waits for a program to read it (a FIFO).
+    std::function<void()> waiting;
+};
+
+struct AnimationOutcome {
+    enum class Result { Written, Refused, Cancelled, CannotEncode, CannotWrite };
+    Result result = Result::Written;
+    std::string failure;   // why, for CannotEncode and CannotWrite
+    MechanismState state;  // as GO left it, for Refused
+};
+
+// Runs GO on `entries` and then the run's ticks, as the window does, and
+// writes the picture after each tick as the next frame of the animation at
+// `path`. The GIF or the folder appears whole or not at all. A
+// FloatingPointError of GO or of a tick reaches the caller.
+AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
+                                   const AnimationWatch& watch = {});
+
+}  // namespace zirkota
