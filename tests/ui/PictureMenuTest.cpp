@@ -227,7 +227,8 @@ class PictureMenuTest : public QObject {
         form.show();
         QStringList shown, rows;
         for (const QAction* action : form.Menu()->Menu()->actions())
-            if (!action->isSeparator()) shown << action->text();
+            // The text from the table; the lesson steps show their key after a tab.
+            if (!action->isSeparator()) shown << action->text().section(QLatin1Char('\t'), 0, 0);
         for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
         rows << ShownText(form::kShowMenuText);
         QCOMPARE(shown, rows);

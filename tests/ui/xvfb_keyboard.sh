@@ -14,9 +14,6 @@ fi
 # shellcheck source=tests/support/window_driver.sh
 . "$(dirname "$0")/../support/window_driver.sh" "$0" "$@"
 
-readonly V_X=704 V_Y=74
-readonly STRIP_X=8 GO_LINE_Y=565 LINE_WIDTH=857 LINE_HEIGHT=18
-
 start_fast_window "$1"
 screen_drawing_area "$work/white.png"
 
