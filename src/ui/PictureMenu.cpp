@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QTimer>
@@ -345,6 +347,24 @@ void PictureMenu::EndGif() {
     if (progress_) progress_->deleteLater();
     runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
+}
+
+bool PictureMenu::SavingGif() const {
+    return gif_ != nullptr && !gif_->Cancelled();
+}
+
+bool PictureMenu::AgreeToCloseDuringGif() {
+    if (!SavingGif()) return true;
+    const QString question = ShownText(text::Id::GifCloseQuestion,
+                                       {QFile::decodeName(gif_->Path().c_str()).toStdString()});
+    const bool stop = QMessageBox::question(&form_, ShownText(text::Id::GifCloseTitle), question,
+                                            QMessageBox::Yes | QMessageBox::No,
+                                            QMessageBox::No) == QMessageBox::Yes;
+    if (!stop || !gif_) return stop;
+    // The job writes nothing once cancelled; its end waits for the thread.
+    gif_->Cancel();
+    EndGif();
+    return true;
 }
 
 void PictureMenu::StartWrite(const std::string& path, std::string contents) {

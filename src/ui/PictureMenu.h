@@ -55,6 +55,12 @@ class PictureMenu final : public QObject {
     void PreviousCurve();
     void CopyCommandLine();
     void ShowHelp();
+    // A GIF is being saved and has not been cancelled.
+    bool SavingGif() const;
+    // Closing while a GIF is saved: asks whether to stop the save and quit.
+    // Yes stops it, leaving nothing behind, and returns true; No returns
+    // false, and both go on.
+    bool AgreeToCloseDuringGif();
     // Next and Previous curve are offered once a lesson is open.
     void ShowLessonSteps();
 

@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -354,6 +355,11 @@ void TForm1::ShowCurve(const AcceptedEntries& entries) {
     if (Button3->isEnabled()) Button3Click();
     PutEntries(entries);
     if (Button1->isEnabled()) Button1Click();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (menu_ != nullptr && !menu_->AgreeToCloseDuringGif()) return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 bool TForm1::event(QEvent* event) {

@@ -124,6 +124,8 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Closing while a GIF is saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class Ports;
