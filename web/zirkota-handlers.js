@@ -11,9 +11,15 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
   const refresh = document.getElementById(ZirkotaForm.buttons.refresh);
   let tick = null;
 
+  // A handler that disables the button with the focus hands the focus on:
+  // from GO to STOP as a run starts, from STOP to GO as it stops or ends.
   function handle(handler) {
+    const focused = document.activeElement;
     handler();
     afterHandler();
+    if (document.activeElement === focused || !(focused === go || focused === stop)) return;
+    if (focused === go && !stop.disabled) stop.focus();
+    else if (!go.disabled) go.focus();
   }
 
   let timerId = 0;
@@ -48,12 +54,15 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     button.disabled = !enabled;
   }
 
-  // Tab and Shift+Tab go round the enabled controls in tab order; an entry
-  // reached this way has its whole text selected.
+  // Tab and Shift+Tab go round the enabled controls in tab order, then the
+  // picture's view (its chosen button; the arrows choose) and the menu
+  // button; an entry reached this way has its whole text selected.
   const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
+  const afterForm = () => [document.querySelector("#PictureView input:checked") || document.querySelector("#PictureView input"),
+    document.getElementById("MenuButton")];
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
-    const enabled = tabOrder.filter((control) => !control.disabled && !control.inert);
+    const enabled = tabOrder.concat(afterForm()).filter((control) => control && !control.disabled && !control.inert);
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);
@@ -63,6 +72,15 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
     next.focus();
     if (next.classList.contains("edit")) next.select();
   });
+
+  // Enter in an entry presses GO (while GO can be pressed).
+  for (const edit of form.querySelectorAll("input.edit:not([disabled])")) {
+    edit.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey || event.isComposing) return;
+      event.preventDefault();
+      if (!go.disabled) go.click();
+    });
+  }
 
   return {
     handle,

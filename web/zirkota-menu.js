@@ -2,8 +2,8 @@
 // options), the page's own commands, the legend, and the step keys. The
 // menu and the legend are written from the form's description; each entry
 // names its option (data-view-option) or its command (data-command). It
-// opens with a right click on the picture, or with the context-menu key or
-// Shift+F10 anywhere; closed, it leaves the focus on the picture, where Left
+// opens with a right click or a long press on the picture, the menu button,
+// or with the context-menu key or Shift+F10 anywhere; closed, it leaves the focus on the picture, where Left
 // and Right step a paused run a frame back and forward.
 "use strict";
 
@@ -60,18 +60,29 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     ["copy-link", () => address.copyLink(viewOptionList(core._zirkota_view_options()))],
     ["plots", () => plots.open()],
     ["kinematics-csv", () => plots.saveCsv()],
+    ["copy-picture", () => plots.copyPicture()],
+    ["save-picture", () => plots.savePicturePng()],
+    ["save-picture-svg", () => plots.savePictureSvg()],
+    ["path-svg", () => plots.savePathSvg()],
+    ["facts", () => plots.showFacts()],
   ]);
 
+  const menuButton = document.getElementById("MenuButton");
   function openMenu(x, y) {
     menu.hidden = false;
+    menuButton.setAttribute("aria-expanded", "true");
     menu.style.left = Math.max(0, Math.min(x, innerWidth - menu.offsetWidth)) + "px";
     menu.style.top = Math.max(0, Math.min(y, innerHeight - menu.offsetHeight)) + "px";
     menuItems[0].focus();
   }
   function closeMenu() {
     if (menu.hidden) return;
-    menu.hidden = true;
+    hideMenu();
     paintBox.focus();
+  }
+  function hideMenu() {
+    menu.hidden = true;
+    menuButton.setAttribute("aria-expanded", "false");
   }
   function choose(item) {
     if (item.getAttribute("aria-disabled") === "true") return;
@@ -91,6 +102,8 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
 
   paintBox.addEventListener("contextmenu", (event) => {
     event.preventDefault();
+    // A long press that opened the menu already may bring this event too.
+    if (longPress.opened && !menu.hidden) return;
     if (core) openMenu(event.clientX, event.clientY);
   });
   menu.addEventListener("click", (event) => {
@@ -98,7 +111,42 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     if (item) choose(item);
   });
   menu.addEventListener("focusout", (event) => {
-    if (!menu.contains(event.relatedTarget)) menu.hidden = true;
+    if (!menu.contains(event.relatedTarget)) hideMenu();
+  });
+
+  // By touch: the menu button beside the picture's view, and a long press on
+  // the picture, watched here, since some browsers send no context-menu
+  // event for one. A finger that moves or lifts early is no long press.
+  menuButton.addEventListener("click", () => {
+    if (!core) return;
+    const place = menuButton.getBoundingClientRect();
+    openMenu(place.left, place.bottom);
+  });
+  const longPress = { timer: 0, x: 0, y: 0, opened: false };
+  const longPressTime = 500; // ms, as phones take a long press
+  const longPressSlack = 10; // CSS px a finger may wander
+  function endLongPress() {
+    clearTimeout(longPress.timer);
+    longPress.timer = 0;
+  }
+  paintBox.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse" || !core) return;
+    endLongPress();
+    Object.assign(longPress, { x: event.clientX, y: event.clientY, opened: false });
+    longPress.timer = setTimeout(() => {
+      longPress.timer = 0;
+      longPress.opened = true;
+      openMenu(longPress.x, longPress.y);
+    }, longPressTime);
+  });
+  paintBox.addEventListener("pointermove", (event) => {
+    if (longPress.timer && Math.hypot(event.clientX - longPress.x, event.clientY - longPress.y) > longPressSlack) endLongPress();
+  });
+  for (const type of ["pointerup", "pointercancel"]) paintBox.addEventListener(type, endLongPress);
+  // The finger that opened the menu lifts without a click, which would take
+  // the focus from the menu and close it.
+  paintBox.addEventListener("touchend", (event) => {
+    if (longPress.opened && !menu.hidden) event.preventDefault();
   });
   menu.addEventListener("keydown", (event) => {
     const at = menuItems.indexOf(document.activeElement);

@@ -3,7 +3,8 @@
 // once by the core for each accepted curve, and its cursor alone at the
 // crank angle of the frame on the screen, put in place after every handler.
 // Its buttons download the renderer's files at that angle and copy the
-// plots as shown; the picture menu's CSV entry downloads the run's table.
+// plots as shown; the picture menu's entries download the run's table, the
+// picture on the screen and the path, copy the picture and show the facts.
 "use strict";
 
 // `core` is the page's core, `say(text)` puts a line into the page's notice.
@@ -11,7 +12,8 @@ window.ZirkotaPlots = function (core, say) {
   const panel = document.getElementById("PlotsPanel");
   const holder = document.getElementById("PlotsPicture");
   const svgNamespace = "http://www.w3.org/2000/svg";
-  const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5 };
+  const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5, picturePng: 6, pictureSvg: 7,
+    pathSvg: 8, facts: 9 };
   let shownGeneration = -1; // the accepted curve whose plots the panel holds
   let shownAngle = null; // the cursor's angle, "" for none
   let cursor = null; // the <g> that holds the cursor's elements
@@ -70,7 +72,9 @@ window.ZirkotaPlots = function (core, say) {
     if (panel.hidden) returnFocus = document.activeElement;
     panel.hidden = false;
     follow();
-    panel.focus();
+    // In the page's flow (no room beside the form) the page scrolls to it.
+    panel.focus({ preventScroll: true });
+    if (getComputedStyle(panel).position !== "fixed") panel.scrollIntoView({ block: "nearest" });
   }
   function close() {
     if (panel.hidden) return;
@@ -79,9 +83,9 @@ window.ZirkotaPlots = function (core, say) {
     back.focus();
   }
 
-  // A file of the curve into the browser's downloads, under the name the
-  // window proposes.
-  function download(kind, what, ending, type) {
+  // A file of the curve (or of the picture, `stem` its name) into the
+  // browser's downloads, under the name the window proposes.
+  function download(kind, what, ending, type, stem = core._zirkota_file_stem) {
     const bytes = make(kind, what);
     if (!bytes) return;
     // The last download has its bytes by now: its address goes.
@@ -89,7 +93,7 @@ window.ZirkotaPlots = function (core, say) {
     lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
     const link = document.createElement("a");
     link.href = lastDownload;
-    link.download = text(core._zirkota_file_stem()) + ending;
+    link.download = text(stem()) + ending;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -117,14 +121,29 @@ window.ZirkotaPlots = function (core, say) {
       picture.src = address;
     });
   }
-  function copy() {
+  // `png` is a promise of the image; the notices say that this browser
+  // cannot, that it did, or why it failed.
+  function copyImage(png, cannot, copied, failed) {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
-      say(pageText("PageCannotCopyPlots"));
+      say(cannot);
       return;
     }
-    navigator.clipboard.write([new ClipboardItem({ "image/png": pngOfShown() })]).then(
-      () => say(pageText("PagePlotsCopied")),
-      (error) => say(pageText("PageCopyPlotsFailed", error && error.message ? error.message : error)));
+    navigator.clipboard.write([new ClipboardItem({ "image/png": png })]).then(
+      () => say(copied),
+      (error) => say(failed(error && error.message ? error.message : error)));
+  }
+  const copy = () =>
+    copyImage(pngOfShown(), pageText("PageCannotCopyPlots"), pageText("PagePlotsCopied"),
+      (why) => pageText("PageCopyPlotsFailed", why));
+
+  // The curve's facts in a box of their own, as the window shows them.
+  const factsBox = document.getElementById("FactsBox");
+  document.getElementById("FactsClose").addEventListener("click", () => factsBox.close());
+  function showFacts() {
+    const bytes = make(documents.facts, pageText("PageTheFacts"));
+    if (!bytes) return;
+    document.getElementById("FactsText").textContent = new TextDecoder().decode(bytes);
+    factsBox.showModal();
   }
 
   document.getElementById("PlotsSaveSvg").addEventListener("click", () =>
@@ -151,5 +170,18 @@ window.ZirkotaPlots = function (core, say) {
     open,
     follow,
     saveCsv: () => download(documents.kinematicsCsv, pageText("PageKinematicsTable"), "-kinematics.csv", "text/csv"),
+    // The picture menu's other files: the picture on the screen, the path, the facts.
+    savePicturePng: () =>
+      download(documents.picturePng, pageText("PageThePicture"), ".png", "image/png", core._zirkota_picture_stem),
+    savePictureSvg: () => download(documents.pictureSvg, pageText("PagePictureAsSvg"), ".svg", "image/svg+xml",
+      core._zirkota_picture_stem),
+    savePathSvg: () => download(documents.pathSvg, pageText("PagePathAsSvg"), "-path.svg", "image/svg+xml"),
+    copyPicture() {
+      const bytes = make(documents.picturePng, pageText("PageThePicture"));
+      if (!bytes) return;
+      copyImage(Promise.resolve(new Blob([bytes], { type: "image/png" })), pageText("PageCannotCopyPicture"),
+        pageText("PagePictureCopied"), (why) => pageText("PageCopyPictureFailed", why));
+    },
+    showFacts,
   };
 };

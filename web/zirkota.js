@@ -27,6 +27,7 @@
   const address = ZirkotaAddress(form, speed);
   speed.sayInterval();
   menu = ZirkotaMenu(handlers, boxes, address);
+  ZirkotaHelp(address.say);
 
   // What the core asks of the page.
   const page = {
@@ -53,12 +54,49 @@
     }, { once: true });
   })();
 
-  // Loading: the form says so until the core is ready.
+  // Loading: the form says so until the core is ready, with how much of it
+  // has come, in tenths so that a screen reader is not kept talking. The
+  // buttons are greyed and announced as not ready; a GO pressed meanwhile is
+  // kept and carried out once the core is there.
+  const loading = document.getElementById("Loading");
+  const loadingBar = document.querySelector("#LoadingProgress span");
+  let goWaiting = false;
+  const loadingText = (tenths) =>
+    (goWaiting ? pageText("PageLoadingGoKept", tenths * 10) : pageText("PageLoadingProgress", tenths * 10));
+  let loadedTenths = 0;
+  window.zirkotaLoadProgress = (fraction) => {
+    loadingBar.style.width = Math.round(fraction * 100) + "%";
+    const tenths = Math.floor(fraction * 10);
+    if (tenths !== loadedTenths) loading.textContent = loadingText((loadedTenths = tenths));
+  };
+  function keepGo() {
+    if (core) return;
+    goWaiting = true;
+    loading.textContent = loadingText(loadedTenths);
+  }
+  handlers.goButton.addEventListener("click", keepGo);
   function endLoading() {
     for (const control of form.querySelectorAll("[inert]")) control.inert = false;
+    for (const control of form.querySelectorAll("[data-waits-for-core]")) {
+      control.removeAttribute("data-waits-for-core");
+      control.removeAttribute("aria-disabled");
+    }
+    handlers.goButton.removeEventListener("click", keepGo);
     form.removeAttribute("aria-busy");
-    document.getElementById("Loading").hidden = true;
+    loading.hidden = true;
+    document.getElementById("LoadingProgress").hidden = true;
     lines.describePicture(core);
+  }
+
+  // The form's face, Liberation Serif (the metrics of Times New Roman), is
+  // fetched once the core is there; until then the same face installed on
+  // the system, or Times New Roman, stands in.
+  function loadFonts() {
+    const faces = [["LiberationSerif-Bold.ttf", "normal"], ["LiberationSerif-BoldItalic.ttf", "italic"]];
+    window.zirkotaFontsLoaded = Promise.all(faces.map(([file, style]) =>
+      new FontFace("Zirkota Serif", "url(fonts/" + file + ")", { weight: "bold", style }).load()
+        .then((face) => document.fonts.add(face))))
+      .catch(() => {});
   }
 
   // Start-up: the core, then the first activation; GO has the focus.
@@ -80,7 +118,9 @@
     handlers.goButton.focus();
     menu.start(core);
     address.start(core, menu, handlers.goButton);
+    if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");
+    loadFonts();
     // For tests and measurements: how many frames the run has drawn.
     window.zirkotaFrameCount = () => core._zirkota_frame_count();
     // Works offline after the first visit, from the files kept by the worker;

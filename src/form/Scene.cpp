@@ -7,6 +7,7 @@
 #include "form/AcceptedCurve.h"
 #include "form/GoReport.h"
 #include "form/Readouts.h"
+#include "model/ApplyEntries.h"
 #include "run/ErrorText.h"
 #include "text/Texts.h"
 
@@ -36,6 +37,24 @@ MechanismState AtRunOf(const MechanismState& curve, const MechanismState& run) {
 std::size_t DisplayIndex(DisplayField field) {
     return field == DisplayField::I ? 0 : 1;
 }
+
+// The entries an explored change tries, read by GO's own steps on a copy of
+// the state: any warning refuses them, the displays wait for acceptance.
+class TrialEntries final : public EntryForm {
+  public:
+    explicit TrialEntries(const AcceptedEntries& texts) : texts_(texts) {}
+    std::string EntryText(EntryField field) const override { return texts_.Text(field); }
+    void SetDisplayText(DisplayField field, const std::string& text) override {
+        displays[DisplayIndex(field)] = text;
+    }
+    void ShowWarning(const std::string&) override { warned = true; }
+
+    std::array<std::string, 2> displays;
+    bool warned = false;
+
+  private:
+    const AcceptedEntries& texts_;
+};
 
 }  // namespace
 
@@ -88,7 +107,151 @@ bool Scene::Go() {
     refusedSince_ = !accepted && accepted_.has_value();
     if (!accepted) return false;
     accepted_ = AcceptedGo{entries_, state_};
+    history_.Record(entries_);
     return true;
+}
+
+bool Scene::Explore(EntryField field, std::string_view text) {
+    if (entries_.Text(field) == text) return false;
+    AcceptedEntries next = entries_;
+    next.Text(field) = text;
+    return Explore(next);
+}
+
+bool Scene::Explore(const AcceptedEntries& entries) {
+    if (!ExploreTo(entries)) return false;
+    if (gestures_ == 0) history_.Record(entries_);
+    return true;
+}
+
+bool Scene::ExploreTo(const AcceptedEntries& entries) {
+    MechanismState trial = state_;
+    TrialEntries texts(entries);
+    bool accepted = false;
+    try {
+        run_.Activate();  // the pivot and the run length the geometry needs
+        trial = state_;
+        accepted = ApplyEntries(trial, texts) && !texts.warned;
+    } catch (const FloatingPointError&) {
+        accepted = false;  // GO would end in the error box: refused here
+    }
+    if (!accepted) return false;
+
+    for (const EntryOption& entry : kEntryOptions) {
+        const std::string& text = entries.Text(entry.field);
+        if (entries_.Text(entry.field) == text) continue;
+        entries_.Text(entry.field) = text;
+        port_.ShowEntry(entry.field, text);
+    }
+    // Only the curve's fields change: the run keeps its angle and count.
+    state_ = trial;
+    for (const DisplayField field : {DisplayField::I, DisplayField::Lambda})
+        if (DisplayText(field) != texts.displays[DisplayIndex(field)])
+            SetDisplayText(field, texts.displays[DisplayIndex(field)]);
+    accepted_ = AcceptedGo{entries_, state_};
+    refusedSince_ = false;
+    if (const std::optional<RunControl::ShownFrame> shown = run_.Shown()) {
+        recorder_.StartFrame(shown->number);
+        Guarded([&] { run_.Redraw(); });
+        RedrawOverlay();
+    }
+    SetGoLine(GoReportText(*this, /*accepted=*/true, state_));
+    return true;
+}
+
+void Scene::BeginGesture() {
+    ++gestures_;
+}
+
+void Scene::EndGesture() {
+    if (gestures_ == 0) return;
+    if (--gestures_ == 0 && accepted_) history_.Record(entries_);
+}
+
+std::optional<DragHandle> Scene::HandleAt(PicturePoint point, std::int32_t radius) const {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (!shown || !accepted_) return std::nullopt;
+    return HandleUnder(ShownState(), shown->phi, point, radius);
+}
+
+bool Scene::BeginDrag(DragHandle handle) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_) return false;
+    grip_.emplace(ShownState(), shown->phi, handle);
+    BeginGesture();
+    return true;
+}
+
+bool Scene::DragTo(PicturePoint point) {
+    if (!grip_) return false;
+    std::string text;
+    try {
+        text = grip_->TextAt(point);
+    } catch (const FloatingPointError&) {
+        return false;  // a point beyond the number range: the entry stays
+    }
+    return Explore(grip_->Field(), text);
+}
+
+void Scene::EndDrag() {
+    if (!grip_) return;
+    grip_.reset();
+    EndGesture();
+}
+
+std::optional<DragHandle> Scene::Dragged() const {
+    if (!grip_) return std::nullopt;
+    return grip_->Handle();
+}
+
+bool Scene::Nudge(DragHandle handle, int steps) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_ || steps == 0) return false;
+    const MechanismState& curve = ShownState();
+    const LengthStep step = StepAtScale(curve.scale);
+    const Extended length = handle == DragHandle::Tracer ? curve.l2 : curve.l1;
+    const Extended size = step.exponent < 0
+                              ? Divide(step.digit, PowerOfTen(-step.exponent))
+                              : static_cast<Extended>(step.digit) * PowerOfTen(step.exponent);
+    std::string text;
+    try {
+        text = SnappedText(length + steps * size, step);
+        if (text == "0") text = SnappedText(length + 2 * steps * size, step);
+    } catch (const FloatingPointError&) {
+        return false;
+    }
+    return Explore(FieldOf(handle), text);
+}
+
+bool Scene::StepRatio(int direction, std::int32_t maxDenominator) {
+    const std::optional<RunControl::ShownFrame> shown = run_.Shown();
+    if (grip_ || !shown || !accepted_ || direction == 0 || maxDenominator < 1) return false;
+    const MechanismState& curve = ShownState();
+    const RatioNeighbours steps = FareyNeighbours({curve.v, curve.w}, maxDenominator);
+    const Fraction next = direction > 0 ? steps.above : steps.below;
+    AcceptedEntries texts = entries_;
+    texts.Text(EntryField::V) = std::to_string(next.v);
+    texts.Text(EntryField::W) = std::to_string(next.w);
+    if (texts == entries_) return false;
+    return Explore(texts);
+}
+
+bool Scene::Undo() {
+    if (grip_) return false;
+    const AcceptedEntries* step = history_.Undo();
+    if (step == nullptr) return false;
+    if (ExploreTo(*step)) return true;
+    history_.Redo();  // every step was accepted once; should GO refuse it now, stay
+    return false;
+}
+
+bool Scene::Redo() {
+    if (grip_) return false;
+    const AcceptedEntries* step = history_.Redo();
+    if (step == nullptr) return false;
+    if (ExploreTo(*step)) return true;
+    history_.Undo();
+    return false;
 }
 
 void Scene::Stop() {

@@ -6,7 +6,10 @@
 
 #include "canvas/FrameRecorder.h"
 #include "form/AcceptedEntries.h"
+#include "form/DragHandles.h"
+#include "form/EntryHistory.h"
 #include "form/FormDescription.h"
+#include "form/RatioSteps.h"
 #include "model/Canvas.h"
 #include "model/EntryForm.h"
 #include "model/MechanismState.h"
@@ -28,6 +31,9 @@ class FormPort {
     virtual void ShowWarning(const std::string& text) = 0;
     // A ratio display has a new text (Scene::DisplayText).
     virtual void ShowDisplay(DisplayField /*field*/, const std::string& /*text*/) {}
+    // An entry has a new text set from outside the entry (a drag, undo):
+    // the front-end shows it in the entry (Scene::Entry).
+    virtual void ShowEntry(EntryField /*field*/, const std::string& /*text*/) {}
     // The lines under the picture have changed in the middle of a handler,
     // before a box opens: a front-end whose boxes open at once shows them
     // now, so that the window around the box stays as it is.
@@ -88,6 +94,52 @@ class Scene final : private EntryForm, private WindowSurface {
     // one was drawn (see RunControl::Step).
     bool Step(int direction);
 
+    // Exploring: entries set from outside GO (a drag, a control, undo). The
+    // texts GO would accept go into the entries (the front-end is told by
+    // ShowEntry) and the curve is applied at once as GO derives it, the
+    // displays and the lines following; the run's angle, count, timer and
+    // buttons stay as they are, and the frame on the screen is drawn again
+    // with the new curve and its constructions (RunControl::Redraw), so
+    // that it is what GO and the ticks would show at that frame. The new
+    // curve is the accepted one. Texts GO would refuse (a zero length, a
+    // bad number) change nothing and give false. Outside a gesture each
+    // accepted change is one step of undo.
+    bool Explore(EntryField field, std::string_view text);
+    bool Explore(const AcceptedEntries& entries);
+    // A gesture (a drag, a slider's sweep) makes its changes one step of
+    // undo, recorded when it ends.
+    void BeginGesture();
+    void EndGesture();
+
+    // The handle under a point of the picture, within `radius` pixels of its
+    // marker in the frame on the screen; none with nothing on the screen.
+    std::optional<DragHandle> HandleAt(PicturePoint point, std::int32_t radius) const;
+    // Grabs a handle of the frame on the screen (false with none there) and
+    // begins a gesture; DragTo sets its length from the pointer (HandleGrip),
+    // true when the entry took a new text; EndDrag lets go.
+    bool BeginDrag(DragHandle handle);
+    bool DragTo(PicturePoint point);
+    void EndDrag();
+    std::optional<DragHandle> Dragged() const;
+    // Moves a handle of the frame on the screen by `steps` of its snapped
+    // length (StepAtScale at the picture's scale), one step of undo; a
+    // length of zero is passed over. False with nothing on the screen,
+    // during a drag, or where GO would refuse the length.
+    bool Nudge(DragHandle handle, int steps);
+    // Steps the ratio v/w of the accepted curve to its neighbour above (+1)
+    // or below (-1) among the fractions with denominators up to
+    // `maxDenominator` (FareyNeighbours), one step of undo; false where
+    // Nudge would be.
+    bool StepRatio(int direction, std::int32_t maxDenominator);
+
+    // The entries' undo and redo over the accepted changes (an accepted GO,
+    // a drag, an explored change): the texts of the step before or after,
+    // explored as above. False when there is none.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+
     // The constructions shown over the picture: drawn onto `surface` for the
     // frame on the screen after every tick and step, cleared by REFRESH,
     // redrawn at once when the options change. The front-end shows the
@@ -137,6 +189,7 @@ class Scene final : private EntryForm, private WindowSurface {
     void Guarded(Handler&& handler, BeforeBox&& beforeBox);
     void SetGoLine(std::string line);
     void RedrawOverlay();
+    bool ExploreTo(const AcceptedEntries& entries);
 
     FormPort& port_;
     WindowSurface& window_;
@@ -157,6 +210,9 @@ class Scene final : private EntryForm, private WindowSurface {
     bool overlayDrawn_ = false;  // something may be on the layer
     bool overlayFailed_ = false;
     std::string goLine_;
+    EntryHistory history_;
+    int gestures_ = 0;  // open gestures: their changes wait for the last to end
+    std::optional<HandleGrip> grip_;
 };
 
 }  // namespace zirkota::form

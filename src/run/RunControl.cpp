@@ -99,6 +99,28 @@ bool RunControl::Step(int direction) {
     return true;
 }
 
+bool RunControl::Redraw() {
+    if (drawnPhis_.empty()) return false;
+    // Every frame of a run is one more step from angle 0, as Tick adds them.
+    double phi = 0;
+    for (double& drawn : drawnPhis_) {
+        drawn = phi;
+        phi = StoreDouble(static_cast<Extended>(phi) + state_.phiStep);
+    }
+    // After the last frame the run is over and the next one starts at 0.
+    const double next = state_.frameCount == 0 ? 0 : phi;
+    state_.phi = drawnPhis_.back();
+    try {
+        EraseFrame(state_, ports_.canvas);
+        DrawFrame(state_, ports_.canvas, path_);
+    } catch (const FloatingPointError&) {
+        state_.phi = next;
+        throw;
+    }
+    state_.phi = next;
+    return true;
+}
+
 RunState RunControl::State() const {
     if (ports_.timer.Enabled()) return RunState::Running;
     if (!ports_.refresh.Enabled()) return RunState::Ready;

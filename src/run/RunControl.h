@@ -41,6 +41,15 @@ class RunControl {
     // goes on, with nothing on the screen, before frame 0 or after the last.
     bool Step(int direction);
 
+    // After the curve changed outside GO (a drag, undo): the frame on the
+    // screen drawn again with the state's curve, at the angle that frame has
+    // in a run of this curve from angle 0, exactly as GO and the ticks would
+    // have drawn it. The angles of the frames drawn so far and the next
+    // one's follow the curve's step; the count, the timer and the buttons
+    // stay, so a running run goes on and a paused one stays at its frame.
+    // False, drawing nothing, with nothing on the screen.
+    bool Redraw();
+
     // Derived from the enabled flags, phi and frameCount. A STOP before the
     // first tick of a fresh run leaves phi and frameCount at 0; that pause
     // behaves exactly like a finished run and is reported as Finished.

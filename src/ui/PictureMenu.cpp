@@ -161,6 +161,9 @@ PictureMenu::PictureMenu(TForm1& form)
     connect(gifPoll_, &QTimer::timeout, this, &PictureMenu::PollGif);
     connect(writePoll_, &QTimer::timeout, this, &PictureMenu::PollWrites);
     connect(&form, &TForm1::GoAccepted, this, &PictureMenu::FollowAcceptedCurve);
+    // A drag or undo leaves a new accepted curve, as GO does.
+    connect(&form, &TForm1::CurveExplored, this, &PictureMenu::Accept);
+    connect(&form, &TForm1::CurveExplored, this, &PictureMenu::FollowAcceptedCurve);
     connect(&form, &TForm1::PictureStyleChanged, this, &PictureMenu::ShowPictureStyle);
     ShowPictureStyle();
 }

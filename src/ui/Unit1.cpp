@@ -12,9 +12,12 @@
 
 #include "text/Texts.h"
 #include "ui/ClassicLook.h"
+#include "ui/EntryUndoKeys.h"
 #include "ui/FrameStepKeys.h"
+#include "ui/HandleNudgeKeys.h"
 #include "ui/InWindowBoxes.h"
 #include "ui/LessonBar.h"
+#include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
 
 namespace zirkota {
@@ -28,6 +31,12 @@ class TForm1::Ports final : public WindowSurface, public form::FormPort {
     void ShowDisplay(DisplayField field, const std::string& text) override {
         TEdit* edit = field == DisplayField::I ? form_.Edit3 : form_.Edit6;
         edit->SetText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+    // As typed: the cursor, and so the view, at the end.
+    void ShowEntry(EntryField field, const std::string& text) override {
+        form_.EntryEdit(field)->setText(
+            QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
     }
 
     void ShowWarning(const std::string& text) override {
@@ -209,6 +218,9 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     }
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);
+    new PictureDrag(*this);
+    new EntryUndoKeys(*this);
+    new HandleNudgeKeys(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -360,6 +372,58 @@ void TForm1::ShowCurve(const AcceptedEntries& entries) {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (menu_ != nullptr && !menu_->AgreeToCloseDuringGif()) return event->ignore();
     QWidget::closeEvent(event);
+}
+
+std::optional<form::DragHandle> TForm1::HandleAt(form::PicturePoint point) const {
+    return shell_->HandleAt(point, form::kPointerGrabRadius);
+}
+
+bool TForm1::BeginDrag(form::DragHandle handle) {
+    return shell_->BeginDrag(handle);
+}
+
+void TForm1::DragTo(form::PicturePoint point) {
+    if (shell_->DragTo(point)) ShowExplored();
+}
+
+void TForm1::EndDrag() {
+    if (!shell_->Dragged()) return;
+    shell_->EndDrag();
+    emit CurveExplored();
+}
+
+bool TForm1::NudgeHandle(form::DragHandle handle, int steps) {
+    if (!shell_->Nudge(handle, steps)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+bool TForm1::StepRatio(int direction) {
+    if (!shell_->StepRatio(direction, form::kRatioDenominators)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+bool TForm1::UndoEntries() {
+    if (!shell_->Undo()) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+bool TForm1::RedoEntries() {
+    if (!shell_->Redo()) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+// The frame drawn again for the explored curve shows at once, as a tick's.
+void TForm1::ShowExplored() {
+    PaintBox1->ShowChanges();
+    ShowLines();
 }
 
 bool TForm1::event(QEvent* event) {

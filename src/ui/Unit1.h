@@ -97,6 +97,19 @@ class TForm1 : public QWidget {
     // and GO pressed, as a user would click them.
     void ShowCurve(const AcceptedEntries& entries);
 
+    // Exploring (PictureDrag, EntryUndoKeys): the handle of the frame on the
+    // screen under a point of the picture; a drag of it, each move shown at
+    // once with the entries, the displays and the lines; the entries' undo
+    // and redo. See form::Scene.
+    std::optional<form::DragHandle> HandleAt(form::PicturePoint point) const;
+    bool BeginDrag(form::DragHandle handle);
+    void DragTo(form::PicturePoint point);
+    void EndDrag();
+    bool NudgeHandle(form::DragHandle handle, int steps);
+    bool StepRatio(int direction);
+    bool UndoEntries();
+    bool RedoEntries();
+
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }
     RunState State() const { return shell_->State(); }
@@ -117,6 +130,9 @@ class TForm1 : public QWidget {
     void OnActivate();
     // GO accepted the entries and the run goes on.
     void GoAccepted();
+    // A drag ended, or undo or redo changed the entries: the accepted curve
+    // is new.
+    void CurveExplored();
     // The view options were set (SetViewOptions).
     void ViewOptionsChanged();
     // The picture style was set (SetPictureStyle).
@@ -135,6 +151,7 @@ class TForm1 : public QWidget {
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
     void FocusGo();
+    void ShowExplored();
 
     std::unique_ptr<MessagePresenter> ownPresenter_;
     MessagePresenter* presenter_;

@@ -21,7 +21,7 @@ zirkota::PageWindow& Window() {
 }
 
 zirkota::PagePlots& Plots() {
-    static zirkota::PagePlots plots(Window().Shell());
+    static zirkota::PagePlots plots(Window().Shell(), Window().ShownPicture());
     return plots;
 }
 
@@ -175,8 +175,9 @@ const char* zirkota_readout_line() {
 
 // The accepted curve's documents (PagePlots::Document: 1 the plots, 2 the
 // cursor's elements at the frame on the screen, 3 and 4 the plots as the
-// renderer's SVG and PDF files with that angle, 5 the kinematics CSV): 1
-// when made, 0 when not; zirkota_document() then holds the document or the
+// renderer's SVG and PDF files with that angle, 5 the kinematics CSV; 6
+// and 7 the picture on the screen as PNG and SVG, 8 the path as SVG, 9 the
+// curve's facts): 1 when made, 0 when not; zirkota_document() then holds the document or the
 // reason, zirkota_document_length() bytes, valid until the next call.
 int zirkota_make_document(int kind) {
     auto made = Plots().Make(static_cast<zirkota::PagePlots::Document>(kind));
@@ -203,5 +204,10 @@ const char* zirkota_plots_angle() {
 const char* zirkota_file_stem() {
     static std::string stem;
     return Kept(stem, Plots().FileStem());
+}
+// The picture's file name before its ending, with the frame on the screen.
+const char* zirkota_picture_stem() {
+    static std::string stem;
+    return Kept(stem, Plots().PictureStem());
 }
 }

@@ -57,8 +57,8 @@ std::string TabStop(const Control& control) {
     return Attribute("data-tab-order", control.tabOrder);
 }
 
-// The buttons and the speed bar wait for the page's core, which takes them
-// out of this state once it is ready; the entries take typing at once.
+// The speed bar waits for the page's core, which takes it out of this state
+// once it is ready; the entries take typing at once.
 constexpr std::string_view kWaitsForCore = " inert";
 
 // An entry the user types into; the read-only displays start disabled.
@@ -68,15 +68,25 @@ std::string EditMarkup(const Control& edit) {
                       Attribute("aria-label", edit.accessibleName);
     if (const std::string_view option = OptionOf(edit); !option.empty())
         out += Attribute("data-option", option);
-    out += edit.enabled ? Attribute("spellcheck", "false") + Attribute("autocomplete", "off")
+    // A phone's keyboard: the letters' one, since the whole numbers take the
+    // hexadecimal forms ($1F, 0x1F) and every entry takes a minus sign, which
+    // the digit pads of some phones lack; no capitals or corrections, and
+    // Enter shown as GO, which it presses.
+    out += edit.enabled ? Attribute("spellcheck", "false") + Attribute("autocomplete", "off") +
+                              Attribute("inputmode", "text") + Attribute("autocapitalize", "off") +
+                              Attribute("autocorrect", "off") + Attribute("enterkeyhint", "go")
                         : " disabled";
     return out + ">";
 }
 
+// A button stays in reach while the core loads, so that a tap on GO can be
+// kept for it, but is drawn and announced as not ready until then.
+constexpr std::string_view kNotReadyYet = " aria-disabled=\"true\" data-waits-for-core";
+
 std::string ButtonMarkup(const Control& button) {
     return "<button" + Attribute("id", button.name) + Attribute("class", "button") +
            Attribute("type", "button") + TabStop(button) + (button.enabled ? "" : " disabled") +
-           std::string(kWaitsForCore) + ">" + Escaped(button.text) + "</button>";
+           std::string(kNotReadyYet) + ">" + Escaped(button.text) + "</button>";
 }
 
 void AppendControl(const Control& control, const std::string& indent, std::string& out);
@@ -159,7 +169,10 @@ struct PageMenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
     bool startsGroup;           // a separator goes before it
 };
-constexpr std::array<PageMenuCommand, 1> kPageMenuCommands{{
+constexpr std::array<PageMenuCommand, 2> kPageMenuCommands{{
+    // The window's Save picture asks PNG or SVG in its dialog; the page's
+    // row saves the PNG, this one the SVG.
+    {"save-picture-svg", text::Id::PageSavePictureSvg, "", false},
     {"copy-link", text::Id::PageCopyLink, "", true},
 }};
 
@@ -170,7 +183,11 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 2> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 6> kWindowCommandsOnPage{{
+    {form::Command::CopyPicture, "copy-picture"},
+    {form::Command::SavePicture, "save-picture"},
+    {form::Command::SavePathSvg, "path-svg"},
+    {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
 }};

@@ -2,9 +2,15 @@
 
 #include <exception>
 
+#include "canvas/PngWriter.h"
+#include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
+#include "model/EntryForm.h"
 #include "outputs/CrankAngle.h"
+#include "outputs/CurveFacts.h"
+#include "outputs/FileOutput.h"
 #include "outputs/KinematicsCsv.h"
+#include "outputs/PathSvg.h"
 #include "run/ErrorText.h"
 
 namespace zirkota {
@@ -45,7 +51,21 @@ std::string PagePlots::FileStem() {
     return shell_.CurveFileName("", "zirkota");
 }
 
+std::string PagePlots::PictureStem() const {
+    const std::int32_t number = shell_.LastFrame().Number();
+    const std::string frame = number >= 0 ? "-frame" + std::to_string(number) : std::string();
+    return shell_.CurveFileName(frame, "zirkota");
+}
+
 Expected<std::string> PagePlots::Make(Document document) {
+    // The picture is the screen's, with or without an accepted curve: the
+    // pixels with the constructions, or the vector shapes of the frame alone.
+    if (document == Document::PicturePng) return EncodePng(shown_);
+    if (document == Document::PictureSvg) {
+        SvgCanvas drawing(shown_.Width(), shown_.Height());
+        for (const CanvasCall& call : shell_.LastFrame().Calls()) Replay(call, drawing);
+        return drawing.Document();
+    }
     const Expected<MechanismState>& curve = Curve();
     if (!curve) return Expected<std::string>::Failure(curve.Error());
     const KinematicsPlotsOptions options = AtFrame();
@@ -62,6 +82,14 @@ Expected<std::string> PagePlots::Make(Document document) {
                 return KinematicsPlotsPdf(*curve, options);
             case Document::KinematicsCsv:
                 return KinematicsCsvOfRun(*curve);
+            case Document::PathSvg:
+                return PathSvgDocument(*curve, PathSvgOptions{});
+            case Document::Facts:
+                return FactsText(FactsOf(*curve, entries_->Text(EntryField::L1),
+                                         entries_->Text(EntryField::L2)));
+            case Document::PicturePng:
+            case Document::PictureSvg:
+                break;
         }
     } catch (const std::exception& error) {
         return Expected<std::string>::Failure(ErrorBoxText(error.what()));

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "canvas/PixelCanvas.h"
 #include "form/AcceptedEntries.h"
 #include "form/Scene.h"
 #include "model/Expected.h"
@@ -13,7 +14,8 @@ namespace zirkota {
 
 // What the page's plots panel and its downloads show of the last accepted
 // curve: the plots drawn once, the cursor alone at the crank angle of the
-// frame on the screen, and the renderer's files at that angle.
+// frame on the screen, and the renderer's files at that angle; and the
+// picture menu's other files, the picture on the screen and the curve's.
 class PagePlots {
   public:
     enum class Document {
@@ -22,9 +24,14 @@ class PagePlots {
         PlotsSvg,       // --plots-svg with --angle at the frame's angle
         PlotsPdf,       // --plots-pdf with it
         KinematicsCsv,  // --kinematics-csv
+        PicturePng,     // the picture the screen shows, constructions and all, as --png
+        PictureSvg,     // the frame's calls on the screen as --svg
+        PathSvg,        // --path-svg of the accepted curve
+        Facts,          // --facts of the accepted curve
     };
 
-    explicit PagePlots(const form::Scene& shell) : shell_(shell) {}
+    // `shown` is the picture the screen shows.
+    PagePlots(const form::Scene& shell, const PixelCanvas& shown) : shell_(shell), shown_(shown) {}
 
     // Counts the accepted curves seen: it changes when GO has accepted other
     // entries since the last look.
@@ -37,12 +44,16 @@ class PagePlots {
     std::string AngleText() const;
     // The curve's file name before its ending ("zirkota-v3-w1-l80-l20").
     std::string FileStem();
+    // The picture's file name before its ending, with the frame on the
+    // screen ("zirkota-v3-w1-l80-l20-frame12"), "zirkota" before any GO.
+    std::string PictureStem() const;
 
   private:
     const Expected<MechanismState>& Curve();
     KinematicsPlotsOptions AtFrame() const;
 
     const form::Scene& shell_;
+    const PixelCanvas& shown_;
     std::optional<AcceptedEntries> entries_;
     Expected<MechanismState> curve_ = Expected<MechanismState>::Failure("no GO accepted yet");
     int generation_ = 0;

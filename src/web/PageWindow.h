@@ -38,6 +38,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // with the chosen constructions over it): opaque RGBA bytes row by row
     // (the page shows the bevel frame over its white edge, as the window does).
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
+    const PixelCanvas& ShownPicture() const { return picture_.Shown(); }
     int Width() const { return picture_.Shown().Width(); }
     int Height() const { return picture_.Shown().Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }

@@ -25,6 +25,10 @@ class EventList final : public FormPort {
     void ShowDisplay(DisplayField field, const std::string& text) override {
         events.push_back((field == DisplayField::I ? "edit3: " : "edit6: ") + text);
     }
+    void ShowEntry(EntryField field, const std::string& text) override {
+        static constexpr const char* kNames[] = {"v", "w", "l1", "l2"};
+        events.push_back(std::string("entry ") + kNames[static_cast<int>(field)] + ": " + text);
+    }
     void ShowLines() override { events.push_back("line: " + shell->GoLine()); }
     const Scene* shell = nullptr;
     std::vector<std::string> events;

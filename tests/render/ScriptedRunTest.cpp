@@ -101,6 +101,57 @@ TEST(ScriptedRun, ConstructionsThatOverflowAreLeftOutWithAWarning) {
               std::string::npos);
 }
 
+// An entry set from outside GO (set, a drag of a handle, undo, redo) leaves
+// on the screen what typing those entries and GO show at that frame: the
+// picture with its constructions, to the byte, and the lines under it. A
+// paused run stays at its frame, a running one goes on with the new curve.
+TEST(ScriptedRun, AnExploredCurveIsWhatTypingAndGoShowAtThatFrame) {
+    struct Case {
+        const char* actions;
+        const char* typed;  // the entries GO would have been given
+        int frame;
+    };
+    // At frame 0 of the classic entries the pivot is at 315,277, the planet
+    // centre 80 * 2.67 px to its right (529,277), the tracer 20 * 2.67 px
+    // further (582,277); a pixel is 0.3745 units, so lengths snap to 0.2.
+    const Case cases[] = {
+        {"go;tick 50;stop;set l2 23.5", "--l2 23.5", 49},
+        {"go;tick 50;set l1 60;tick 10", "--l1 60", 59},
+        {"go;tick 50;stop;set w 3;set v 5", "--v 5 --w 3", 49},  // the angle of frame 49 at w = 3
+        {"go;tick 301;set l2 30", "--l2 30", 300},
+        {"go;tick 50;stop;set l2 0;set l1 0x", "", 49},  // refused: nothing changes
+        {"go;tick 1;stop;drag 582,277 600,280 609,277", "--l2 30.2", 0},
+        {"go;tick 1;stop;drag 529,278 449,270", "--l1 50.2", 0},
+        {"go;tick 1;stop;drag 400,400 300,300", "", 0},               // no handle there
+        {"go;tick 1;stop;drag 582,277 600,280 609,277;undo", "", 0},  // one step
+        {"go;tick 50;stop;set l2 23.5;set l1 70;undo", "--l2 23.5", 49},
+        {"go;tick 50;stop;set l2 23.5;set l1 70;undo;undo;redo;redo", "--l1 70 --l2 23.5", 49},
+        {"go;tick 5;set v -2;undo;set w 2;tick 3", "--w 2", 7},  // set after undo drops the redo
+        {"go;tick 5;set v -2;undo;set w 2;redo;tick 3", "--w 2", 7},
+    };
+    for (const char* show : {"none", "velocity,pole,curvature"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.actions) + " " + show);
+            const std::string options = std::string("--show ") + show;
+            const std::string typed = options + " " + c.typed;
+            const Picture expected = Png(typed + " --frame " + std::to_string(c.frame));
+            const Picture explored = Png(options + " --actions " + Quote(c.actions));
+            ASSERT_EQ(expected.outcome.status, 0);
+            EXPECT_EQ(explored.outcome.status, 0);
+            EXPECT_EQ(explored.outcome.err, "");
+            EXPECT_TRUE(explored.bytes == expected.bytes) << "the pictures differ";
+            const std::string go = "go;tick " + std::to_string(c.frame + 1);
+            EXPECT_EQ(RunRender(options + " --actions " + Quote(c.actions) + " --lines").out,
+                      RunRender(typed + " --actions " + Quote(go) + " --lines").out);
+        }
+    // Lengths of both signs reach beyond the disc that erases each frame, so
+    // the pixels outside it tell of the run's earlier frames; the frame
+    // itself, its constructions and the state are the same.
+    const std::string trace = " --show velocity --trace --actions ";
+    EXPECT_EQ(RunRender(trace + Quote("go;tick 50;set l1 -60;tick 10")).out,
+              RunRender("--l1 -60" + trace + Quote("go;tick 60")).out);
+}
+
 // What each action does, seen in the lines; lists the grammar refuses.
 TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
     struct Case {
@@ -135,8 +186,9 @@ TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
     EXPECT_NE(fast, slow);
     EXPECT_EQ(fast.substr(0, fast.find(':')), slow.substr(0, slow.find(':')));
     EXPECT_EQ(fast.substr(fast.find('('), 12), slow.substr(slow.find('('), 12));
-    for (const char* bad : {"", "go;", "tick", "tick -1", "step 2", "speed 21", "show bogus", "Go",
-                            " go", "go ;stop", "stop 1"}) {
+    for (const char* bad :
+         {"", "go;", "tick", "tick -1", "step 2", "speed 21", "show bogus", "Go", " go", "go ;stop",
+          "stop 1", "set l3 4", "set l1", "drag", "drag 3", "drag 3,x", "undo 1"}) {
         SCOPED_TRACE(bad);
         const Outcome run = RunRender("--actions " + Quote(bad) + " --lines");
         EXPECT_EQ(run.status, 64);

@@ -30,7 +30,7 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from page_support import check, failures, start_browser, wait_for  # noqa: E402
+from page_support import axe_audit, check, failures, start_browser, wait_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 with open(FORM, encoding="utf-8") as description:
@@ -147,35 +147,22 @@ def ax_node_of(dom_id):
 
 # The audit: axe-core finds nothing serious or critical.
 def audit(state):
-    if not os.path.isfile(AXE):
-        print("SKIP: the audit %s: axe-core is not installed (WebAuditInstall says why)" % state, flush=True)
-        return
-    driver.set_script_timeout(60)
-    if not js("return typeof window.axe === 'object'"):
-        with open(AXE, encoding="utf-8") as source:
-            js(source.read())
-    found = driver.execute_async_script(
-        "const done = arguments[0];"
-        "axe.run(document).then((r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.length,"
-        "    v.nodes.slice(0, 3).map((n) => n.target.join(' '))])), (e) => done(String(e)));")
-    check(isinstance(found, list), "axe runs %s: %s" % (state, found))
-    if not isinstance(found, list):
-        return
-    for violation in found:
-        print("axe %s: %s" % (state, violation), flush=True)
-    serious = [violation for violation in found if violation[1] in ("serious", "critical")]
-    check(not serious, "axe finds serious or critical faults %s: %s" % (state, serious))
+    axe_audit(driver, AXE, state)
 
 
-# --- Loading: "Loading…" shows, the entries take typing, the buttons wait; what was typed is applied. ---
+# --- Loading: "Loading…" shows, the entries take typing, the buttons wait; what was typed is applied,
+# and a GO pressed meanwhile is kept, said in the loading line, and carried out once the core is there. ---
 core_gate.clear()
-driver.get(ADDRESS + "index.html?l1=60&l2=40&go")
+driver.get(ADDRESS + "index.html?l1=60&l2=40")
 check(wait_for(lambda: js("return typeof window.zirkotaCoreCompiling === 'object'")), "the page starts loading")
 check(wait_for(loading_shown) == "Loading\u2026", "the page says it is loading")
 check(js("return document.getElementById('Form1').getAttribute('aria-busy')") == "true",
       "the form is marked busy while it loads")
-check(js("return [...document.querySelectorAll('#Form1 button, #TrackBar1 input')].every((c) => c.inert)"),
-      "the buttons and the speed bar wait for the core")
+check(js("return document.querySelector('#TrackBar1 input').inert"), "the speed bar waits for the core")
+check(all(ax_property(ax_node_of(name), "disabled") for name in ("Button1", "Button2", "Button3")),
+      "the buttons are announced as not ready")
+check(js("return getComputedStyle(document.getElementById('Button1')).color") == "rgb(128, 128, 128)",
+      "GO is greyed while the core loads")
 # Typed while loading: v, and l2, which the address also sets; the core
 # reads the address once it is there, and a typed entry keeps what was typed.
 for name, text in (("Edit1", "5"), ("Edit5", "30")):
@@ -185,12 +172,16 @@ for name, text in (("Edit1", "5"), ("Edit5", "30")):
     field.send_keys(text)
     check(field.get_attribute("value") == text, "%s takes typing while the page loads" % name)
 check(element("Edit4").get_attribute("value") == "80", "the address's l1 waits for the core that reads it")
-check(not usable(), "the core was held back while the test typed")
+element("Button1").click()
+check(wait_for(lambda: "GO starts once ready" in (loading_shown() or "")),
+      "the loading line says GO was kept: %r" % loading_shown())
+check(not usable() and not enabled("Button2"), "the core was held back while the test typed and pressed GO")
 core_gate.set()
 check(wait_for(usable, timeout=20), "the page becomes usable once the core arrives")
 check(wait_for(lambda: not loading_shown()), "'Loading…' goes once the page is usable")
 check(js("return document.getElementById('Form1').getAttribute('aria-busy')") is None, "the form is no longer busy")
-check(wait_for(lambda: enabled("Button2")), "the address's go starts a run with what was typed")
+check(wait_for(lambda: enabled("Button2")), "the kept GO starts a run with what was typed")
+check(js("return document.activeElement.id") == "Button2", "the focus is on STOP as the kept GO's run starts")
 element("Button2").click()
 check([element(name).get_attribute("value") for name in ("Edit1", "Edit4", "Edit5", "Edit3", "Edit6")]
       == ["5", "60", "30", "5.0000", "2.0000"], "GO read v and l2 as typed while loading, l1 from the address")
@@ -289,7 +280,8 @@ check(ax_value(picture, "name") == PICTURE["accessibleName"], "the picture is na
 frame_text = "Frame 300 of 300: v 3, w 1, l1 80, l2 20; sun, idler and planet wheel, crank, arm and the tracer's path."
 check(wait_for(lambda: ax_value(ax_node_of("PaintBox1"), "description") == frame_text, timeout=3),
       "the picture is described as %r, not %r" % (frame_text, ax_value(ax_node_of("PaintBox1"), "description")))
-check(ax_property(ax_node_of("PictureText"), "live") == "polite", "the picture's text is a polite live region")
+# Described, not announced: the readouts are the one live region of a run.
+check(ax_property(ax_node_of("PictureText"), "live") in (None, "off"), "the picture's text is no live region")
 # During a run it follows the frames, not oftener than once a second.
 js("""window.pictureTextChanges = [];
       new MutationObserver(() => window.pictureTextChanges.push([performance.now(),

@@ -278,8 +278,16 @@ DEVICES = [
     ("phone landscape", (844, 390), 3, "landscape", "classic"),
     ("tablet portrait", (768, 1024), 2, "portrait", "classic"),
 ]
-TARGETS = ["Button1", "Button2", "Button3", "Edit1", "Edit2", "Edit4", "Edit5"]
-TEXTS = "#Form1 .label, #Form1 .button, #Form1 .edit, #Form1 .groupbox .caption, #PictureView label"
+TARGETS = ["Button1", "Button2", "Button3", "Edit1", "Edit2", "Edit4", "Edit5", "MenuButton", "HelpButton"]
+TEXTS = ("#Form1 .label, #Form1 .button, #Form1 .edit, #Form1 .groupbox .caption, #PictureView label, "
+         "#PictureView .button, #StatusStrip > p, #OverlayLegend li, #PictureMenu [role^=menuitem]")
+# The contrast of a text on its ground, by the WCAG formula, from two "rgb(r, g, b)" colours.
+CONTRAST = """const luminance = (colour) => { const [r, g, b] = colour.match(/\\d+/g).slice(0, 3).map((c) => {
+        const s = c / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b; };
+    const style = getComputedStyle(document.getElementById(arguments[0]));
+    const [a, b] = [luminance(style.webkitTextFillColor || style.color), luminance(style.backgroundColor)];
+    return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);"""
 RUN_CONTROLS = ["Button2", "Button3", "TrackBar1"]
 for name, (width, height), scale, orientation, view in DEVICES:
     emulate(width, height, scale, True)
@@ -301,6 +309,9 @@ for name, (width, height), scale, orientation, view in DEVICES:
                " parseFloat(getComputedStyle(e).fontSize)])", TEXTS)
     small = [(text, size) for text, size in fonts if size < 16]
     check(not small, "%s: texts under 16 px: %s" % (name, small))
+    for result in ("Edit3", "Edit6"):
+        ratio = js(CONTRAST, result)
+        check(ratio >= 4.5, "%s: the result %s reads at %.2f : 1, under 4.5 : 1" % (name, result, ratio))
     picture_place = rect("Bevel1")
     controls = [rect(control) for control in RUN_CONTROLS + ["GroupBox1", "GroupBox2"]]
     if orientation == "portrait":

@@ -22,7 +22,7 @@ if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FO
     print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
     sys.exit(77)
 
-from PIL import Image  # noqa: E402
+from PIL import Image, ImageChops  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
@@ -270,6 +270,77 @@ buttons = js("""return Array.from(document.querySelectorAll('#PlotsPanel .button
     (b) => [b.getBoundingClientRect().right, b.getBoundingClientRect().height])""")
 check(all(right <= 390 and height >= 44 for right, height in buttons), "the buttons fit and are touch-sized: %s"
       % buttons)
+
+# --- The picture menu's other files: the picture on the screen, the path and the facts, as the renderers make them. ---
+entries = ("1", "2", "80", "40")
+# A run from its start (REFRESH, GO), stopped: the frame on the screen is the renderer's --frame.
+element("Button2").click()
+check(wait_for(lambda: element("Button1").is_enabled()), "STOP before REFRESH")
+element("Button3").click()
+element("Button1").click()
+check(wait_for(lambda: js("return window.zirkotaShownFrame()") >= 5), "the run from its start draws frames")
+element("Button2").click()
+check(wait_for(lambda: element("Button1").is_enabled()), "STOP before the picture's files")
+frame = js("return window.zirkotaShownFrame()")
+shown = js("return [...document.querySelectorAll('#PictureMenu [aria-checked=true]')].map((i) => i.dataset.viewOption)")
+show = ("--show", ",".join(shown)) if shown else ()
+stem = "zirkota-v%s-w%s-l%s-l%s" % entries
+SAVES = [  # the menu's command, the file it downloads, the renderer's arguments, node's bytes rather than native's
+    ("save-picture", "%s-frame%d.png" % (stem, frame), (*show, "--frame", str(frame), "--png"), True),
+    ("save-picture-svg", "%s-frame%d.svg" % (stem, frame), ("--frame", str(frame), "--svg"), False),
+    ("path-svg", stem + "-path.svg", ("--path-svg",), False),
+]
+for command, name, arguments, from_node in SAVES:
+    open_menu()
+    item(command).click()
+    got = downloaded(name)
+    expected = native("expected-" + name, *arguments, entries=entries,
+                      render=("node", NODE_RENDER) if from_node else (RENDER,))
+    check(got == expected, "%s downloads %s as zirkota-render %s writes it" % (command, name, " ".join(arguments)))
+    if name.endswith(".png") and got:
+        native_png = Image.open(io.BytesIO(native("native-" + name, *arguments, entries=entries))).convert("RGB")
+        check(ImageChops.difference(Image.open(io.BytesIO(got)).convert("RGB"), native_png).getbbox() is None,
+              "%s has the native renderer's pixels" % name)
+open_menu()
+item("facts").click()
+check(wait_for(lambda: js("return document.getElementById('FactsBox').open")), "Curve facts opens its box")
+facts = subprocess.run([RENDER, "--v", entries[0], "--w", entries[1], "--l1", entries[2], "--l2", entries[3], "--facts"],
+                       check=True, capture_output=True, text=True).stdout
+check(js("return document.getElementById('FactsText').textContent") == facts, "the box shows zirkota-render --facts")
+element("FactsClose").click()
+open_menu()
+item("copy-picture").click()
+check(wait_for(lambda: notice().startswith("Could not copy the picture: "), timeout=10),
+      "Copy picture says in the notice what the refused clipboard did: %r" % notice())
+
+# --- Wherever it opens, the panel leaves the picture and GO in sight, and Close in view. ---
+# name, CSS size, device pixel ratio, mobile, whether the panel stands beside the form
+VIEWS = [("phone portrait", (390, 844), 3, True, False), ("phone landscape", (844, 390), 3, True, False),
+         ("desktop", (1000, 800), 1, False, False), ("wide desktop", (1920, 1080), 1, False, True)]
+for name, (width, height), scale, mobile, beside in VIEWS:
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    check(wait_for(lambda: js("return innerWidth") == width), "%s: the view" % name)
+    if panel_open():
+        element("PlotsClose").click()
+    js("scrollTo(0, 0)")
+    open_menu()
+    item("plots").click()
+    check(wait_for(panel_open), "%s: the panel opens" % name)
+    close_seen = js("const r = document.getElementById('PlotsClose').getBoundingClientRect();"
+                    "return r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth")
+    check(close_seen, "%s: Close is in view as the panel opens" % name)
+    # The picture's and GO's middles, scrolled into view, are theirs, not the panel's.
+    covered = js("""return ['PaintBox1', 'Button1'].filter((id) => {
+        const e = document.getElementById(id); e.scrollIntoView({block: 'nearest'});
+        const r = e.getBoundingClientRect();
+        const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return !top || document.getElementById('PlotsPanel').contains(top); })""")
+    check(not covered, "%s: the panel covers %s" % (name, covered))
+    panel_left = js("return document.getElementById('PlotsPanel').getBoundingClientRect().left")
+    check((panel_left >= 885) == beside, "%s: the panel stands %s the form (left %s)"
+          % (name, "beside" if beside else "under", panel_left))
+    element("PlotsClose").click()
 
 errors = console_errors(driver)
 check(not errors, "console errors: %s" % errors)

@@ -101,3 +101,25 @@ def native_frame(render, scratch, entries, frame):
     subprocess.run([render, "--v", v, "--w", w, "--l1", l1, "--l2", l2, "--frame", str(frame), "--png", path],
                    check=True)
     return Image.open(path).convert("RGB")
+
+
+def axe_audit(driver, axe, state):
+    """axe-core's audit of the page as it stands (`axe` its axe.min.js): no serious or critical finding."""
+    if not os.path.isfile(axe):
+        print("SKIP: the audit %s: axe-core is not installed (WebAuditInstall says why)" % state, flush=True)
+        return
+    driver.set_script_timeout(60)
+    if not driver.execute_script("return typeof window.axe === 'object'"):
+        with open(axe, encoding="utf-8") as source:
+            driver.execute_script(source.read())
+    found = driver.execute_async_script(
+        "const done = arguments[0];"
+        "axe.run(document).then((r) => done(r.violations.map((v) => [v.id, v.impact, v.nodes.length,"
+        "    v.nodes.slice(0, 3).map((n) => n.target.join(' '))])), (e) => done(String(e)));")
+    check(isinstance(found, list), "axe runs %s: %s" % (state, found))
+    if not isinstance(found, list):
+        return
+    for violation in found:
+        print("axe %s: %s" % (state, violation), flush=True)
+    serious = [violation for violation in found if violation[1] in ("serious", "critical")]
+    check(not serious, "axe finds serious or critical faults %s: %s" % (state, serious))

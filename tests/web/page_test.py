@@ -140,25 +140,29 @@ for control in (control for control in CONTROLS.values() if control["accessibleN
 for control in controls_of("Label"):
     check(js("return document.getElementById(arguments[0]).ariaHidden", control["name"]) == "true",
           "%s's padded caption is left to the eye" % control["name"])
-check(js("return document.fonts.check('bold 24px \"Zirkota Serif\"') && document.fonts.check('italic bold 21px \"Zirkota Serif\"')"),
-      "Liberation Serif is loaded from the folder")
+check(wait_for(lambda: js("return [...document.fonts].filter((f) => f.family.includes('Zirkota Serif')"
+                          " && f.status === 'loaded').length") == 2),
+      "Liberation Serif is loaded from the folder once the core is there")
 
 # --- Tab order from GO, and back; an entry reached by Tab has all its text selected. ---
 # The tab stops at start, in the description's order, once round from GO.
 stops = [control["name"] for control in sorted(CONTROLS.values(), key=lambda control: control["tabOrder"])
          if control["tabOrder"] > 0 and control["enabled"]]
-expected_order = stops[stops.index(GO) + 1:] + stops[:stops.index(GO) + 1]
+# After the form's own stops, the picture's view and the menu button.
+expected_order = stops[stops.index(GO) + 1:] + ["PictureView", "MenuButton"] + stops[:stops.index(GO) + 1]
 keys = ActionChains(driver)
 order = []
 for _ in expected_order:
     keys.send_keys(Keys.TAB).perform()
     order.append(focused())
-    if CONTROLS[order[-1]]["kind"] == "Edit":
+    if order[-1] in CONTROLS and CONTROLS[order[-1]]["kind"] == "Edit":
         check(js("const e = document.activeElement; return e.selectionStart === 0 && e.selectionEnd === e.value.length"),
               "Tab selects the whole text of %s" % order[-1])
 check(order == expected_order, "tab order %s, not %s" % (order, expected_order))
 ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
 check(focused() == expected_order[-2], "Shift+Tab from GO goes to %s, not %s" % (expected_order[-2], focused()))
+# The speed bar's keys, from the bar reached by Tab in the round above.
+js("document.querySelector('#TrackBar1 input').focus()")
 
 # --- The speed bar: keys by 1 and 2, Home and End; a click moves the thumb. ---
 def speed():
@@ -315,12 +319,12 @@ for number, entries in enumerate(RUNS):
         element("Button1").send_keys(Keys.ENTER)  # GO by keyboard: focus it, press Enter
     check(wait_for(lambda: enabled("Button2")), "GO with %s starts a run" % (entries,))
     check(not enabled("Button1") and not enabled("Button3"), "a run disables GO and REFRESH")
-    check(focused() == "window", "GO, disabled, hands the focus to the window")
+    check(focused() == "Button2", "GO, disabled, hands the focus to STOP, not %s" % focused())
     wait_for(lambda: js("return window.zirkotaFrameCount()") >= 20, timeout=5)
     if number % 2 == 0:
         element("Button2").click()  # STOP by mouse
     else:
-        ActionChains(driver).send_keys(Keys.TAB).send_keys(Keys.ENTER).perform()  # Tab reaches STOP first
+        ActionChains(driver).send_keys(Keys.ENTER).perform()  # STOP has the focus since GO
     check(wait_for(lambda: enabled("Button1") and enabled("Button3") and not enabled("Button2")), "STOP pauses")
     frames = js("return window.zirkotaFrameCount()")
     time.sleep(0.1)

@@ -58,7 +58,8 @@ constexpr ModifierOption kModifiers[] = {
     {"--actions", kActions, true, "",
      "  --actions LIST       replay what a user does instead of GO and the ticks\n"
      "                       (';'-separated: go, stop, refresh, tick N, step 1, step -1,\n"
-     "                       v TEXT, w TEXT, l1 TEXT, l2 TEXT, speed N, show LIST);\n"
+     "                       v TEXT, w TEXT, l1 TEXT, l2 TEXT, speed N, show LIST,\n"
+     "                       set ENTRY TEXT, drag X,Y X,Y ..., undo, redo);\n"
      "                       the boxes go to stderr, the picture is the screen's\n"},
     {"--page", kPage, true, kPdfOnly, ""},
     {"--title", kTitle, true, kPdfOnly, ""},

@@ -146,6 +146,24 @@ void Replay(const SceneAction& action, RenderFront& front) {
         case SceneAction::Kind::Show:
             scene.SetViewOptions(action.show);
             break;
+        case SceneAction::Kind::Set:
+            scene.Explore(action.field, action.text);
+            break;
+        case SceneAction::Kind::Drag:
+            // The pointer pressed at the first point grabs the handle under it,
+            // if any, as the window's does; the moves set its length.
+            if (const auto handle = scene.HandleAt(action.path.front(), form::kPointerGrabRadius);
+                handle && scene.BeginDrag(*handle)) {
+                for (std::size_t k = 1; k < action.path.size(); ++k) scene.DragTo(action.path[k]);
+                scene.EndDrag();
+            }
+            break;
+        case SceneAction::Kind::Undo:
+            scene.Undo();
+            break;
+        case SceneAction::Kind::Redo:
+            scene.Redo();
+            break;
     }
 }
 
