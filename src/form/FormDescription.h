@@ -188,6 +188,11 @@ enum class Command {
     KinematicsPlots,
     SaveKinematicsCsv,
     SmoothPicture,
+    OpenLesson,
+    NextCurve,
+    PreviousCurve,
+    CopyCommandLine,
+    Help,
 };
 struct MenuCommand {
     Command command;
@@ -200,7 +205,7 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -215,6 +220,16 @@ inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
+    // A lesson: a list of curves in the worksheets' format, walked through
+    // one GO each. Page Down and Page Up go to the picture, not to the speed
+    // bar or an entry that has the focus.
+    {Command::OpenLesson, text::Id::MenuOpenLesson, "Ctrl+O", false, true, false},
+    {Command::NextCurve, text::Id::MenuNextCurve, "PgDown", false, false, false},
+    {Command::PreviousCurve, text::Id::MenuPreviousCurve, "PgUp", false, false, false},
+    // The window's command line that opens on the accepted curve.
+    {Command::CopyCommandLine, text::Id::MenuCopyCommandLine, "Ctrl+Shift+L", true, false, false},
+    // The controls, the entries' forms, the constructions and lessons, explained.
+    {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
