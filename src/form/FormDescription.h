@@ -188,6 +188,11 @@ enum class Command {
     KinematicsPlots,
     SaveKinematicsCsv,
     SmoothPicture,
+    OpenLesson,
+    NextCurve,
+    PreviousCurve,
+    CopyCommandLine,
+    Help,
 };
 struct MenuCommand {
     Command command;
@@ -200,7 +205,7 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -215,6 +220,16 @@ inline constexpr std::array<MenuCommand, 8> kPictureMenu{{
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
+    // A lesson: a list of curves in the worksheets' format, walked through
+    // one GO each. Page Down and Page Up go to the picture, not to the speed
+    // bar or an entry that has the focus.
+    {Command::OpenLesson, text::Id::MenuOpenLesson, "Ctrl+O", false, true, false},
+    {Command::NextCurve, text::Id::MenuNextCurve, "PgDown", false, false, false},
+    {Command::PreviousCurve, text::Id::MenuPreviousCurve, "PgUp", false, false, false},
+    // The window's command line that opens on the accepted curve.
+    {Command::CopyCommandLine, text::Id::MenuCopyCommandLine, "Ctrl+Shift+L", true, false, false},
+    // The controls, the entries' forms, the constructions and lessons, explained.
+    {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};
 
 // How the window's drawing area shows the picture: its classic pixels, or
@@ -248,6 +263,36 @@ inline constexpr text::Id kShowMenuText = text::Id::MenuShow;
 constexpr std::string_view PageShortcut(const MenuCommand& command) {
     return command.pageShortcut.empty() ? command.shortcut : command.pageShortcut;
 }
+
+// The points of the picture that a drag moves, by the entry each sets: the
+// tracer the arm length l2, the planet centre the crank length l1.
+struct DragHandleRow {
+    EntryField field;
+    std::string_view valueName;  // the entry's name, as the value is said
+    text::Id accessibleName;
+};
+inline constexpr std::array<DragHandleRow, 2> kDragHandles{{
+    {EntryField::L2, "l2", text::Id::HandleTracer},
+    {EntryField::L1, "l1", text::Id::HandlePlanetCentre},
+}};
+
+// Undo and redo of the entries' changes, as buttons for a touch screen: a
+// row of their own under the lines below the picture, so that the classic
+// form keeps every control where it is.
+struct HistoryButtonRow {
+    std::string_view name;  // the element's id
+    text::Id caption;
+    std::string_view shortcut;  // in the portable form "Ctrl+Z"
+    text::Id accessibleName;
+};
+inline constexpr std::array<HistoryButtonRow, 2> kHistoryButtons{{
+    {"UndoButton", text::Id::UndoCaption, "Ctrl+Z", text::Id::UndoName},
+    {"RedoButton", text::Id::RedoCaption, "Ctrl+Shift+Z", text::Id::RedoName},
+}};
+
+// The explore strip under the picture, shown on demand from the page's
+// picture menu.
+inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};

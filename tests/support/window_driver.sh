@@ -53,6 +53,10 @@ readonly scale=${QT_SCALE_FACTOR:-1}
 work=$(mktemp -d)
 # Settings the program keeps (the last folder saved to) stay with this test.
 export XDG_CONFIG_HOME="$work/config"
+# The window's texts in English under any locale the tests run in: the
+# window follows the locale's language, and LANGUAGE comes first where a
+# locale is set (a test of the language sets its own).
+export LANGUAGE=en
 pid=""
 cleanup() {
     if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi
@@ -104,12 +108,12 @@ start_window() {
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
-# Starts PROGRAM at the fastest speed as start_window does, what it says on
-# standard error going to $work/stderr.
+# Starts PROGRAM [ARGS...] at the fastest speed as start_window does, what
+# it says on standard error going to $work/stderr.
 start_fast_window() {
     printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$1" "$work/stderr" >"$work/zirkota-fast"
     chmod +x "$work/zirkota-fast"
-    start_window "$work/zirkota-fast"
+    start_window "$work/zirkota-fast" "${@:2}"
 }
 
 # The windows titled TITLE (any case, as xdotool matches) other than the
