@@ -68,8 +68,8 @@ void SvgCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
         return;
     }
     body_ += "<ellipse cx=\"" + Half(left + right) + "\" cy=\"" + Half(top + bottom) + "\" rx=\"" +
-             Half(w - 1) + "\" ry=\"" + Half(h - 1) + "\" fill=\"#ffffff\" stroke=\"" +
-             CssColor(pen_) + "\"/>\n";
+             Half(w - 1) + "\" ry=\"" + Half(h - 1) + "\" fill=\"" +
+             (outlinesOnly_ ? "none" : "#ffffff") + "\" stroke=\"" + CssColor(pen_) + "\"/>\n";
 }
 
 void SvgCanvas::MoveTo(std::int32_t x, std::int32_t y) {

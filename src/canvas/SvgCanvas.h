@@ -21,6 +21,10 @@ class SvgCanvas final : public Canvas {
 
     std::string Document() const;  // a complete SVG file on a white background
 
+    // From here on ellipses are outlines alone, as on the layer the
+    // constructions draw onto, where white is see-through.
+    void DrawOutlinesOnly() { outlinesOnly_ = true; }
+
   private:
     void FlushPolyline();
     int width_;
@@ -30,6 +34,7 @@ class SvgCanvas final : public Canvas {
     std::int32_t penY_ = 0;
     std::string body_;
     std::string polyline_;  // points of the LineTo run in progress
+    bool outlinesOnly_ = false;
 };
 
 }  // namespace zirkota

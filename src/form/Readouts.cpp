@@ -5,6 +5,7 @@
 
 #include "arithmetic/ExtendedMath.h"
 #include "model/Kinematics.h"
+#include "model/ShownKinematics.h"
 #include "run/SpeedBar.h"
 #include "text/Texts.h"
 
@@ -48,14 +49,14 @@ Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
     // The crank turns phiStep a frame, one frame every interval.
     const Extended perSecond =
         Divide(static_cast<Extended>(state.phiStep) * 1000, FrameIntervalAt(speedPosition));
-    out.speedPerRadian = here.speed;
-    out.speedPerSecond = StoreDouble(here.speed * perSecond);
-    out.accelerationPerRadian = here.acceleration;
-    out.accelerationPerSecond = StoreDouble(here.acceleration * perSecond * perSecond);
-    if (here.curvature) {
-        out.radius = *here.curvature == 0 ? std::numeric_limits<double>::infinity()
-                                          : StoreDouble(Divide(1, Abs(Extended{*here.curvature})));
-    }
+    // Values below the rounding of their terms read as 0, as everywhere.
+    const ShownKinematics shown = ShownKinematicsOf(state, here);
+    out.speedPerRadian = shown.speed;
+    out.speedPerSecond = StoreDouble(shown.speed * perSecond);
+    out.accelerationPerRadian = shown.acceleration;
+    out.accelerationPerSecond = StoreDouble(shown.acceleration * perSecond * perSecond);
+    if (shown.bend == PathBend::Straight) out.radius = std::numeric_limits<double>::infinity();
+    if (shown.bend == PathBend::Curved) out.radius = shown.radius;
 
     // What lies within half a step either side: the velocity turning round is
     // a cusp on a path that has cusps, the curvature changing sign an
@@ -66,7 +67,7 @@ Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
     const PathKinematics path = PathKinematicsOf(state);
     const bool hasCusps = path.minSpeed <= kSameLengthTolerance * path.maxSpeed;
     const Extended turning = Extended{before.vx} * after.vx + Extended{before.vy} * after.vy;
-    out.cusp = !here.curvature || (hasCusps && turning < 0);
+    out.cusp = shown.bend == PathBend::Cusp || (hasCusps && turning < 0);
     out.inflection = !out.cusp && path.inflections > 0 && before.curvature && after.curvature &&
                      Opposite(*before.curvature, *after.curvature);
     return out;

@@ -1,5 +1,6 @@
 #include "form/Scene.h"
 
+#include <cmath>
 #include <exception>
 #include <utility>
 
@@ -343,6 +344,12 @@ std::string Scene::ReadoutLine() const {
     } catch (const FloatingPointError&) {
         line = "frame " + std::to_string(shown->number) + ": readouts beyond the number range";
     }
+    // The instant centre's construction has nothing to draw in a translation:
+    // the line says why.
+    const MechanismState& state = ShownState();
+    if (options_.Has(ViewOption::Pole) && state.i == 1)
+        line.append("; ").append(
+            text::Format(text::Id::ReadoutTranslation, {SignificantText(std::abs(state.l1), 6)}));
     if (overlayFailed_) line.append("; ").append(OverlayNote());
     return line;
 }

@@ -14,7 +14,7 @@ namespace zirkota::form {
 std::string ViewOptionList(ViewOptions options);
 
 // Reads such a list: keys in any order, repeats allowed, "none" alone for
-// none. Refused with "--show takes a list of velocity, pole and curvature, or none".
+// none. Refused with "--show takes a list of velocity, pole, curvature and trace, or none".
 Expected<ViewOptions> ParseViewOptionList(std::string_view list);
 
 // The refusal's text, for front-ends that report a bad list their own way.

@@ -57,7 +57,7 @@ const WindowOptionRow kOwnOptions[] = {
      Value::ViewList,
      {},
      "LIST",
-     "--show draws velocity, pole and/or curvature (comma-separated, or none) over the "
+     "--show draws velocity, pole, curvature and/or trace (comma-separated, or none) over the "
      "picture, in place of the choice the picture menu's Show kept from the last start.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.show = r.show; }},
     {"--picture",

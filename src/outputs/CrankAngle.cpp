@@ -1,7 +1,8 @@
 #include "outputs/CrankAngle.h"
-#include "text/Texts.h"
 
 #include <cstddef>
+
+#include "text/Texts.h"
 
 namespace zirkota {
 
@@ -147,6 +148,13 @@ CrankAngle CrankAngleOfRadians(double phi) {
     const Extended degrees = Divide(Extended{phi} * 360, kTwoPi);
     // Hundredths of a degree: far finer than a pixel of any plot, and short to read.
     return ParseCrankAngle(FixedText(degrees, 2)).value_or(CrankAngle{});
+}
+
+std::string CrankPlaceText(const CrankAngle& angle) {
+    const std::string full = CrankAngleText(angle);
+    const std::size_t plus = full.rfind(" + ");
+    if (plus == std::string::npos) return full;
+    return text::Format(text::Id::CrankPlaceInTurn, {full.substr(plus + 3)});
 }
 
 }  // namespace zirkota

@@ -34,4 +34,8 @@ CrankAngle CrankAngleOfRadians(double phi);
 // turns and the crank's place within a turn: "999999° = 2777 turns + 279°".
 std::string CrankAngleText(const CrankAngle& angle);
 
+// The same where a caption has no room for the turns' digits: from a whole
+// turn on, "a whole number of turns + 279°" alone.
+std::string CrankPlaceText(const CrankAngle& angle);
+
 }  // namespace zirkota

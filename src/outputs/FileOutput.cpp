@@ -19,6 +19,7 @@
 #include <system_error>
 
 #include "canvas/PngWriter.h"
+#include "canvas/SvgCanvas.h"
 #include "outputs/FileOutputTestHook.h"
 #include "text/Texts.h"
 
@@ -556,6 +557,15 @@ void Replay(const CanvasCall& call, Canvas& canvas) {
             canvas.LineTo(call.a, call.b);
             break;
     }
+}
+
+std::string ScreenSvg(int width, int height, std::span<const CanvasCall> frame,
+                      std::span<const CanvasCall> overlay) {
+    SvgCanvas drawing(width, height);
+    for (const CanvasCall& call : frame) Replay(call, drawing);
+    drawing.DrawOutlinesOnly();
+    for (const CanvasCall& call : overlay) Replay(call, drawing);
+    return drawing.Document();
 }
 
 }  // namespace zirkota

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,10 @@ void RemoveTemporaryFileOnSignals();
 
 // Sends a recorded call to another canvas.
 void Replay(const CanvasCall& call, Canvas& canvas);
+
+// The screen as vector shapes: the frame's calls, then the calls of the
+// constructions shown over it, their ellipses outlines alone.
+std::string ScreenSvg(int width, int height, std::span<const CanvasCall> frame,
+                      std::span<const CanvasCall> overlay);
 
 }  // namespace zirkota

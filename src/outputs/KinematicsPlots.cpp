@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/ShownKinematics.h"
 #include "outputs/SvgText.h"
 #include "text/Texts.h"
 
@@ -27,6 +28,13 @@ constexpr const char* kGridColour = "#C8C8C8";
 std::string Short(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.4g", value == 0 ? 0.0 : value);
+    return text;
+}
+
+// An angle of the axis, a whole number of degrees, never with an exponent.
+std::string WholeDegrees(double degrees) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", degrees);
     return text;
 }
 
@@ -59,26 +67,52 @@ struct Panel {
     double left, top, width, height;
     double low, high;  // the value axis
     double span;       // degrees
+    // Zero for a linear axis; otherwise the axis is asinh(value/knee), linear
+    // within about ±knee and logarithmic beyond, so that small values of one
+    // sign stay visible beside large ones of the other.
+    double knee = 0;
     double X(double degrees) const { return left + width * degrees / span; }
     PlotDrawing::Rect Area() const { return {left, top, width, height}; }
+    double Scaled(double value) const { return knee > 0 ? std::asinh(value / knee) : value; }
     double Y(double value) const {
-        return top + height * (high - std::clamp(value, low, high)) / (high - low);
+        const double lowest = Scaled(low), highest = Scaled(high);
+        return top +
+               height * (highest - std::clamp(Scaled(value), lowest, highest)) / (highest - lowest);
     }
 };
 
+// The values an arcsinh axis marks: 0, and on each side its end rounded down
+// to one significant digit, then tenths of that down to the knee.
+std::vector<double> ArcsinhTicks(const Panel& p) {
+    std::vector<double> ticks{0};
+    for (const double end : {p.low, p.high}) {
+        if (end == 0) continue;
+        const double power = std::pow(10.0, std::floor(std::log10(std::fabs(end))));
+        double tick = std::copysign(std::floor(std::fabs(end) / power) * power, end);
+        for (int n = 0; n < 3 && std::fabs(tick) >= p.knee; ++n, tick /= 10) ticks.push_back(tick);
+    }
+    return ticks;
+}
+
 void Axes(PlotDrawing& d, const Panel& p, text::Id title, text::Id unit, double font) {
     const PlotDrawing::Pen grid{kGridColour, 1}, zero{"#808080", 1};
-    const double step = NiceStep(p.high - p.low, 4);
-    for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step) {
-        const bool isZero = std::fabs(v) < step * 1e-9;
+    const auto tick = [&](double v, bool isZero) {
         d.Line(p.left, p.Y(v), p.left + p.width, p.Y(v), isZero ? zero : grid);
         d.Text(Short(isZero ? 0 : v), p.left - font * 0.4, p.Y(v) + font * 0.35, font * 0.85, "end",
                false);
+    };
+    if (p.knee > 0) {
+        for (const double v : ArcsinhTicks(p)) tick(v, v == 0);
+    } else {
+        const double step = NiceStep(p.high - p.low, 4);
+        for (double v = std::ceil(p.low / step) * step; v <= p.high + step * 1e-9; v += step)
+            tick(v, std::fabs(v) < step * 1e-9);
     }
     const double degreeStep = DegreeStep(p.span);
     for (double deg = 0; deg <= p.span + 1e-9; deg += degreeStep) {
         d.Line(p.X(deg), p.top, p.X(deg), p.top + p.height, grid);
-        d.Text(Short(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle", false);
+        d.Text(WholeDegrees(deg), p.X(deg), p.top + p.height + font * 1.1, font * 0.85, "middle",
+               false);
     }
     d.Outline(p.Area(), PlotDrawing::Pen{"#000000", 1.2});
     d.Text(std::string(text::Get(title)), p.left, p.top - font * 0.5, font, "start", true);
@@ -200,11 +234,19 @@ void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& optio
     const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
     const double x = x0 + layout.plotWidth * at / span;
     d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
-    const std::string where =
-        text::Format(text::Id::PlotsCursor,
-                     {CrankAngleText(options.angle), Short(here.speed), Short(here.acceleration),
-                      here.curvature ? Short(*here.curvature)
-                                     : std::string(text::Get(text::Id::PlotsCurvatureUndefined))});
+    // Values below the rounding of their terms read as 0, as on the screen.
+    const ShownKinematics shown = ShownKinematicsOf(state, here);
+    const auto line = [&](const std::string& angle) {
+        return text::Format(text::Id::PlotsCursor,
+                            {angle, Short(shown.speed), Short(shown.acceleration),
+                             shown.bend == PathBend::Cusp
+                                 ? std::string(text::Get(text::Id::PlotsCurvatureUndefined))
+                                 : Short(shown.curvature)});
+    };
+    // A huge angle's turns would run off the page: then its place in the turn alone.
+    std::string where = line(CrankAngleText(options.angle));
+    if (CaptionWidth(where, font * 0.9) > layout.width - font)
+        where = line(CrankPlaceText(options.angle));
     d.Text(where, layout.width / 2, layout.height - font * 1.0, font * 0.9, "middle", false);
 }
 
@@ -224,8 +266,11 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     samples.reserve(static_cast<std::size_t>(count + 1));
     for (std::int64_t j = 0; j <= count; ++j) {
         const PointKinematics k = KinematicsAt(state, static_cast<Extended>(j) * step);
+        // A straight stretch's curvature is rounding, and reads as 0 (ShownKinematics).
+        std::optional<double> curvature = k.curvature;
+        if (curvature && !k.centreX) curvature = 0;
         samples.push_back({span * static_cast<double>(j) / static_cast<double>(count), k.speed,
-                           k.acceleration, k.curvature});
+                           k.acceleration, curvature});
     }
 
     // The angles of the cusps and inflections, in closed form: the speed
@@ -288,9 +333,16 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     const Panel speedPanel{left, top, plotWidth, panelHeight, 0, headroom(topSpeed), span};
     const Panel accelerationPanel{left, top + panelHeight + gap,   plotWidth, panelHeight,
                                   0,    headroom(topAcceleration), span};
-    const Panel curvaturePanel{left,        top + 2 * (panelHeight + gap), plotWidth,
-                               panelHeight, leastCurvature * 1.08,         mostCurvature * 1.08,
-                               span};
+    Panel curvaturePanel{left,        top + 2 * (panelHeight + gap), plotWidth,
+                         panelHeight, leastCurvature * 1.08,         mostCurvature * 1.08,
+                         span};
+    // Where the curvature's smaller sign reaches less than a twentieth of the
+    // larger, a linear axis would lay it flat on the zero line and hide the
+    // sign changes marked there: the axis becomes arcsinh, its knee at half
+    // the smaller side.
+    const double smallerSide = std::min(-leastCurvature, mostCurvature);
+    if (smallerSide > 0 && smallerSide * 20 < std::max(-leastCurvature, mostCurvature))
+        curvaturePanel.knee = smallerSide / 2;
 
     d.Text(RatiosCaption(state), width / 2, font * 1.6, font * 1.05, "middle", false);
     const std::int64_t cuspCount =
@@ -307,7 +359,10 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
     Axes(d, speedPanel, text::Id::PlotsSpeedTitle, text::Id::PlotsSpeedUnit, font);
     Axes(d, accelerationPanel, text::Id::PlotsAccelerationTitle, text::Id::PlotsAccelerationUnit,
          font);
-    Axes(d, curvaturePanel, text::Id::PlotsCurvatureTitle, text::Id::PlotsCurvatureUnit, font);
+    Axes(d, curvaturePanel, text::Id::PlotsCurvatureTitle,
+         curvaturePanel.knee > 0 ? text::Id::PlotsCurvatureUnitArcsinh
+                                 : text::Id::PlotsCurvatureUnit,
+         font);
     Curve(d, speedPanel, samples, [](const Sample& s) { return std::optional(s.speed); });
     Curve(d, accelerationPanel, samples,
           [](const Sample& s) { return std::optional(s.acceleration); });

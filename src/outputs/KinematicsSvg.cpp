@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/ShownKinematics.h"
 #include "model/TrainMotion.h"
 #include "model/constructions/Curvature.h"
 #include "model/constructions/Pole.h"
@@ -169,8 +170,13 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += "<clipPath id=\"figure\"><rect x=\"" + SvgNumber(box.x) + "\" y=\"" + SvgNumber(box.y) +
            "\" width=\"" + SvgNumber(box.width) + "\" height=\"" + SvgNumber(box.height) +
            "\"/></clipPath>\n";
-    const std::string caption =
+    std::string caption =
         text::Format(text::Id::FigureCrankAngle, {RatiosCaption(s), CrankAngleText(options.angle)});
+    // A huge angle's turns would shrink the title out of sight: then the
+    // crank's place in its turn alone.
+    if (FittedFontSize(caption, width - 2 * margin, font * H(110)) < font * H(70))
+        caption = text::Format(text::Id::FigureCrankAngle,
+                               {RatiosCaption(s), CrankPlaceText(options.angle)});
     doc += CentredText(caption, width / 2, margin * H(120),
                        FittedFontSize(caption, width - 2 * margin, font * H(110)));
 
@@ -221,8 +227,6 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
 
     // Arrows to the scales of the screen's: the path's greatest speed and
     // greatest acceleration each drawn as long as half the path's reach.
-    const Extended planetSpeed = Norm(k.planetVx, k.planetVy);
-    const Extended planetAcc = Norm(k.planetAx, k.planetAy);
     const std::optional<velocity::ArrowScales> scales = velocity::ArrowScalesOf(s, 1);
     const Extended velocityScale = scales ? scales->perVelocity : Extended{0};
     const Extended accelerationScale = scales ? scales->perAcceleration : Extended{0};
@@ -265,9 +269,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     };
     using text::Format;
     using text::Id;
-    add(Format(Id::FigureTracer, {Value(k.speed), Value(k.acceleration)}), nullptr);
-    add(Format(Id::FigurePlanetCentre,
-               {Value(static_cast<double>(planetSpeed)), Value(static_cast<double>(planetAcc))}),
+    // Values below the rounding of their terms read as 0, as on the screen.
+    const ShownKinematics shown = ShownKinematicsOf(s, k);
+    add(Format(Id::FigureTracer, {Value(shown.speed), Value(shown.acceleration)}), nullptr);
+    add(Format(Id::FigurePlanetCentre, {Value(shown.planetSpeed), Value(shown.planetAcceleration)}),
         nullptr);
     add(Format(Id::FigureVelocityScale, {Value(static_cast<double>(velocityScale))}), &velocity);
     add(Format(Id::FigureAccelerationScale, {Value(static_cast<double>(accelerationScale))}),
@@ -275,7 +280,11 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     if (k.poleX) {
         const bool pair = s.trainMode == kExternalPair;
         const std::string_view noWheel = text::Get(Id::FigureNoWheelCircle);
-        add(Format(Id::FigureInstantCentre, {Value(*path.fixedCentrodeRadius)}), &normal);
+        // At a cusp T stands on P and has no velocity to be perpendicular to.
+        add(Format(shown.bend == PathBend::Cusp ? Id::FigureInstantCentreAtCusp
+                                                : Id::FigureInstantCentre,
+                   {Value(*path.fixedCentrodeRadius)}),
+            &normal);
         add(Format(Id::FigureFixedCentrode, {Value(*path.fixedCentrodeRadius),
                                              pair ? text::Get(Id::FigureSunPitchCircle) : noWheel}),
             &fixedCentrode);
@@ -283,19 +292,25 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
                    {Value(*path.movingCentrodeRadius),
                     pair ? text::Get(Id::FigurePlanetPitchCircle) : noWheel}),
             &movingCentrode);
-        add(Format(Id::FigureInflectionCircle, {Value(*path.inflectionDiameter)}),
+        // From P = −k·l1·u/m the circle runs to P + d·u with d = −k·l1/m²,
+        // the same way as P lies from O when m > 0, back towards O when m < 0.
+        const bool towardsO = 1 - Extended{s.i} < 0;
+        add(Format(Id::FigureInflectionCircle,
+                   {Value(*path.inflectionDiameter),
+                    text::Get(towardsO ? Id::FigureInflectionTowardsO
+                                       : Id::FigureInflectionAwayFromO)}),
             &inflectionCircle);
     } else {
         add(std::string(text::Get(Id::FigureNoInstantCentre)), nullptr);
         add(Format(Id::FigureNoCentrodes, {Value(std::abs(s.l1))}), nullptr);
     }
-    if (!k.curvature) {
+    if (shown.bend == PathBend::Cusp) {
         add(std::string(text::Get(Id::FigureAtCusp)), nullptr);
-    } else if (!hasCentre) {
+    } else if (shown.bend == PathBend::Straight) {
         add(std::string(text::Get(Id::FigureStraight)), &osculating);
     } else {
         add(Format(Id::FigureOsculating,
-                   {Value(*k.curvature), Value(1 / std::abs(*k.curvature)),
+                   {Value(shown.curvature), Value(shown.radius),
                     centreShown ? std::string_view{} : text::Get(Id::FigureCentreBeyond)}),
             &osculating);
     }

@@ -38,6 +38,8 @@ class TPaintBox : public QWidget, public Canvas {
     const PixelCanvas& Shown() const { return layers_.Shown(); }
     // The layer of constructions, whose calls are kept for the smooth picture.
     OverlaySurface& Overlay() { return layers_; }
+    // The constructions' calls over the frame on the screen.
+    const std::vector<CanvasCall>& OverlayCalls() const { return layers_.OverlayCalls(); }
     // Whether anything has been drawn since the picture was last cleared.
     bool HasDrawing() const { return drawn_; }
     // Whitens the picture and the layer; the screen shows it with the next repaint, which

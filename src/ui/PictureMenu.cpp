@@ -269,16 +269,16 @@ void PictureMenu::SavePicture() {
                     {KindOf(text::Id::FilePng, QStringLiteral("png")),
                      KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
     if (!target) return;
-    // A PNG is what the screen shows; the vector shapes are the frame's alone.
+    // A PNG is what the screen shows; the vector shapes are the frame's with
+    // the constructions shown over it.
     const PixelCanvas& picture = form_.PaintBox1->Shown();
     if (target->kind == 0) {
         Expected<std::string> png = EncodePng(picture);
         if (!png) return EndSave(target->path, png.Error());
         return StartWrite(target->path, std::move(*png));
     }
-    SvgCanvas drawing(picture.Width(), picture.Height());
-    for (const CanvasCall& call : form_.LastFrame().Calls()) Replay(call, drawing);
-    StartWrite(target->path, drawing.Document());
+    StartWrite(target->path, ScreenSvg(picture.Width(), picture.Height(), form_.LastFrame().Calls(),
+                                       form_.PaintBox1->OverlayCalls()));
 }
 
 void PictureMenu::SavePathSvg() {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,6 +34,15 @@ std::vector<std::string> CsvRow(const std::string& csv, int frame) {
 
 double Number(const std::string& field) {
     return std::strtod(field.c_str(), nullptr);
+}
+
+// A value read as the CSV has it, or as 0 when it is below 2^-24 of the
+// size of its terms (the rounding of the terms could have made it).
+void ExpectShownAs(double shown, double exact, double terms) {
+    if (shown == 0 && exact != 0)
+        EXPECT_LE(std::abs(exact), 0x1p-24 * terms) << exact;
+    else
+        EXPECT_EQ(shown, exact);
 }
 
 struct RunCase {
@@ -77,17 +87,23 @@ TEST(Readouts, FollowTheKinematicsTableFrameByFrame) {
             const std::vector<std::string> row = CsvRow(csv, frame);
             ASSERT_EQ(row.size(), 15u);
             EXPECT_EQ(Number(row[1]), shown->phi);
-            EXPECT_EQ(r.speedPerRadian, Number(row[6]));
-            EXPECT_EQ(r.accelerationPerRadian, Number(row[9]));
+            // The CSV's values, or 0 where they lie below the rounding of their terms.
+            const double m = 1 - state.i;
+            const double speedTerms = std::abs(state.l1) + std::abs(m * state.l2);
+            const double accelerationTerms = std::abs(state.l1) + m * m * std::abs(state.l2);
+            ExpectShownAs(r.speedPerRadian, Number(row[6]), speedTerms);
+            ExpectShownAs(r.accelerationPerRadian, Number(row[9]), accelerationTerms);
             const double perSecond = state.phiStep * 1000 / FrameIntervalAt(position);
-            EXPECT_NEAR(r.speedPerSecond, Number(row[6]) * perSecond,
+            EXPECT_NEAR(r.speedPerSecond, r.speedPerRadian * perSecond,
                         1e-12 * (1 + r.speedPerSecond));
-            EXPECT_NEAR(r.accelerationPerSecond, Number(row[9]) * perSecond * perSecond,
+            EXPECT_NEAR(r.accelerationPerSecond, r.accelerationPerRadian * perSecond * perSecond,
                         1e-12 * (1 + r.accelerationPerSecond));
             EXPECT_NEAR(r.degrees, shown->phi * 180 / 3.14159265358979323846, 1e-9);
             if (row[10].empty()) {
                 EXPECT_FALSE(r.radius.has_value());
                 EXPECT_TRUE(r.cusp);
+            } else if (row[11].empty()) {  // straight to within the rounding
+                EXPECT_EQ(r.radius, std::numeric_limits<double>::infinity());
             } else {
                 ASSERT_TRUE(r.radius.has_value());
                 EXPECT_NEAR(*r.radius, 1 / std::abs(Number(row[10])), 1e-12 * *r.radius);
@@ -136,7 +152,52 @@ TEST(Readouts, LineNamesEachValue) {
     EXPECT_TRUE(cusp.cusp);
     EXPECT_FALSE(cusp.radius.has_value());
     const std::string line = ReadoutText(cusp);
-    EXPECT_NE(line.find(", radius of curvature none, at a cusp"), std::string::npos) << line;
+    EXPECT_NE(line.find(", radius of curvature undefined (cusp), at a cusp"), std::string::npos)
+        << line;
+}
+
+struct ReadCase {
+    const char* v;
+    const char* w;
+    const char* l1;
+    const char* l2;
+    int ticks;
+    const char* line;
+};
+
+// Zero and undefined values read as such on the screen's line: rounding noise
+// as 0, a straight stretch as an infinite radius, a cusp as one. The default
+// run's path is a straight line with the speed a pure sine; 3 1 80 40 has
+// cusps at frames 0, 100 and 200; -1 1 60 20 an inflection within frame 134,
+// where the radius passes through infinity between its neighbours; with
+// i = 1 the path is a circle of radius |l1|.
+TEST(Readouts, ZeroAndUndefinedValuesReadAsSuch) {
+    const ReadCase cases[] = {
+        {"3", "1", "80", "20", 51,
+         "frame 50, crank 60\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), "
+         "radius of curvature \u221E (straight here)"},
+        {"3", "1", "80", "20", 251,
+         "frame 250, crank 300\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), radius of curvature \u221E (straight here)"},
+        {"3", "1", "80", "40", 101,
+         "frame 100, crank 120\u00B0: speed 0/s (0/rad), acceleration 7.31082/s\u00B2 "
+         "(240/rad\u00B2), radius of curvature undefined (cusp), at a cusp"},
+        {"-1", "1", "60", "20", 135,
+         "frame 134, crank 160.8\u00B0: speed 4.50752/s (25.8262/rad), acceleration "
+         "0.930947/s\u00B2 "
+         "(30.5612/rad\u00B2), radius of curvature 35145.3, at an inflection"},
+        {"1", "1", "80", "20", 51,
+         "frame 50, crank 60\u00B0: speed 13.9626/s (80/rad), acceleration 2.43694/s\u00B2 "
+         "(80/rad\u00B2), radius of curvature 80"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(std::string(c.v) + " " + c.w + " " + c.l1 + " " + c.l2);
+        Front front(c.v, c.w, c.l1, c.l2);
+        ASSERT_TRUE(front.shell.Go());
+        for (int k = 0; k < c.ticks; ++k) front.shell.Tick();
+        EXPECT_EQ(front.shell.ReadoutLine(), c.line);
+    }
 }
 
 TEST(Readouts, SignificantTextIsPrintfsG) {

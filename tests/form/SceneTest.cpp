@@ -239,7 +239,7 @@ TEST(ViewOptionList, ReadsAndWritesTheKeysOfTheShowMenu) {
         if (c.written == nullptr) {
             ASSERT_FALSE(options);
             EXPECT_EQ(options.Error(),
-                      "--show takes a list of velocity, pole and curvature, or none");
+                      "--show takes a list of velocity, pole, curvature and trace, or none");
         } else {
             ASSERT_TRUE(options);
             EXPECT_EQ(ViewOptionList(*options), c.written);

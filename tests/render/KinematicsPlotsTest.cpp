@@ -51,6 +51,32 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
         {"--v 1 --w 2 --l2 40 --angle -30",
          "assert '720' in texts and '0 cusps \\u25b2, 0 inflection points \\u25cb over the closed "
          "path (2 crank turns)' in texts, texts\nassert len(cursor) == 1"},
+        // Fifty turns: the axis in whole degrees, never with an exponent.
+        {"--v 3 --w 50",
+         "assert '10080' in texts and not [t for t in texts if "
+         "re.fullmatch(r'[-0-9.]+e[-+0-9]+', t)], texts"},
+        // A huge angle: the crank's place in its turn alone, the line on the page.
+        {"--angle 1e400",
+         "line = [t for t in root.iter(ns + 'text') if t.text.startswith('crank angle ')]\n"
+         "assert line[0].text.startswith('crank angle a whole number of turns + 280\u00b0: '), "
+         "line[0].text\n"
+         "assert len(line[0].text) * 0.5 * float(line[0].get('font-size')) < "
+         "float(root.get('width')), line[0].text"},
+        // Curvature of about -0.002 beside peaks of 0.5: on an arcsinh axis the
+        // negative stretches lie well below the zero line, where the six sign
+        // changes are marked.
+        {"--v 3 --l2 30",
+         "assert 'per length, arcsinh scale: small values enlarged' in texts, texts\n"
+         "zero = max(float(l.get('y1')) for l in root.iter(ns + 'line') if l.get('stroke') == "
+         "'#808080')\n"
+         "ys = [float(v) for v in re.findall(r'[-0-9.]+', curves[2].get('d'))[1::2]]\n"
+         "assert max(ys) - zero > 10, (max(ys), zero)\nassert len(rings) == 6"},
+        // Rounding reads as 0: the straight stretch of the defaults, the cardioid's cusp.
+        {"--angle 60",
+         "assert 'crank angle 60\u00b0: speed 120, acceleration 0, curvature 0' in texts, texts"},
+        {"--v -1 --l1 40 --l2 20 --angle 180",
+         "assert 'crank angle 180\u00b0: speed 0, acceleration 40, curvature undefined (cusp)' "
+         "in texts, texts"},
     };
     for (const auto& c : cases) {
         const auto file = dir / "plots.svg";

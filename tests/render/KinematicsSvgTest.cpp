@@ -96,6 +96,48 @@ assert legend('Tracer T: speed |T\u2032| = 0 per radian')
                             file));
 }
 
+// The legend says what the figure draws: rounding noise as 0, a straight
+// stretch, a cusp without the normal's sentence, and the side of P the
+// inflection circle lies on (back towards O for i > 1, away from O for i < 1).
+TEST(KinematicsSvgTest, TheLegendSaysWhatHoldsThere) {
+    const auto dir = ScratchDir("kinematics-svg-sentences");
+    const auto file = dir / "construction.svg";
+    const struct {
+        const char* args;
+        const char* checks;
+    } cases[] = {
+        {"--angle 60", R"(
+assert legend('Tracer T:') == 'Tracer T: speed |T\u2032| = 120 per radian, acceleration |T\u2033| = 0 per radian\u00b2'
+assert legend('Curvature 0: the path is straight at T')
+assert legend('Inflection circle:') == 'Inflection circle: diameter d = -60 through P, lying from P back towards O'
+)"},
+        {"--v 1 --w 3 --l2 20", R"(
+assert legend('Inflection circle:') == 'Inflection circle: diameter d = -60 through P, lying from P away from O'
+)"},
+        {"--v -1 --w 1 --l1 40 --l2 20 --angle 180", R"(
+assert legend('Tracer T:') == 'Tracer T: speed |T\u2032| = 0 per radian, acceleration |T\u2033| = 40 per radian\u00b2'
+assert legend('Instant centre P') == 'Instant centre P, 20 from O; at the cusp T stands on P'
+assert not [t for t in texts if t and 'perpendicular' in t]
+assert legend('T is at a cusp')
+)"},
+        {"--angle 1e400", R"(
+title = [t for t in root.iter(ns + 'text') if t.text.startswith('v = ')][0]
+assert title.text.endswith('; crank angle a whole number of turns + 280\u00b0'), title.text
+assert float(title.get('font-size')) >= 10, title.get('font-size')
+)"},
+        {"--v 1 --w 1", R"(
+assert legend('No instant centre: with i = 1 the planet only translates')
+assert not [t for t in texts if t and t.startswith('Inflection circle')]
+)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome run = RunRender(std::string(c.args) + " --kinematics-svg " + Quote(file));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + c.checks, file));
+    }
+}
+
 TEST(KinematicsSvgTest, RefusesAsTheOtherOutputsDo) {
     const auto dir = ScratchDir("kinematics-svg-refusals");
     const std::string file = Quote((dir / "k.svg").string());

@@ -3,9 +3,13 @@
 // constructions that overflow, and the list's grammar.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "RenderProcess.h"
+#include "model/Constructions.h"
 
 namespace zirkota::testing_render {
 namespace {
@@ -99,6 +103,75 @@ TEST(ScriptedRun, ConstructionsThatOverflowAreLeftOutWithAWarning) {
     EXPECT_NE(line.find("; " + kNote + "\n"), std::string::npos) << line;
     EXPECT_EQ(ReadoutLine(entries + " --show velocity", "go;tick 1;show none").find(kNote),
               std::string::npos);
+}
+
+// How often `part` occurs in `text`.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The SVG of the screen holds the constructions shown, as vector shapes from
+// the layer's calls: each of its circles an outline, each line a polyline in
+// its colour, after the frame's shapes, which stay as they were.
+TEST(ScriptedRun, TheSvgHoldsTheConstructionsShown) {
+    const std::string frame = RunRender("--frame 40 --svg -").out;
+    const std::string shown = RunRender("--frame 40 --show velocity,pole,curvature --svg -").out;
+    const std::string trace = RunRender("--frame 40 --show velocity,pole,curvature --trace").out;
+    ASSERT_NE(frame.find("</g>"), std::string::npos);
+    const std::string frameShapes = frame.substr(0, frame.find("</g>"));
+    EXPECT_EQ(shown.substr(0, frameShapes.size()), frameShapes);
+    const std::string layer = trace.substr(trace.find("overlay\n"));
+    std::size_t circles = 0, lines = Count(layer, "lineto ");
+    std::istringstream calls(layer);
+    for (std::string call; std::getline(calls, call);) {
+        int x1, y1, x2, y2;
+        if (std::sscanf(call.c_str(), "ellipse %d %d %d %d", &x1, &y1, &x2, &y2) == 4 &&
+            std::abs(x2 - x1) > 2 && std::abs(y2 - y1) > 2)
+            ++circles;
+    }
+    const std::string added = shown.substr(frameShapes.size());
+    EXPECT_GT(circles, 0u);
+    EXPECT_EQ(Count(added, "<ellipse "), circles);
+    EXPECT_EQ(Count(added, "fill=\"none\" stroke=\"#"), circles + Count(added, "<polyline "));
+    EXPECT_EQ(Count(added, "<polyline "), lines);  // the arrows' lines are single segments
+    for (const Construction* construction : {&ConstructionOf(ViewOption::Velocity)})
+        for (const ConstructionColor& color : construction->colors)
+            EXPECT_NE(added.find("stroke=\"" + CssColor(color.pen) + "\""), std::string::npos);
+}
+
+// Rounding noise reads as 0, a straight stretch as an infinite radius, a
+// cusp as one; with i = 1 the instant centre's construction says why it
+// draws nothing. The default run's path is a straight line.
+TEST(ScriptedRun, ZeroAndUndefinedValuesReadAsSuch) {
+    const struct {
+        const char* entries;
+        const char* actions;
+        const char* line;
+    } cases[] = {
+        {"--show pole", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), "
+         "radius of curvature \u221E (straight here)\n"},
+        {"--show curvature", "go;tick 251",
+         "frame 250, crank 300\u00B0: speed 20.944/s (120/rad), acceleration 0/s\u00B2 "
+         "(0/rad\u00B2), radius of curvature \u221E (straight here)\n"},
+        {"--l2 40 --show pole", "go;tick 101",
+         "frame 100, crank 120\u00B0: speed 0/s (0/rad), acceleration 7.31082/s\u00B2 "
+         "(240/rad\u00B2), radius of curvature undefined (cusp), at a cusp\n"},
+        {"--v 1 --show pole", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 13.9626/s (80/rad), acceleration 2.43694/s\u00B2 "
+         "(80/rad\u00B2), radius of curvature 80; translation: every point moves on a circle of "
+         "radius 80, no instant centre\n"},
+        {"--v 1 --l1 -30 --show velocity", "go;tick 51",
+         "frame 50, crank 60\u00B0: speed 5.23599/s (30/rad), acceleration 0.913852/s\u00B2 "
+         "(30/rad\u00B2), radius of curvature 30\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entries);
+        EXPECT_EQ(ReadoutLine(c.entries, c.actions), c.line);
+    }
 }
 
 // An entry set from outside GO (set, a drag of a handle, undo, redo) leaves

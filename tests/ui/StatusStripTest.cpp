@@ -151,8 +151,11 @@ class StatusStripTest : public WindowTest {
                           "frame %d, crank %.6g\u00B0: speed %.6g/s (%.6g/rad)", frame,
                           row[1] * 180 / 3.14159265358979323846, row[6] * perSecond, row[6]);
             const QString shown = form_->Strip->ReadoutsText();
-            if (frame % 100 != 0)  // a cusp's speed is rounding, not six digits of it
+            if (frame % 100 != 0)
                 QVERIFY2(shown.startsWith(QString::fromUtf8(expected)), qPrintable(shown));
+            else  // a cusp's speed is rounding of its terms, and reads as 0
+                QVERIFY2(shown.contains(QStringLiteral(": speed 0/s (0/rad), ")),
+                         qPrintable(shown));
             QCOMPARE(shown.contains(QStringLiteral("at a cusp")), frame % 100 == 0);
         }
         const QString last = form_->Strip->ReadoutsText();

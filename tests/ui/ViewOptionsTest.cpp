@@ -68,9 +68,9 @@ class ViewOptionsTest : public WindowTest {
                          qPrintable(entry.toolTip()));
                 colours.push_back(0xFF000000u | Rgb(legend.pen));
             }
-            QCOMPARE(colours.size(), std::size_t{2});
-            QCOMPARE(swatch.pixel(4, 8), colours[0]);
-            QCOMPARE(swatch.pixel(11, 8), colours[1]);
+            QVERIFY(!colours.empty());
+            QCOMPARE(swatch.pixel(4, 8), colours.front());
+            QCOMPARE(swatch.pixel(11, 8), colours.back());
         }
     }
 

@@ -59,9 +59,9 @@ unknown option --frame|--frame 3
 option --v needs a value|--v
 --go takes no value|--go=1
 unknown option stray|stray
---show takes a list of velocity, pole and curvature, or none|--show velocity,bogus
---show takes a list of velocity, pole and curvature, or none|--show none,pole
---show takes a list of velocity, pole and curvature, or none|--show=
+--show takes a list of velocity, pole, curvature and trace, or none|--show velocity,bogus
+--show takes a list of velocity, pole, curvature and trace, or none|--show none,pole
+--show takes a list of velocity, pole, curvature and trace, or none|--show=
 option --show needs a value|--show
 --picture takes smooth or classic|--picture blurry
 --picture takes smooth or classic|--picture=Smooth

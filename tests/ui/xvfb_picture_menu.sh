@@ -96,6 +96,40 @@ cmp -s "$work/saves/picture.svg" "$work/rendered.svg" ||
     fail "the saved SVG differs from the renderer's"
 echo "save picture: PNG and SVG equal the renderer's frame 300"
 
+# With a construction shown the SVG holds its shapes over the frame's, as
+# the renderer's picture with --show does; then the choice is taken back.
+"$render" "${entries[@]}" --frame 300 --show velocity --svg "$work/rendered-shown.svg"
+"$render" "${entries[@]}" --frame 300 --show velocity --png "$work/rendered-shown.png"
+rendered_drawing_area "$work/rendered-shown.png" "$work/expected-shown.png"
+toggle_velocity() {
+    open_menu shift+F10
+    local before
+    before=$(program_windows)
+    xdotool key h
+    # shellcheck disable=SC2317  # called through eventually
+    submenu_open() { (($(program_windows) > before)); }
+    eventually 5 submenu_open || fail "no Show submenu"
+    xdotool key v
+}
+toggle_velocity
+shown_with_velocity() {
+    screen_drawing_area "$work/shown.png"
+    differing_pixels "$work/shown.png" "$work/expected-shown.png"
+}
+await_still 10 shown_with_velocity || fail "the velocity is not shown ($difference pixels differ)"
+open_menu Menu
+xdotool key p
+save_as 'Save picture' "$work/saves/picture-shown.svg"
+wait_file "$work/saves/picture-shown.svg"
+cmp -s "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" ||
+    fail "the saved SVG with the velocity shown differs from the renderer's:" \
+        "$(diff "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" | head -8)"
+grep -q 'stroke="#009e73"' "$work/saves/picture-shown.svg" ||
+    fail "the saved SVG has no velocity arrow"
+toggle_velocity
+await_still 10 shown_differs || fail "the velocity stays on the screen ($difference pixels differ)"
+echo "save picture: the SVG keeps the constructions shown"
+
 # A format the entry cannot write: an error box, the dialog stays, nothing
 # is written.
 key_in_window ctrl+s

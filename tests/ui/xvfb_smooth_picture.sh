@@ -26,9 +26,12 @@ program=$1
 render=$2
 failures=$3
 readonly factor=1.5
-# Every construction's key, and the first of its colours, which it draws with.
+# Every construction's key, and the first of its colours, which it draws with;
+# but the growing trace, which at the run's end lies over the whole blue path
+# that tells the finished run here.
 keys=() first_colours=()
 while read -r key _ _ colour _; do
+    [[ "$key" == trace ]] && continue
     keys+=("$key")
     first_colours+=("$colour")
 done < <("$4")

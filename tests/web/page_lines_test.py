@@ -115,10 +115,12 @@ with open(table, newline="") as rows:
 phi_step = 2 * math.pi / 300
 per_second = phi_step * 1000 / 30  # the fastest speed: 30 ms a frame
 speed_, acceleration, curvature = float(row["speed"]), float(row["acceleration"]), row["curvature"]
+if not curvature:  # at a cusp the speed is rounding of its terms and reads as 0
+    speed_ = 0.0
 expected = "frame %d, crank %.6g\u00b0: speed %.6g/s (%.6g/rad), acceleration %.6g/s\u00b2 (%.6g/rad\u00b2), " \
     "radius of curvature %s" % (frames - 1, float(row["phi"]) * 180 / math.pi, speed_ * per_second, speed_,
                                 acceleration * per_second ** 2, acceleration,
-                                "%.6g" % (1 / abs(float(curvature))) if curvature else "none")
+                                "%.6g" % (1 / abs(float(curvature))) if curvature else "undefined (cusp)")
 check(shown.startswith(expected), "the readouts read %r, the renderer's table %r" % (shown, expected))
 time.sleep(1.3)
 check(text("Readouts") == shown, "the readouts stand still after STOP")

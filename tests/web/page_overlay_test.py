@@ -345,7 +345,10 @@ def choose_view(value):
 frame = shown_frame()
 choose_view("smooth")
 check(wait_for(lambda: picture() != native(ENTRIES, frame, KEYS[1:])), "Smooth draws the picture anew")
-shown_inks = legend_inks(picture(), frame, KEYS[1:])
+# The growing trace lies on the path's own line, which the smooth picture
+# blends it with: its colour is not counted here.
+shown_inks = {css: count for css, count in legend_inks(picture(), frame, KEYS[1:]).items()
+              if css != dict(LEGEND).get("trace")}
 print("smooth: the constructions' colours over frame %d, in pixels: %s" % (frame, shown_inks), flush=True)
 check(shown_inks and all(count >= 20 for count in shown_inks.values()),
       "Smooth shows every colour of the constructions that the classic frame %d shows: %s" % (frame, shown_inks))
@@ -354,7 +357,8 @@ for key in KEYS[1:]:
 expect_options([], "switched off in Smooth")
 # What is left near those colours is the frame's own lines blended at their edges.
 check(wait_for(lambda: all(20 * count < shown_inks[css]
-                           for css, count in legend_inks(picture(), frame, KEYS[1:]).items())),
+                           for css, count in legend_inks(picture(), frame, KEYS[1:]).items()
+                           if css in shown_inks)),
       "switched off, Smooth shows their colours no more: %s" % legend_inks(picture(), frame, KEYS[1:]))
 for key in KEYS[1:]:
     by_shortcut(key)
@@ -444,7 +448,7 @@ INJECTED = urllib.parse.quote("<img src=x onerror=window.injected=1>")
 
 SHOW_CASES = [
     ("show=" + ",".join(KEYS[:2]), KEYS[:2], ""),
-    ("show=%s,%s" % (KEYS[2], KEYS[2]), KEYS[2:], ""),
+    ("show=%s,%s" % (KEYS[2], KEYS[2]), [KEYS[2]], ""),
     ("show=none", [], ""),
     ("show=" + INJECTED, [], "Ignored in the address: %s\u2026 (%s)" % (("show=" + INJECTED)[:24], REFUSAL)),
     ("show=%s&show=%s" % (KEYS[0], KEYS[1]), [], "Ignored in the address: show (repeated)"),

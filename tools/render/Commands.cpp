@@ -284,7 +284,7 @@ constexpr RenderOutput kOutputs[] = {
      "[ENTRIES] [--frame K | --actions LIST] [--show LIST]\n"
      "                      (--trace | --png FILE | --svg FILE | --lines)\n", "", RenderFrame},
     {"--png", Output::Png, true, kFrame | kShow | kActions, "", "", RenderFrame},
-    {"--svg", Output::Svg, true, kFrame | kActions, "", "", RenderFrame},
+    {"--svg", Output::Svg, true, kFrame | kShow | kActions, "", "", RenderFrame},
     {"--lines", Output::Lines, false, kFrame | kShow | kActions, "",
      "  --lines              the two lines under the picture, as the window shows them\n",
      RenderFrame},

@@ -54,7 +54,7 @@ constexpr ModifierOption kModifiers[] = {
      "  --common-scale       every cell of the sheet on one scale\n"},
     {"--samples", kSamples, true, "", ""},
     {"--show", kShow, true, "",
-     "  --show LIST          draw velocity, pole and/or curvature (comma-separated)\n"
+     "  --show LIST          draw velocity, pole, curvature and/or trace (comma-separated)\n"
      "                       over the frame, as the window's Show menu does\n"},
     {"--actions", kActions, true, "",
      "  --actions LIST       replay what a user does instead of GO and the ticks\n"

@@ -231,9 +231,11 @@ int RenderFrame(const RenderOptions& options) {
                 status = written;
             break;
         case Output::Svg: {
-            SvgCanvas svg;
-            for (const CanvasCall& call : scene.LastFrame().Calls()) Replay(call, svg);
-            if (const int written = Written(WriteFileAtomically(options.file, svg.Document()));
+            // The frame with the constructions over it, as the screen shows them.
+            const std::string svg =
+                ScreenSvg(kPictureWidth, kPictureHeight, scene.LastFrame().Calls(),
+                          front.screen.LayerCalls().Calls());
+            if (const int written = Written(WriteFileAtomically(options.file, svg));
                 written != kDone)
                 status = written;
             break;
