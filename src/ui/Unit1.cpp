@@ -11,6 +11,7 @@
 
 #include "ui/ClassicLook.h"
 #include "ui/EntryUndoKeys.h"
+#include "ui/ExploreStrip.h"
 #include "ui/FrameStepKeys.h"
 #include "ui/HandleNudgeKeys.h"
 #include "ui/InWindowBoxes.h"
@@ -179,7 +180,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     layout->addWidget(scroller_);
     // The classic client area on top of a white surface that holds the
     // strip of lines below it.
-    auto* surface = new QWidget;
+    auto* surface = surface_ = new QWidget;
     surface->setFixedSize(kClientWidth, kSurfaceHeight);
     SetColor(surface, QPalette::Window, clWhite);
     surface->setAutoFillBackground(true);
@@ -208,6 +209,11 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
                     shell_->SetEntryText(field, text.toLatin1().toStdString());
                 });
     }
+    explore_ = new ExploreStrip(*this, surface);
+    explore_->hide();
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        connect(EntryEdit(entry.field), &QLineEdit::textChanged, explore_,
+                &ExploreStrip::FollowEntries);
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);
     new PictureDrag(*this);
@@ -354,11 +360,48 @@ bool TForm1::NudgeHandle(form::DragHandle handle, int steps) {
     return true;
 }
 
-bool TForm1::StepRatio(int direction) {
-    if (!shell_->StepRatio(direction, form::kRatioDenominators)) return false;
+bool TForm1::StepRatio(int direction, std::int32_t maxDenominator) {
+    if (!shell_->StepRatio(direction, maxDenominator)) return false;
     ShowExplored();
     emit CurveExplored();
     return true;
+}
+
+bool TForm1::ExploreEntry(EntryField field, const std::string& text) {
+    if (!shell_->Explore(field, text)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+void TForm1::BeginGesture() {
+    shell_->BeginGesture();
+}
+
+void TForm1::EndGesture() {
+    shell_->EndGesture();
+    emit CurveExplored();
+}
+
+// The explore strip's height with the margin below it, as the surface's
+// left margin.
+int TForm1::ExploreStripHeight() {
+    return form::kExploreStrip.place.top + form::kExploreStrip.place.height +
+           form::kStatusStrip.place.left - kSurfaceHeight;
+}
+
+void TForm1::SetExploreStripShown(bool shown) {
+    if (shown == ExploreStripShown()) return;
+    const int grown = ExploreStripHeight();
+    surface_->setFixedSize(kClientWidth, kSurfaceHeight + (shown ? grown : 0));
+    explore_->setVisible(shown);
+    if (shown) explore_->FollowEntries();
+    resize(width(), height() + (shown ? grown : -grown));
+    emit ExploreStripChanged();
+}
+
+bool TForm1::ExploreStripShown() const {
+    return explore_->isVisibleTo(surface_);
 }
 
 bool TForm1::UndoEntries() {
@@ -379,6 +422,7 @@ bool TForm1::RedoEntries() {
 void TForm1::ShowExplored() {
     PaintBox1->ShowChanges();
     ShowLines();
+    explore_->FollowEntries();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -397,9 +441,10 @@ void TForm1::FitOuterSize() {
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
     if (frameWidth <= 0 && frameHeight <= 0) return;
-    if (size() != QSize(kOuterWidth, kOuterHeight)) return;  // already resized by the user
+    const int strip = ExploreStripShown() ? ExploreStripHeight() : 0;
+    if (size() != QSize(kOuterWidth, kOuterHeight + strip)) return;  // resized by the user
     resize(std::max(kClientWidth, kOuterWidth - frameWidth),
-           std::max(kSurfaceHeight, kOuterHeight - frameHeight));
+           std::max(kSurfaceHeight + strip, kOuterHeight + strip - frameHeight));
 }
 
 }  // namespace zirkota
