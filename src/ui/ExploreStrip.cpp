@@ -59,8 +59,8 @@ ExploreStrip::ExploreStrip(TForm1& form, QWidget* parent) : QWidget(parent), for
                 denominators_->setValue(form::kRatioDenominators);
                 break;
         }
-        widget->setObjectName(QString::fromUtf8(control.name.data(),
-                                                static_cast<qsizetype>(control.name.size())));
+        widget->setObjectName(
+            QString::fromUtf8(control.name.data(), static_cast<qsizetype>(control.name.size())));
         widget->setGeometry(RectOf(control.control));
         widget->setAccessibleName(ShownText(control.accessibleName));
         caption->setBuddy(widget);

@@ -26,11 +26,11 @@ RatioStepper::RatioStepper(QWidget* parent) : QWidget(parent) {
 }
 
 void RatioStepper::ShowRatio(std::optional<form::Fraction> ratio) {
-    const QString shown =
-        ratio ? QString::fromStdString(text::FormatCount(text::Id::ExploreRatioShown, form::ClosingTurns(*ratio),
-                                       {std::to_string(ratio->v), std::to_string(ratio->w),
-                                        std::to_string(form::ClosingTurns(*ratio))}))
-              : ShownText(text::Id::ExploreRatioNone);
+    const QString shown = ratio ? QString::fromStdString(text::FormatCount(
+                                      text::Id::ExploreRatioShown, form::ClosingTurns(*ratio),
+                                      {std::to_string(ratio->v), std::to_string(ratio->w),
+                                       std::to_string(form::ClosingTurns(*ratio))}))
+                                : ShownText(text::Id::ExploreRatioNone);
     if (shown == shown_) return;
     shown_ = shown;
     setAccessibleDescription(shown_);
@@ -66,8 +66,7 @@ void RatioStepper::keyPressEvent(QKeyEvent* event) {
 
 // A notch up steps above; a fine wheel's eighths are summed until a notch.
 void RatioStepper::wheelEvent(QWheelEvent* event) {
-    wheelAngle_ += event->angleDelta().y() != 0 ? event->angleDelta().y()
-                                                : event->angleDelta().x();
+    wheelAngle_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
     while (wheelAngle_ >= kWheelNotch) {
         wheelAngle_ -= kWheelNotch;
         emit StepAsked(1);

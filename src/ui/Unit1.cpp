@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -394,6 +395,10 @@ void TForm1::SetExploreStripShown(bool shown) {
     if (shown == ExploreStripShown()) return;
     const int grown = ExploreStripHeight();
     surface_->setFixedSize(kClientWidth, kSurfaceHeight + (shown ? grown : 0));
+    // A strip hidden with the focus in it leaves it with the window, as a
+    // control greyed while it has the focus does (TButton).
+    if (!shown && explore_->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     explore_->setVisible(shown);
     if (shown) explore_->FollowEntries();
     resize(width(), height() + (shown ? grown : -grown));
