@@ -60,6 +60,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
+                                    QStringLiteral("Explore strip on"),
                                     QStringLiteral("Show on")};
         QCOMPARE(Offered(form), before);
 
@@ -71,13 +72,14 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(Offered(form),
-                 QStringList(
-                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"),
-                      QStringLiteral("Smooth picture on"), QStringLiteral("Show on")}));
+        QCOMPARE(
+            Offered(form),
+            QStringList(
+                {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                 QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                 QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                 QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
+                 QStringLiteral("Explore strip on"), QStringLiteral("Show on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -85,11 +87,12 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                                         QStringLiteral("Ctrl+Shift+S"),
-                                         QStringLiteral("Ctrl+Shift+G"), QStringLiteral("Ctrl+I"),
-                                         QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+Shift+K"),
-                                         QStringLiteral("Ctrl+Alt+S"), QString()}));
+        QCOMPARE(shortcuts,
+                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
+                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
+                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
+                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
+                              QStringLiteral("Ctrl+Alt+E"), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
