@@ -28,8 +28,18 @@ window.ZirkotaAddress = function (form, speed) {
     return lesson;
   }
 
+  // The address of the curve on the screen, from the path on: the entries as
+  // they stand, the speed and the options (`shown`, their list); GO once opened.
+  function curveAddress(shown) {
+    const query = [];
+    for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
+    query.push("speed=" + speed.position(), "show=" + shown, "go");
+    return location.pathname + "?" + query.join("&");
+  }
+
   return {
     longestEntry,
+    curveAddress,
     say,
     // The lesson once the core is there: the entries, the speed and the
     // options (`menu`, zirkota-menu.js), then GO if the address asks.
@@ -48,10 +58,7 @@ window.ZirkotaAddress = function (form, speed) {
     // entries as they stand, the speed and the options; it presses GO when
     // opened. Said in the notice, and copied where the browser lets it.
     copyLink(shown) {
-      const query = [];
-      for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
-      query.push("speed=" + speed.position(), "show=" + shown, "go");
-      const link = location.origin + location.pathname + "?" + query.join("&");
+      const link = location.origin + curveAddress(shown);
       say(pageText("PageLinkToCurve", link));
       if (navigator.clipboard) navigator.clipboard.writeText(link).then(() => say(pageText("PageLinkCopied", link)), () => {});
     },

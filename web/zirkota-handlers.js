@@ -56,13 +56,17 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
 
   // Tab and Shift+Tab go round the enabled controls in tab order, then the
   // picture's view (its chosen button; the arrows choose) and the menu
-  // button; an entry reached this way has its whole text selected.
+  // button, then the undo and redo buttons and the explore strip under the
+  // form; an entry reached this way has its whole text selected.
   const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   const afterForm = () => [document.querySelector("#PictureView input:checked") || document.querySelector("#PictureView input"),
     document.getElementById("MenuButton")];
+  const underForm = Array.from(document.querySelectorAll("[data-tab-order]")).filter((control) => !form.contains(control))
+    .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey || boxes.isOpen()) return;
-    const enabled = tabOrder.concat(afterForm()).filter((control) => control && !control.disabled && !control.inert);
+    const enabled = tabOrder.concat(afterForm(), underForm)
+      .filter((control) => control && !control.disabled && !control.inert && !control.closest("[hidden]"));
     if (enabled.length === 0) return;
     event.preventDefault();
     const at = enabled.indexOf(document.activeElement);

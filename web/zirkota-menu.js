@@ -188,6 +188,8 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
   });
 
   return {
+    // A command of the page's parts that come after the menu.
+    addCommand: (name, run) => commands.set(name, run),
     parseViewOptions,
     showViewOptions,
     followAcceptedCurve,

@@ -156,8 +156,30 @@ window.ZirkotaPicture = function (form) {
   }
   new ResizeObserver(fit).observe(frame);
 
+  // Where a point of the core's picture (in its pixels, fractions allowed)
+  // lies on the page, in CSS pixels of the viewport, and back.
+  function pictureToCanvas() {
+    if (!pictureSmooth) return { scale: 1, left: 0, top: 0 };
+    return { scale: smoothScale, left: (paintBox.width - smoothScale * image.width) / 2,
+             top: (paintBox.height - smoothScale * image.height) / 2 };
+  }
+  function toClient(x, y) {
+    const box = paintBox.getBoundingClientRect();
+    const to = pictureToCanvas();
+    return { x: box.left + ((to.left + to.scale * x) * box.width) / paintBox.width,
+             y: box.top + ((to.top + to.scale * y) * box.height) / paintBox.height };
+  }
+  function toPicture(clientX, clientY) {
+    const box = paintBox.getBoundingClientRect();
+    const to = pictureToCanvas();
+    return { x: (((clientX - box.left) * paintBox.width) / box.width - to.left) / to.scale,
+             y: (((clientY - box.top) * paintBox.height) / box.height - to.top) / to.scale };
+  }
+
   return {
     fit,
+    toClient,
+    toPicture,
     // What the core asks of the picture: a smooth picture is drawn anew
     // once the handler has ended (redrawIfChanged).
     clear() {

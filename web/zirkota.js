@@ -5,7 +5,8 @@
 // takes from the form's description (zirkota-form.js, written by the build),
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
-// its smooth drawing, the speed bar, the address and the picture menu.
+// its smooth drawing, the speed bar, the address, the picture menu and the
+// handles a drag moves, and the explore strip.
 "use strict";
 
 (function () {
@@ -15,18 +16,26 @@
   const picture = ZirkotaPicture(form);
   let core = null;
   let menu = null;
-  // After each handler: the lines, the plots, the smooth picture and the
-  // boxes it asked for.
+  let drag = null;
+  let explore = null;
+  // After each handler: the lines, the plots, the smooth picture, the
+  // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
     lines.show(core);
     menu.followAcceptedCurve();
     picture.redrawIfChanged();
+    drag.afterHandler();
+    explore.afterHandler();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
   const address = ZirkotaAddress(form, speed);
   speed.sayInterval();
   menu = ZirkotaMenu(handlers, boxes, address);
+  drag = ZirkotaDrag(form, picture, handlers, boxes, address,
+                     () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
+  explore = ZirkotaExplore(handlers, drag);
+  menu.addCommand("explore", explore.toggle);
   ZirkotaHelp(address.say);
 
   // What the core asks of the page.
@@ -111,12 +120,16 @@
   ZirkotaCore({ page, instantiateWasm }).then(takeCore);
   function takeCore(module) {
     core = module;
+    // The texts the core makes in the page's language (zirkota-text.js).
+    core.ccall("zirkota_set_language", null, ["string"], [window.pageLanguage]);
     picture.start(core);
     handlers.start(core);
     handlers.handle(() => core._zirkota_activate());
     endLoading();
     handlers.goButton.focus();
     menu.start(core);
+    drag.start(core);
+    explore.start(core);
     address.start(core, menu, handlers.goButton);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");

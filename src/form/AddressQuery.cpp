@@ -8,6 +8,7 @@
 #include "form/FormDescription.h"
 #include "form/NumberGrammar.h"
 #include "form/ViewOptionList.h"
+#include "text/Language.h"
 #include "text/Texts.h"
 
 namespace zirkota::form {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view kShowKey = "show";
 constexpr std::string_view kGoKey = "go";
+constexpr std::string_view kLanguageKey = "lang";
 // A part named in the notice is cut after this many UTF-16 units.
 constexpr std::size_t kLongestShownPart = 24;
 
@@ -183,6 +185,13 @@ AddressLesson ReadAddress(std::string_view query) {
                 lesson.show = *show;
             else
                 ignore(part, ShowRefusal());
+        } else if (key == kLanguageKey) {
+            if (refuseText(*value, false)) continue;
+            if (const std::optional<std::string_view> language = text::LanguageOf(*value))
+                lesson.language = std::string(*language);
+            else
+                ignore(part,
+                       text::Format(text::Id::TakesLanguage, {kLanguageKey, text::LanguageList()}));
         } else if (key == kGoKey) {
             if (hasValue)
                 ignore(part, text::Format(text::Id::TakesNoValue, {kGoKey}));

@@ -11,7 +11,7 @@
 
 namespace zirkota::form {
 
-// A lesson in the page's address, "?v=5&w=3&l1=60&l2=40&speed=20&show=pole&go":
+// A lesson in the page's address, "?v=5&w=3&l1=60&l2=40&speed=20&show=pole&go&lang=de":
 // the keys are the command lines' options without "--" (the entries', speed
 // and show) and go, which takes no value. An entry's text is taken as typed
 // (GO checks it as always; '+' stays a plus), a number and a list as the
@@ -22,6 +22,8 @@ struct AddressLesson {
     std::optional<int> speed;
     std::optional<ViewOptions> show;
     bool go = false;
+    // The texts' language the address asks for ("lang=de"), as a shipped one.
+    std::optional<std::string> language;
     // What is left out, each as "PART (WHY)": "speed=21 (speed takes a whole
     // number from 0 to 20)", "v (repeated)".
     std::vector<std::string> ignored;

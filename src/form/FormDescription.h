@@ -305,6 +305,36 @@ constexpr std::string_view PageShortcut(const MenuCommand& command) {
     return command.pageShortcut.empty() ? command.shortcut : command.pageShortcut;
 }
 
+// The points of the picture that a drag moves, by the entry each sets: the
+// tracer the arm length l2, the planet centre the crank length l1.
+struct DragHandleRow {
+    EntryField field;
+    std::string_view valueName;  // the entry's name, as the value is said
+    text::Id accessibleName;
+};
+inline constexpr std::array<DragHandleRow, 2> kDragHandles{{
+    {EntryField::L2, "l2", text::Id::HandleTracer},
+    {EntryField::L1, "l1", text::Id::HandlePlanetCentre},
+}};
+
+// Undo and redo of the entries' changes, as buttons for a touch screen: a
+// row of their own under the lines below the picture, so that the classic
+// form keeps every control where it is.
+struct HistoryButtonRow {
+    std::string_view name;  // the element's id
+    text::Id caption;
+    std::string_view shortcut;  // in the portable form "Ctrl+Z"
+    text::Id accessibleName;
+};
+inline constexpr std::array<HistoryButtonRow, 2> kHistoryButtons{{
+    {"UndoButton", text::Id::UndoCaption, "Ctrl+Z", text::Id::UndoName},
+    {"RedoButton", text::Id::RedoCaption, "Ctrl+Shift+Z", text::Id::RedoName},
+}};
+
+// The explore strip under the picture, shown on demand from the page's
+// picture menu.
+inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
+
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};
 

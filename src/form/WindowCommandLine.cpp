@@ -4,6 +4,7 @@
 
 #include "form/EntryOptions.h"
 #include "form/ViewOptionList.h"
+#include "text/Language.h"
 #include "text/Texts.h"
 
 namespace zirkota {
@@ -66,6 +67,13 @@ const WindowOptionRow kOwnOptions[] = {
      "--picture smooth draws the picture antialiased at the screen's resolution, --picture "
      "classic shows its classic pixels, in place of the menu's kept choice.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.picture = r.picture; }},
+    {"--lang",
+     Value::Language,
+     {},
+     "LANG",
+     "--lang de shows the texts the program adds to the classic form in German (en or de), "
+     "in place of the menu's kept choice and the system's locale.",
+     [](WindowOptions& o, std::string_view, const Read& r) { o.language = r.language; }},
     {"-h",
      Value::None,
      {},
@@ -202,6 +210,14 @@ Expected<Read> ReadValue(const WindowOptionRow& row, const std::string& text) {
             if (!style)
                 return Expected<Read>::Failure(std::string(row.name) + " takes smooth or classic");
             read.picture = *style;
+            break;
+        }
+        case Value::Language: {
+            const std::optional<std::string_view> language = text::LanguageOf(text);
+            if (!language)
+                return Expected<Read>::Failure(
+                    text::Format(text::Id::TakesLanguage, {row.name, text::LanguageList()}));
+            read.language = std::string(*language);
             break;
         }
     }

@@ -27,6 +27,9 @@ struct WindowOptions {
     std::optional<ViewOptions> show;
     // How the drawing area shows the picture, for this start; unset keeps the remembered one.
     std::optional<form::PictureStyle> picture;
+    // The texts' language ("de"), for this start; unset keeps the menu's choice
+    // or, without one, the system's locale.
+    std::optional<std::string> language;
     // The program name and the toolkit's own options, in their order, for
     // the application object.
     std::vector<std::string> toolkitArgs;
@@ -39,6 +42,7 @@ enum class WindowValue {
     WholeNumber,   // the number grammar's whole number, in the row's range
     ViewList,      // a list of view options, as --show takes it
     PictureStyle,  // smooth or classic
+    Language,      // a shipped language's code
 };
 
 // A value as read for its row.
@@ -47,6 +51,7 @@ struct WindowValueRead {
     int whole = 0;
     ViewOptions show;
     form::PictureStyle picture = form::PictureStyle::Classic;
+    std::string language;
 };
 
 // One option of the window: its name, what follows it (with its range and

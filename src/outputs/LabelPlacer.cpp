@@ -18,7 +18,7 @@ const Extended kAscent = Em(740), kDescent = Em(215), kGap = Em(150);
 
 // How far out a label may stand, in ems beyond its anchor's clearance;
 // from the third on it gets a leader line.
-const int kDistances[] = {250, 700, 1400, 2400, 3800, 5600};
+const int kDistances[] = {250, 700, 1400, 2400, 3800, 5600, 8000, 11000};
 constexpr int kLeaderFrom = 2;
 constexpr int kDirections = 16;
 

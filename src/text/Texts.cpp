@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/Language.h"
+
 namespace zirkota::text {
 
 namespace {
@@ -27,6 +29,8 @@ const Row& RowOf(Id id) {
 }  // namespace
 
 std::string_view Get(Id id) {
+    if (const auto translated = Translated(static_cast<std::size_t>(id), std::nullopt))
+        return *translated;
     const Row& row = RowOf(id);
     return row.plural.empty() ? row.english : row.plural;
 }
@@ -54,6 +58,8 @@ std::string_view EnglishPlural(Id id) {
 }
 
 std::string FormatCount(Id id, std::int64_t count, std::initializer_list<std::string_view> values) {
+    if (const auto translated = Translated(static_cast<std::size_t>(id), count))
+        return Format(*translated, values);
     const Row& row = RowOf(id);
     const bool one = count == 1 || row.plural.empty();
     return Format(one ? row.english : row.plural, values);

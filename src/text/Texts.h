@@ -23,8 +23,9 @@ inline constexpr std::size_t kCount = 0
 #undef ZIRKOTA_TEXT
     ;
 
-// The text as it is shown now: English, or a translation's once one is in
-// force. A plural row gives its form for any count but one.
+// The text as it is shown now: English, or the translation of the language
+// in force (text/Language.h) where its catalogue has one.
+// A plural row gives its form for any count but one.
 std::string_view Get(Id id);
 // The row's own English text and its key in a catalogue ("MenuShow"). A
 // plural row's English is its form for one, as a catalogue's msgid is.

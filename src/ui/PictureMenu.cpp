@@ -34,6 +34,7 @@
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
+#include "ui/LanguageMenu.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
@@ -127,6 +128,7 @@ PictureMenu::PictureMenu(TForm1& form)
     // The constructions to show over the picture, after the commands.
     menu_->addSeparator();
     showMenu_ = new ShowMenu(form, *menu_);
+    new LanguageMenu(*this, *menu_);
 
     form.PaintBox1->installEventFilter(this);
     for (const std::string_view key : form::kPictureMenuKeys) {

@@ -8,9 +8,11 @@
 #include "form/ExitStatus.h"
 #include "form/WindowCommandLine.h"
 #include "outputs/PrintableText.h"
+#include "text/Language.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseOnSignal.h"
 #include "ui/ImageTransfer.h"
+#include "ui/LanguageMenu.h"
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
 #include "ui/Unit1.h"
@@ -70,6 +72,11 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zirkota.Zirkota"));
     zirkota::InstallClassicLook(application);
+    // The texts' language before any is made: --lang, else the menu's kept
+    // choice, else the system's locale.
+    const std::string kept = zirkota::RememberedLanguage();
+    zirkota::text::SetLanguage(options->language.value_or(
+        kept.empty() ? std::string(zirkota::text::LanguageFromEnvironment()) : kept));
     zirkota::TForm1 form;
     ApplyOptions(*options, form);
     zirkota::CloseOnTerminationSignals(form);

@@ -115,6 +115,20 @@ std::string DisplayJson(form::Role role) {
            ", \"name\": " + Quoted(form::ControlFor(role).accessibleName) + "}";
 }
 
+// The entries' elements in the order of their fields (EntryField), which
+// the core's exports number them by.
+std::string EntriesJson() {
+    std::string out = "  \"entries\": [";
+    for (std::size_t k = 0; k < form::kEntryOptions.size(); ++k)
+        out += (k == 0 ? "" : ", ") + ControlId(form::kEntryOptions[k].role);
+    return out + "],\n";
+}
+
+std::string HistoryJson() {
+    return "  \"history\": {\"undo\": " + Quoted(form::kHistoryButtons[0].name) +
+           ", \"redo\": " + Quoted(form::kHistoryButtons[1].name) + "},\n";
+}
+
 }  // namespace
 
 std::string PageFormScript() {
@@ -131,7 +145,8 @@ std::string PageFormScript() {
            "},\n  \"speed\": {\"id\": " + ControlId(form::Role::Speed) +
            ", \"width\": " + std::to_string(bar.width) +
            ", \"height\": " + std::to_string(bar.height) + "},\n  \"displays\": [" +
-           DisplayJson(form::Role::I) + ", " + DisplayJson(form::Role::Lambda) + "],\n};\n";
+           DisplayJson(form::Role::I) + ", " + DisplayJson(form::Role::Lambda) + "],\n" +
+           EntriesJson() + HistoryJson() + "};\n";
 }
 
 std::string FormJson() {

@@ -2,6 +2,7 @@
 // picture buffer, the step keys, the view options and the documents of the
 // accepted curve.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -30,6 +32,12 @@ zirkota::PagePlots& Plots() {
 const char* Kept(std::string& buffer, std::string text) {
     buffer = std::move(text);
     return buffer.c_str();
+}
+
+zirkota::form::DragHandle HandleFor(int field) {
+    return static_cast<zirkota::EntryField>(field) == zirkota::EntryField::L1
+               ? zirkota::form::DragHandle::PlanetCentre
+               : zirkota::form::DragHandle::Tracer;
 }
 
 std::vector<zirkota::OutlinePoint>& Outline() {
@@ -154,6 +162,13 @@ const char* zirkota_read_address(const char* query) {
                     zirkota::web::Quoted(zirkota::form::IgnoredNotice(lesson)) + "}");
 }
 
+// Puts a language's texts in force for every text the core makes from now on
+// (the lines under the picture, the picture in words, the files' texts):
+// the page's script chooses it (web/zirkota-text.js) before the core draws.
+void zirkota_set_language(const char* code) {
+    zirkota::text::SetLanguage(code);
+}
+
 // A frame forward (+1) or back (-1) while the run is paused; 1 when one was drawn.
 int zirkota_step(int direction) {
     return Window().Step(direction) ? 1 : 0;
@@ -161,6 +176,70 @@ int zirkota_step(int direction) {
 // The number of the frame on the screen, -1 for none.
 int zirkota_shown_frame() {
     return Window().ShownFrame();
+}
+
+// The entries by their fields (0 v, 1 w, 2 l1, 3 l2): the page's typed text
+// handed to the scene, and the scene's text, valid until the next call.
+void zirkota_set_entry_text(int field, const char* text) {
+    Window().SetEntryText(static_cast<zirkota::EntryField>(field), text);
+}
+const char* zirkota_entry_text(int field) {
+    return Window().EntryText(static_cast<zirkota::EntryField>(field)).c_str();
+}
+
+// A drag handle by the field it sets (2 l1: the planet centre, 3 l2: the
+// tracer): where it lies in the frame on the screen, in the picture's pixels
+// (INT32_MIN for both without one); grabbing it (1 when grabbed), the
+// pointer at a point of the picture, letting go; a nudge by whole steps.
+int zirkota_handle_x(int field) {
+    const auto place = Window().HandlePlace(HandleFor(field));
+    return place ? place->x : std::numeric_limits<std::int32_t>::min();
+}
+int zirkota_handle_y(int field) {
+    const auto place = Window().HandlePlace(HandleFor(field));
+    return place ? place->y : std::numeric_limits<std::int32_t>::min();
+}
+int zirkota_begin_drag(int field) {
+    return Window().BeginDrag(HandleFor(field)) ? 1 : 0;
+}
+void zirkota_drag_to(int x, int y) {
+    Window().DragTo({x, y});
+}
+void zirkota_end_drag() {
+    Window().EndDrag();
+}
+int zirkota_nudge(int field, int steps) {
+    return Window().Nudge(HandleFor(field), steps) ? 1 : 0;
+}
+
+// The ratio control: v/w a step down (-1) or up (+1) among the fractions
+// with denominators up to `maxDenominator` (1 when it moved); the turns that
+// close the path; a control's sweep as one step of undo.
+int zirkota_step_ratio(int direction, int maxDenominator) {
+    return Window().StepRatio(direction, maxDenominator) ? 1 : 0;
+}
+int zirkota_closing_turns() {
+    return Window().ClosingTurns();
+}
+void zirkota_begin_gesture() {
+    Window().BeginGesture();
+}
+void zirkota_end_gesture() {
+    Window().EndGesture();
+}
+
+// Undo and redo of the entries' changes: 1 when a step was taken.
+int zirkota_undo() {
+    return Window().Undo() ? 1 : 0;
+}
+int zirkota_redo() {
+    return Window().Redo() ? 1 : 0;
+}
+int zirkota_can_undo() {
+    return Window().CanUndo() ? 1 : 0;
+}
+int zirkota_can_redo() {
+    return Window().CanRedo() ? 1 : 0;
 }
 
 // The lines under the picture as UTF-8 texts, valid until the next call.

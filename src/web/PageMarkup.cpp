@@ -1,5 +1,6 @@
 #include "PageMarkup.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "StatusStripMarkup.h"
 #include "form/FormDescription.h"
+#include "form/RatioSteps.h"
 #include "form/ViewOptionList.h"
 #include "model/Constructions.h"
 #include "outputs/SvgText.h"
@@ -169,10 +171,11 @@ struct PageMenuCommand {
     std::string_view shortcut;  // in the portable form "Ctrl+Alt+V"; empty for none
     bool startsGroup;           // a separator goes before it
 };
-constexpr std::array<PageMenuCommand, 2> kPageMenuCommands{{
+constexpr std::array<PageMenuCommand, 3> kPageMenuCommands{{
     // The window's Save picture asks PNG or SVG in its dialog; the page's
     // row saves the PNG, this one the SVG.
     {"save-picture-svg", text::Id::PageSavePictureSvg, "", false},
+    {"explore", text::Id::PageExploreStrip, form::kExploreStripShortcut, true},
     {"copy-link", text::Id::PageCopyLink, "", true},
 }};
 
@@ -251,7 +254,62 @@ std::string FormMarkup() {
     std::string out;
     for (const Control& control : form::kControls)
         if (control.parent == Parent::Form) AppendControl(control, "  ", out);
+    return out + DragHandlesMarkup();
+}
+
+std::string DragHandlesMarkup() {
+    // After the form's own controls in the tab order.
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    std::string out;
+    for (const form::DragHandleRow& row : form::kDragHandles)
+        out += "  <div" + Attribute("class", "drag-handle") + Attribute("role", "slider") +
+               Attribute("tabindex", 0) + Attribute("data-tab-order", ++tabOrder) +
+               Attribute("data-field", static_cast<int>(row.field)) +
+               Attribute("data-value-name", row.valueName) +
+               Attribute("data-unit", text::Get(text::Id::LengthUnit)) +
+               Attribute("aria-label", text::Get(row.accessibleName)) + " hidden></div>\n";
     return out;
+}
+
+std::string HistoryButtonsMarkup() {
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    tabOrder += static_cast<int>(form::kDragHandles.size());
+    std::string out = "<div id=\"HistoryButtons\">\n";
+    for (const form::HistoryButtonRow& row : form::kHistoryButtons) {
+        std::string aria(row.shortcut);
+        if (aria.starts_with("Ctrl+")) aria.replace(0, 4, "Control");
+        out += "  <button" + Attribute("id", row.name) + Attribute("class", "button") +
+               Attribute("type", "button") + Attribute("data-tab-order", ++tabOrder) +
+               Attribute("aria-label", text::Get(row.accessibleName)) +
+               Attribute("aria-keyshortcuts", aria) + Attribute("title", row.shortcut) +
+               " disabled>" + Escaped(text::Get(row.caption)) + "</button>\n";
+    }
+    return out + "</div>\n";
+}
+
+std::string ExploreStripMarkup() {
+    int tabOrder = 0;
+    for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
+    tabOrder += static_cast<int>(form::kDragHandles.size() + form::kHistoryButtons.size());
+    const auto stop = [&tabOrder] { return Attribute("data-tab-order", ++tabOrder); };
+    // Beyond a thousand the steps crowd too finely to tell apart.
+    constexpr int kLargestDenominator = 1000;
+    std::string out = "<div id=\"ExploreStrip\"" + Attribute("role", "group") +
+                      Attribute("aria-label", text::Get(text::Id::ExploreStrip)) + " hidden>\n";
+    out += "  <button id=\"RatioDown\" class=\"button\" type=\"button\"" + stop() +
+           Attribute("aria-label", text::Get(text::Id::RatioDown)) + ">&lt;</button>\n";
+    out += "  <div id=\"RatioControl\"" + Attribute("role", "slider") + Attribute("tabindex", 0) +
+           stop() + Attribute("aria-label", text::Get(text::Id::RatioControlName)) +
+           Attribute("data-pattern", text::Get(text::Id::RatioValue)) + "></div>\n";
+    out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
+           Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
+    out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
+           " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", 1) +
+           Attribute("max", kLargestDenominator) + Attribute("value", form::kRatioDenominators) +
+           stop() + "></label>\n";
+    return out + "</div>\n";
 }
 
 std::string PictureMenuMarkup() {
@@ -332,6 +390,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
+    ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup() + ExploreStripMarkup());
     ReplaceTexts(page);
     return page;
 }

@@ -11,6 +11,18 @@ namespace zirkota::web {
 // controls; the order is the description's, so later controls lie on top.
 std::string FormMarkup();
 
+// The handles a drag moves on the picture (form::kDragHandles), focusable
+// sliders after the form's controls in the tab order, hidden until a frame
+// is on the screen; FormMarkup ends with them.
+std::string DragHandlesMarkup();
+
+// The undo and redo buttons (form::kHistoryButtons), disabled at start.
+std::string HistoryButtonsMarkup();
+
+// The explore strip, hidden at start: the ratio control between its two
+// step buttons, and the largest denominator it steps through.
+std::string ExploreStripMarkup();
+
 // The speed bar's position in words, for a screen reader: "120 ms between frames".
 std::string SpeedValueText(int position);
 
@@ -28,7 +40,9 @@ std::string PictureMenuMarkup();
 // controls (FormMarkup) in place of the line that holds @CONTROLS@, the
 // picture menu (PictureMenuMarkup) in place of the line that holds
 // @PICTURE_MENU@, and the strip of lines under the picture
-// (StatusStripMarkup) in place of the line "@STATUS_STRIP@".
+// (StatusStripMarkup) in place of the line "@STATUS_STRIP@", and the undo
+// and redo buttons and the explore strip in place of the line that holds
+// @HISTORY_BUTTONS@.
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

@@ -5,6 +5,8 @@
 
 #include "PageHooks.h"
 #include "PictureText.h"
+#include "form/RatioSteps.h"
+#include "form/SnappedText.h"
 
 namespace zirkota {
 
@@ -74,6 +76,70 @@ void PageWindow::SetViewOptions(ViewOptions options) {
 std::int32_t PageWindow::ShownFrame() const {
     const auto shown = shell_.Shown();
     return shown ? shown->number : -1;
+}
+
+std::optional<form::PicturePoint> PageWindow::HandlePlace(form::DragHandle handle) const {
+    const auto shown = shell_.Shown();
+    if (!shown || !shell_.Accepted()) return std::nullopt;
+    return form::HandlePoint(shell_.ShownState(), shown->phi, handle);
+}
+
+bool PageWindow::BeginDrag(form::DragHandle handle) {
+    const bool grabbed = shell_.BeginDrag(handle);
+    ShowChanges();
+    return grabbed;
+}
+void PageWindow::DragTo(form::PicturePoint point) {
+    shell_.DragTo(point);
+    ShowChanges();
+}
+void PageWindow::EndDrag() {
+    shell_.EndDrag();
+    ShowChanges();
+}
+
+bool PageWindow::Nudge(form::DragHandle handle, int steps) {
+    if (!HandlePlace(handle)) return false;
+    const MechanismState& shown = shell_.ShownState();
+    const form::LengthStep step = form::StepAtScale(shown.scale);
+    const double length = form::FieldOf(handle) == EntryField::L1 ? shown.l1 : shown.l2;
+    Extended size = step.digit;
+    for (int k = 0; k < step.exponent; ++k) size *= 10;
+    for (int k = 0; k > step.exponent; --k) size /= 10;
+    const bool changed =
+        shell_.Explore(form::FieldOf(handle), form::SnappedText(length + steps * size, step));
+    ShowChanges();
+    return changed;
+}
+
+bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (!accepted || maxDenominator < 1) return false;
+    const form::RatioNeighbours next =
+        form::FareyNeighbours({accepted->state.v, accepted->state.w}, maxDenominator);
+    const form::Fraction to = direction < 0 ? next.below : next.above;
+    AcceptedEntries entries = accepted->entries;
+    entries.Text(EntryField::V) = std::to_string(to.v);
+    entries.Text(EntryField::W) = std::to_string(to.w);
+    const bool changed = entries != accepted->entries && shell_.Explore(entries);
+    ShowChanges();
+    return changed;
+}
+
+std::int32_t PageWindow::ClosingTurns() const {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    return accepted ? form::ClosingTurns({accepted->state.v, accepted->state.w}) : 0;
+}
+
+bool PageWindow::Undo() {
+    const bool undone = shell_.Undo();
+    ShowChanges();
+    return undone;
+}
+bool PageWindow::Redo() {
+    const bool redone = shell_.Redo();
+    ShowChanges();
+    return redone;
 }
 
 void PageWindow::ShowErrorBox(const std::string& title, const std::string& text) {

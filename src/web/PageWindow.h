@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PagePorts.h"
@@ -33,6 +35,38 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     ViewOptions Options() const { return shell_.Options(); }
     // The number of the frame on the screen; -1 for none.
     std::int32_t ShownFrame() const;
+
+    // The entries' texts as the scene holds them; the page hands its typed
+    // texts over before a change of the entries that is not GO.
+    void SetEntryText(EntryField field, std::string text) {
+        shell_.SetEntryText(field, std::move(text));
+    }
+    const std::string& EntryText(EntryField field) const { return shell_.Entry(field); }
+    // The pixel of the picture where a handle's marker lies in the frame on
+    // the screen; none without a frame of an accepted curve.
+    std::optional<form::PicturePoint> HandlePlace(form::DragHandle handle) const;
+    // A drag through the scene, as the window's pointer drives it: grab
+    // (false with no frame on the screen), the pointer at a pixel of the
+    // picture, let go. Each shows what it changed at once.
+    bool BeginDrag(form::DragHandle handle);
+    void DragTo(form::PicturePoint point);
+    void EndDrag();
+    // The handle's length `steps` steps of the drawing further (a negative
+    // count back), one change to undo; false when it stays.
+    bool Nudge(form::DragHandle handle, int steps);
+    // The ratio control: v/w of the accepted curve to its neighbour below
+    // (-1) or above (+1) among the fractions with denominators up to
+    // `maxDenominator`, both entries in one change; false when it stays.
+    bool StepRatio(int direction, std::int32_t maxDenominator);
+    // The crank turns that close the accepted curve's path; 0 before one.
+    std::int32_t ClosingTurns() const;
+    // A sweep of a control: its changes are one step of undo.
+    void BeginGesture() { shell_.BeginGesture(); }
+    void EndGesture() { shell_.EndGesture(); }
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return shell_.CanUndo(); }
+    bool CanRedo() const { return shell_.CanRedo(); }
 
     // The picture as the page's canvas takes it (the shown picture: the frame
     // with the chosen constructions over it): opaque RGBA bytes row by row

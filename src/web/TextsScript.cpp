@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "text/Language.h"
 #include "text/Texts.h"
 
 namespace zirkota::web {
@@ -46,6 +47,25 @@ std::string TextsScript() {
                                                      : Literal(text::Get(id));
         out += "  " + std::string(text::Key(id)) + ": " + value + ",\n";
     }
+    out += "});\n\n";
+    // Each shipped catalogue's translations, by the same keys; a row it
+    // leaves out shows the English.
+    out += "window.zirkotaTranslations = Object.freeze({\n";
+    for (const std::string_view language : text::Languages()) {
+        if (language == "en" || !text::SetLanguage(language)) continue;
+        out += "  " + std::string(language) + ": Object.freeze({\n";
+        for (std::size_t k = 0; k < text::kCount; ++k) {
+            const text::Id id = static_cast<text::Id>(k);
+            const auto one = text::Translated(k, 1), other = text::Translated(k, 2);
+            if (!one) continue;
+            const std::string value = text::IsPlural(id)
+                                          ? "[" + Literal(*one) + ", " + Literal(*other) + "]"
+                                          : Literal(*one);
+            out += "    " + std::string(text::Key(id)) + ": " + value + ",\n";
+        }
+        out += "  }),\n";
+    }
+    text::SetLanguage("en");
     return out + "});\n";
 }
 

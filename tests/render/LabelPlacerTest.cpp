@@ -168,25 +168,32 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
     Faults total;
     int figures = 0;
     std::string report;
-    for (const char* set : entries) {
-        std::istringstream words(set);
-        std::string v, w, l1, l2;
-        words >> v >> w >> l1 >> l2;
-        for (int angle : angles) {
-            const Outcome run =
-                RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " + l2 + " --angle " +
-                          std::to_string(angle) + " --mechanism-svg " + Quote(file));
-            ASSERT_EQ(run.status, 0) << set << " " << angle << run.err;
-            std::string faults;
-            const Faults f = FaultsOf(ReadFile(file), cr, 800, 800, faults);
-            if (!faults.empty())
-                report += std::string("\n") + set + " at " + std::to_string(angle) + ":" + faults;
-            total.collisions += f.collisions > 0;
-            total.cut += f.cut > 0;
-            total.struck += f.struck > 0;
-            ++figures;
+    // English, and German, whose labels run longer ("Sonnenrad", "Planetenrad").
+    for (const std::string language : {"", " --lang de"})
+        for (const char* set : entries) {
+            std::istringstream words(set);
+            std::string v, w, l1, l2;
+            words >> v >> w >> l1 >> l2;
+            for (int angle : angles) {
+                const Outcome run = RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " +
+                                              l2 + " --angle " + std::to_string(angle) + language +
+                                              " --mechanism-svg " + Quote(file));
+                ASSERT_EQ(run.status, 0) << set << " " << angle << run.err;
+                const std::string svg = ReadFile(file);
+                if (!language.empty()) {
+                    EXPECT_NE(svg.find("Kurbel l1"), std::string::npos) << set;
+                }
+                std::string faults;
+                const Faults f = FaultsOf(svg, cr, 800, 800, faults);
+                if (!faults.empty())
+                    report += std::string("\n") + set + language + " at " + std::to_string(angle) +
+                              ":" + faults;
+                total.collisions += f.collisions > 0;
+                total.cut += f.cut > 0;
+                total.struck += f.struck > 0;
+                ++figures;
+            }
         }
-    }
     std::printf(
         "%d figures: %d with colliding labels, %d with a label cut, %d with a struck label\n",
         figures, total.collisions, total.cut, total.struck);

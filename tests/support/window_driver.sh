@@ -53,6 +53,10 @@ readonly scale=${QT_SCALE_FACTOR:-1}
 work=$(mktemp -d)
 # Settings the program keeps (the last folder saved to) stay with this test.
 export XDG_CONFIG_HOME="$work/config"
+# The window's texts in English under any locale the tests run in: the
+# window follows the locale's language, and LANGUAGE comes first where a
+# locale is set (a test of the language sets its own).
+export LANGUAGE=en
 pid=""
 cleanup() {
     if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; fi

@@ -61,7 +61,8 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
                                     QStringLiteral("Explore strip on"),
-                                    QStringLiteral("Show on")};
+                                    QStringLiteral("Show on"),
+                                    QStringLiteral("Language on")};
         QCOMPARE(Offered(form), before);
 
         form.Edit2->setText(QStringLiteral("0"));  // refused, with the warning
@@ -79,7 +80,8 @@ class PictureMenuTest : public QObject {
                  QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
                  QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
                  QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
-                 QStringLiteral("Explore strip on"), QStringLiteral("Show on")}));
+                 QStringLiteral("Explore strip on"), QStringLiteral("Show on"),
+                 QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -92,7 +94,7 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+Alt+E"), QString()}));
+                              QStringLiteral("Ctrl+Alt+E"), QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
@@ -134,7 +136,7 @@ class PictureMenuTest : public QObject {
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shown << action->text();
         for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
-        rows << ShownText(form::kShowMenuText);
+        rows << ShownText(form::kShowMenuText) << ShownText(text::Id::MenuLanguage);
         QCOMPARE(shown, rows);
 
         form.Button1->click();

@@ -17,6 +17,7 @@
 #include "model/DrawingArea.h"
 #include "outputs/KinematicsCsv.h"
 #include "render/Commands.h"
+#include "text/Language.h"
 
 namespace zirkota {
 
@@ -72,7 +73,8 @@ std::vector<form::OptionName> KnownOptions() {
         known.push_back({modifier.name, modifier.takesValue});
     for (const RenderOutput& output : RenderOutputs())
         known.push_back({output.option, output.takesFile});
-    known.insert(known.end(), {{"--help", false}, {"-h", false}, {"--version", false}});
+    known.insert(known.end(),
+                 {{"--help", false}, {"-h", false}, {"--version", false}, {"--lang", true}});
     return known;
 }
 
@@ -272,6 +274,10 @@ std::string MakeUsage() {
         for (const ModifierOption& modifier : kModifiers)
             if (LastTaking(modifier.flag) == &output) usage += modifier.usage;
     }
+    usage +=
+        "  --lang LANG          the texts of the pictures, plots and messages in LANG\n"
+        "                       (" +
+        text::LanguageList() + "); English when not given\n";
     return usage + std::string(kExitStatuses);
 }
 
@@ -304,7 +310,12 @@ Expected<RenderOptions> ParseRenderOptions(const std::vector<std::string>& args)
             shown.output = name == "--version" ? Output::Version : Output::Help;
             return shown;
         }
-        if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
+        if (name == "--lang") {
+            const std::optional<std::string_view> language = text::LanguageOf(value);
+            if (!language)
+                return Bad(text::Format(text::Id::TakesLanguage, {"--lang", text::LanguageList()}));
+            options.language = std::string(*language);
+        } else if (const std::optional<EntryField> field = form::EntryOptionField(name)) {
             form::EntryTextOf(options, *field) = value;
             entriesGiven = true;
         } else if (const RenderOutput* named = OutputNamed(name)) {

@@ -53,6 +53,7 @@ struct RenderOptions {
     bool commonScale = false;       // Sheet
     PageSize page = PageSize::A4;   // Sheet as PDF
     std::string title;              // Sheet as PDF; the list's name when empty
+    std::string language;           // --lang: the texts' language; English when empty
     bool pdf = false;               // Sheet: the file name ends in ".pdf"
     bool angleGiven = false;        // PlotsSvg: a cursor at the angle
     int samples = 0;   // KinematicsCsv: rows over the closed path; 0 = the run's frames

@@ -10,6 +10,7 @@
 #include "outputs/PrintableText.h"
 #include "render/Commands.h"
 #include "render/RenderOptions.h"
+#include "text/Language.h"
 #include "text/Texts.h"
 
 namespace {
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
         std::fputs(RenderUsage().c_str(), stderr);
         return kUsage;
     }
+    // The pictures' and messages' texts; the machine names (--facts, the CSV
+    // header) and the classic form's captions stay as they are.
+    if (!options->language.empty()) text::SetLanguage(options->language);
     // A write cut short by Ctrl+C or a kill leaves no temporary file behind.
     RemoveTemporaryFileOnSignals();
     // A FIFO with no program at its other end is waited for, not in silence.
