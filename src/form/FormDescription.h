@@ -189,6 +189,11 @@ enum class Command {
     SaveKinematicsCsv,
     SmoothPicture,
     ExploreStrip,
+    OpenLesson,
+    NextCurve,
+    PreviousCurve,
+    CopyCommandLine,
+    Help,
 };
 struct MenuCommand {
     Command command;
@@ -201,7 +206,11 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 9> kPictureMenu{{
+// The explore strip under the picture, shown on demand from the picture
+// menu, in the window and on the page.
+inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
+
+inline constexpr std::array<MenuCommand, 14> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -217,7 +226,17 @@ inline constexpr std::array<MenuCommand, 9> kPictureMenu{{
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
     // The explore strip (kExploreStrip) under the lines, shown or hidden.
-    {Command::ExploreStrip, text::Id::MenuExploreStrip, "Ctrl+Alt+E", false, false, true},
+    {Command::ExploreStrip, text::Id::MenuExploreStrip, kExploreStripShortcut, false, false, true},
+    // A lesson: a list of curves in the worksheets' format, walked through
+    // one GO each. Page Down and Page Up go to the picture, not to the speed
+    // bar or an entry that has the focus.
+    {Command::OpenLesson, text::Id::MenuOpenLesson, "Ctrl+O", false, true, false},
+    {Command::NextCurve, text::Id::MenuNextCurve, "PgDown", false, false, false},
+    {Command::PreviousCurve, text::Id::MenuPreviousCurve, "PgUp", false, false, false},
+    // The window's command line that opens on the accepted curve.
+    {Command::CopyCommandLine, text::Id::MenuCopyCommandLine, "Ctrl+Shift+L", true, false, false},
+    // The controls, the entries' forms, the constructions and lessons, explained.
+    {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};
 
 // The explore strip: sliders for l1 and l2 and a control that steps the
@@ -330,10 +349,6 @@ inline constexpr std::array<HistoryButtonRow, 2> kHistoryButtons{{
     {"UndoButton", text::Id::UndoCaption, "Ctrl+Z", text::Id::UndoName},
     {"RedoButton", text::Id::RedoCaption, "Ctrl+Shift+Z", text::Id::RedoName},
 }};
-
-// The explore strip under the picture, shown on demand from the page's
-// picture menu.
-inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};

@@ -1,5 +1,6 @@
 #include "form/GoReport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -41,13 +42,62 @@ struct Findings {
     std::vector<std::string> readings;  // texts read otherwise than they say
 };
 
+// The character at a 1-based position in words: "a blank", or quoted (a
+// character of several bytes whole).
+std::string CharacterAt(const std::string& text, std::size_t position) {
+    const std::size_t index = position - 1;
+    if (text[index] == ' ') return std::string(text::Get(text::Id::GoEntryABlank));
+    const auto lead = static_cast<unsigned char>(text[index]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return text::Format(text::Id::GoEntryCharacter, {std::string_view(text).substr(index, length)});
+}
+
+bool IsDigitOf(char c, bool hex) {
+    if (c >= '0' && c <= '9') return true;
+    return hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'));
+}
+
+// Why a whole number's text has an error at `position`, as the entry's
+// conversion reads it: blanks, a sign, then "$", "x", "X" or "0x" for
+// hexadecimal, then digits; too many digits run beyond the range.
+std::string WholeNumberError(std::string_view name, const std::string& text, std::size_t position) {
+    const std::string_view typed = Typed(text);
+    if (typed.empty()) return text::Format(text::Id::GoEntryEmptyNumber, {name});
+    std::size_t start = text.size() - typed.size();
+    if (text[start] == '+' || text[start] == '-') ++start;
+    const std::string_view rest = std::string_view(text).substr(start);
+    const std::size_t prefix =
+        rest.starts_with("0x") || rest.starts_with("0X")                        ? 2
+        : !rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X') ? 1
+                                                                                : 0;
+    const std::size_t digits = start + prefix;
+    if (digits >= text.size()) {
+        return text::Format(text::Id::GoEntryNoDigits, {name, text, Typed(text.substr(0, digits))});
+    }
+    const std::size_t index = std::min(position, text.size()) - 1;
+    if (IsDigitOf(text[index], prefix != 0)) {
+        return text::Format(text::Id::GoEntryBeyondRange, {name, text});
+    }
+    return text::Format(text::Id::GoEntryNotInWholeNumber,
+                        {name, text, CharacterAt(text, position), std::to_string(position)});
+}
+
+// Why a length's text ends before its end: a comma, another character, or
+// an exponent with no digits.
+std::string LengthEnd(const std::string& text, std::size_t position) {
+    if (position > text.size()) return std::string(text::Get(text::Id::GoEntryExponentNoDigits));
+    if (text[position - 1] == ',') return std::string(text::Get(text::Id::GoEntryCommaEnds));
+    return text::Format(text::Id::GoEntryCharacterEnds,
+                        {CharacterAt(text, position), std::to_string(position)});
+}
+
 void ReadInteger(const EntryForm& entries, EntryField field, Findings& out) {
     const std::string text = entries.EntryText(field);
     const IntegerEntry entry = ParseIntegerEntry(text);
     const std::string_view name = NameOf(field);
     if (entry.errorPosition != 0) {
-        out.reasons.push_back(text::Format(text::Id::GoEntryErrorAt,
-                                           {name, text, std::to_string(entry.errorPosition)}));
+        out.reasons.push_back(
+            WholeNumberError(name, text, static_cast<std::size_t>(entry.errorPosition)));
     } else if (field == EntryField::W && entry.value <= 0) {
         out.reasons.push_back(
             text::Format(text::Id::GoWNotAboveZero, {std::to_string(entry.value)}));
@@ -63,10 +113,19 @@ void ReadLength(const EntryForm& entries, EntryField field, Findings& out) {
     if (IsInf(entry.value) || Abs(entry.value) > std::numeric_limits<double>::max()) {
         out.reasons.push_back(text::Format(text::Id::GoEntryTooLarge, {name, text}));
     } else if (entry.value == 0) {
-        out.reasons.push_back(ZeroReason(field, text));
+        std::string reason = ZeroReason(field, text);
+        if (entry.errorPosition != 0 && !Typed(text).empty()) {
+            reason = text::Format(
+                text::Id::GoEntryBecause,
+                {reason, LengthEnd(text, static_cast<std::size_t>(entry.errorPosition))});
+        }
+        out.reasons.push_back(reason);
     } else if (entry.errorPosition != 0) {
-        out.readings.push_back(text::Format(text::Id::GoEntryReadAs,
-                                            {name, text, ShortestText(StoreDouble(entry.value))}));
+        out.readings.push_back(
+            text::Format(text::Id::GoEntryBecause,
+                         {text::Format(text::Id::GoEntryReadAs,
+                                       {name, text, ShortestText(StoreDouble(entry.value))}),
+                          LengthEnd(text, static_cast<std::size_t>(entry.errorPosition))}));
     }
 }
 

@@ -74,6 +74,13 @@ const WindowOptionRow kOwnOptions[] = {
      "--lang de shows the texts the program adds to the classic form in German (en or de), "
      "in place of the menu's kept choice and the system's locale.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.language = r.language; }},
+    {"--lesson",
+     Value::EntryText,
+     {},
+     "FILE",
+     "--lesson opens a lesson, a list of curves (\"v w l1 l2\" a line, '#' starts a comment), "
+     "on its first curve and presses GO; Page Down and Page Up step through it.",
+     [](WindowOptions& o, std::string_view, const Read& r) { o.lesson = r.text; }},
     {"-h",
      Value::None,
      {},

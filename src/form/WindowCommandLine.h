@@ -30,6 +30,8 @@ struct WindowOptions {
     // The texts' language ("de"), for this start; unset keeps the menu's choice
     // or, without one, the system's locale.
     std::optional<std::string> language;
+    // A lesson file to open on its first curve, GO pressed once shown.
+    std::optional<std::string> lesson;
     // The program name and the toolkit's own options, in their order, for
     // the application object.
     std::vector<std::string> toolkitArgs;

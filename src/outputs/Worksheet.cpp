@@ -61,9 +61,21 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::istringstream words(line);
+        // Blank-separated fields up to a field that begins with '#'.
         std::vector<std::string> fields;
-        for (std::string word; words >> word && word.front() != '#';) fields.push_back(word);
+        std::string comment;
+        constexpr const char* kBlanks = " \t\v\f\r";
+        for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string::npos;) {
+            const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+            if (line[at] == '#') {
+                comment = line.substr(at + 1);
+                comment.erase(0, comment.find_first_not_of(kBlanks));
+                comment.erase(comment.find_last_not_of(kBlanks) + 1);
+                break;
+            }
+            fields.push_back(line.substr(at, end - at));
+            at = line.find_first_not_of(kBlanks, end);
+        }
         if (fields.empty()) continue;
         if (fields.size() != 4) {
             problems.push_back(
@@ -71,7 +83,7 @@ std::vector<ListedEntries> ParseEntryList(const std::string& text, const std::st
                                       {Where(listName, number), std::to_string(fields.size())})});
             continue;
         }
-        entries.push_back({number, fields[0], fields[1], fields[2], fields[3]});
+        entries.push_back({number, fields[0], fields[1], fields[2], fields[3], comment});
     }
     return entries;
 }

@@ -16,10 +16,12 @@ struct LineMessage {
     std::string text;
 };
 
-// One "v w l1 l2" line of a list file, with its line number (from 1).
+// One "v w l1 l2" line of a list file, with its line number (from 1) and
+// the comment after its fields, without the '#' and the blanks around it.
 struct ListedEntries {
     int line = 0;
     std::string v, w, l1, l2;
+    std::string comment;
 };
 
 // The entry lines of a list file. Blank lines and lines whose first

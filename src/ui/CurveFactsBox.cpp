@@ -95,15 +95,26 @@ FactsLines FactsBoxLines(const MechanismState& state, const std::string& facts) 
     };
     lines.shown << curve(Readable(Full(state.i)), Readable(Full(state.lambda)));
     lines.copied << curve(Full(state.i), Full(state.lambda));
+    // Three columns, each as wide as its longest text and two blanks.
+    struct Row {
+        QString name, value, meaning;
+    };
+    QList<Row> rows;
+    qsizetype nameWidth = 0, valueWidth = 0;
     for (const QString& line : QString::fromStdString(facts).split(QLatin1Char('\n'))) {
         if (line.isEmpty()) continue;
         const qsizetype space = line.indexOf(QLatin1Char(' '));
         const QString name = space < 0 ? line : line.left(space);
-        const QString value = space < 0 ? QString() : line.mid(space + 1);
-        QString shown = name.leftJustified(16) + Readable(value).leftJustified(24);
-        if (const QString meaning = Meaning(name); !meaning.isEmpty()) shown += meaning;
-        lines.shown << shown.trimmed();
+        const QString value = space < 0 ? QString() : Readable(line.mid(space + 1));
+        rows.push_back({name, value, Meaning(name)});
+        nameWidth = std::max(nameWidth, name.size());
+        valueWidth = std::max(valueWidth, value.size());
         lines.copied << line;
+    }
+    for (const Row& row : rows) {
+        const QString shown = row.name.leftJustified(nameWidth + 2) +
+                              row.value.leftJustified(valueWidth + 2) + row.meaning;
+        lines.shown << shown.trimmed();
     }
     return lines;
 }

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QTimer>
@@ -24,6 +26,7 @@
 #include "form/AcceptedCurve.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
+#include "form/Lesson.h"
 #include "form/WriteJob.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
@@ -34,7 +37,9 @@
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
+#include "ui/HelpWindow.h"
 #include "ui/LanguageMenu.h"
+#include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShowMenu.h"
@@ -94,6 +99,16 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::ChooseSmoothPicture;
         case form::Command::ExploreStrip:
             return &PictureMenu::ChooseExploreStrip;
+        case form::Command::OpenLesson:
+            return &PictureMenu::OpenLesson;
+        case form::Command::NextCurve:
+            return &PictureMenu::NextCurve;
+        case form::Command::PreviousCurve:
+            return &PictureMenu::PreviousCurve;
+        case form::Command::CopyCommandLine:
+            return &PictureMenu::CopyCommandLine;
+        case form::Command::Help:
+            return &PictureMenu::ShowHelp;
         case form::Command::CurveFacts:
             break;
     }
@@ -112,8 +127,16 @@ PictureMenu::PictureMenu(TForm1& form)
     // The entries keep Ctrl+C, Ctrl+A and the other editing keys for themselves.
     for (const form::MenuCommand& command : form::kPictureMenu) {
         if (command.startsGroup) menu_->addSeparator();
-        QAction* action = AddAction(form, *menu_, ShownText(command.text),
-                                    QKeySequence::fromString(Text(command.shortcut)));
+        const QKeySequence keys = QKeySequence::fromString(Text(command.shortcut));
+        // The lesson's keys are the picture's (LessonBar): the menu shows them.
+        const bool lessonKey = command.command == form::Command::NextCurve ||
+                               command.command == form::Command::PreviousCurve;
+        QAction* action = lessonKey ? AddAction(form, *menu_,
+                                                ShownText(command.text) + QLatin1Char('\t') +
+                                                    keys.toString(QKeySequence::NativeText),
+                                                QKeySequence())
+                                    : AddAction(form, *menu_, ShownText(command.text), keys);
+        if (lessonKey) lessonSteps_.push_back(action);
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
         if (command.command == form::Command::SmoothPicture) smooth_ = action;
@@ -125,6 +148,8 @@ PictureMenu::PictureMenu(TForm1& form)
         }
     }
 
+    ShowLessonSteps();
+    connect(form.Lessons(), &LessonBar::Opened, this, &PictureMenu::ShowLessonSteps);
     // The constructions to show over the picture, after the commands.
     menu_->addSeparator();
     showMenu_ = new ShowMenu(form, *menu_);
@@ -181,6 +206,44 @@ void PictureMenu::OpenAt(const QPoint& globalPosition) {
 void PictureMenu::Accept() {
     for (QAction* action : afterGo_) action->setEnabled(true);
     runGif_->setEnabled(gif_ == nullptr);
+}
+
+// One help window at a time, raised when asked again.
+void PictureMenu::ShowHelp() {
+    if (!help_) {
+        help_ = new HelpWindow(&form_);
+        help_->show();
+    }
+    help_->raise();
+    help_->activateWindow();
+}
+
+// A lesson file: its first curve goes on at once.
+void PictureMenu::OpenLesson() {
+    const QString path = AskOpenPath(&form_, Text(text::Get(text::Id::LessonOpenTitle)),
+                                     Text(text::Get(text::Id::LessonFilter)));
+    if (path.isEmpty()) return;
+    form_.Lessons()->Open(path);
+}
+
+void PictureMenu::NextCurve() {
+    form_.Lessons()->Next();
+}
+
+void PictureMenu::PreviousCurve() {
+    form_.Lessons()->Previous();
+}
+
+void PictureMenu::ShowLessonSteps() {
+    for (QAction* action : lessonSteps_) action->setEnabled(!form_.Lessons()->Current().Empty());
+}
+
+// The command line that opens the window on the accepted curve, for a
+// student's shell or a worksheet.
+void PictureMenu::CopyCommandLine() {
+    if (!form_.Scene().Accepted()) return;
+    QApplication::clipboard()->setText(
+        QString::fromLatin1(form::CommandLineOf(form_.Scene().Accepted()->entries).c_str()));
 }
 
 // The picture as the screen shows it, with the constructions shown over it;
@@ -303,6 +366,24 @@ void PictureMenu::EndGif() {
     if (progress_) progress_->deleteLater();
     runGif_->setEnabled(form_.Scene().Accepted().has_value());
     if (!cancelled) EndSave(path, failure);
+}
+
+bool PictureMenu::SavingGif() const {
+    return gif_ != nullptr && !gif_->Cancelled();
+}
+
+bool PictureMenu::AgreeToCloseDuringGif() {
+    if (!SavingGif()) return true;
+    const QString question = ShownText(text::Id::GifCloseQuestion,
+                                       {QFile::decodeName(gif_->Path().c_str()).toStdString()});
+    const bool stop = QMessageBox::question(&form_, ShownText(text::Id::GifCloseTitle), question,
+                                            QMessageBox::Yes | QMessageBox::No,
+                                            QMessageBox::No) == QMessageBox::Yes;
+    if (!stop || !gif_) return stop;
+    // The job writes nothing once cancelled; its end waits for the thread.
+    gif_->Cancel();
+    EndGif();
+    return true;
 }
 
 void PictureMenu::StartWrite(const std::string& path, std::string contents) {

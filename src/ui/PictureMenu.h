@@ -19,6 +19,7 @@ class QTimer;
 namespace zirkota {
 
 class GifJob;
+class HelpWindow;
 class WriteJob;
 class ShowMenu;
 class PlotsWindow;
@@ -50,6 +51,19 @@ class PictureMenu final : public QObject {
     void SaveKinematicsCsv();
     void ChooseSmoothPicture();
     void ChooseExploreStrip();
+    void OpenLesson();
+    void NextCurve();
+    void PreviousCurve();
+    void CopyCommandLine();
+    void ShowHelp();
+    // A GIF is being saved and has not been cancelled.
+    bool SavingGif() const;
+    // Closing while a GIF is saved: asks whether to stop the save and quit.
+    // Yes stops it, leaving nothing behind, and returns true; No returns
+    // false, and both go on.
+    bool AgreeToCloseDuringGif();
+    // Next and Previous curve are offered once a lesson is open.
+    void ShowLessonSteps();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,9 +92,10 @@ class PictureMenu final : public QObject {
     TForm1& form_;
     QMenu* menu_;
     QAction* runGif_ = nullptr;
-    QAction* smooth_ = nullptr;      // checked in the smooth picture
-    QAction* explore_ = nullptr;     // checked while the explore strip is shown
-    std::vector<QAction*> afterGo_;  // the commands that wait for an accepted GO
+    QAction* smooth_ = nullptr;          // checked in the smooth picture
+    QAction* explore_ = nullptr;         // checked while the explore strip is shown
+    std::vector<QAction*> afterGo_;      // the commands that wait for an accepted GO
+    std::vector<QAction*> lessonSteps_;  // Next and Previous curve
     std::unique_ptr<GifJob> gif_;
     QPointer<QProgressDialog> progress_;
     QTimer* gifPoll_;
@@ -88,6 +103,7 @@ class PictureMenu final : public QObject {
     QTimer* writePoll_;
     ShowMenu* showMenu_ = nullptr;
     QPointer<PlotsWindow> plots_;  // while open
+    QPointer<HelpWindow> help_;    // while open
 };
 
 }  // namespace zirkota

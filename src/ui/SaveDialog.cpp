@@ -142,4 +142,17 @@ std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
     return SaveTarget{QFile::encodeName(chosen.path).toStdString(), chosen.kind};
 }
 
+// The same dialog for a file to read, with the same icons, in the same folder.
+QString AskOpenPath(QWidget* parent, const QString& title, const QString& filters) {
+    static auto* const icons = new NameOnlyIconProvider;
+    QFileDialog dialog(parent, title);
+    dialog.setIconProvider(icons);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    dialog.setDirectory(LastSaveFolder());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
 }  // namespace zirkota

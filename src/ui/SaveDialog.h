@@ -47,6 +47,10 @@ struct SaveTarget {
 std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
                                       const QString& proposedName, const QList<FileKind>& kinds);
 
+// Asks for a file to read, in the folder save dialogs open in; `filters` as
+// "Name (*.a *.b);;All files (*)". Empty when the user cancels.
+QString AskOpenPath(QWidget* parent, const QString& title, const QString& filters);
+
 // After a file has been saved: the next dialog opens in its folder.
 void RememberSaveFolder(const std::string& savedPath);
 

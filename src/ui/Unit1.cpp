@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -10,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "text/Texts.h"
 #include "ui/ClassicLook.h"
 #include "ui/EntryUndoKeys.h"
 #include "ui/ExploreStrip.h"
 #include "ui/FrameStepKeys.h"
 #include "ui/HandleNudgeKeys.h"
 #include "ui/InWindowBoxes.h"
+#include "ui/LessonBar.h"
 #include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
 
@@ -190,6 +193,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     SetColor(client_, QPalette::Window, clWhite);
     client_->setAutoFillBackground(true);
     Strip = new StatusStrip(surface);
+    lessons_ = new LessonBar(*this, surface);
     scroller_->setWidget(surface);
 
     MakeControls();
@@ -209,6 +213,10 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
                 [this, field = entry.field](const QString& text) {
                     shell_->SetEntryText(field, text.toLatin1().toStdString());
                 });
+        // Enter in an entry presses GO, where GO can be pressed.
+        connect(edit, &QLineEdit::returnPressed, this, [this] {
+            if (Button1->isEnabled()) Button1->click();
+        });
     }
     explore_ = new ExploreStrip(*this, surface);
     explore_->hide();
@@ -263,6 +271,12 @@ void TForm1::MakeControls() {
     Take(Edit5, form::Role::L2);
     Take(Edit6, form::Role::Lambda);
     Take(TrackBar1, form::Role::Speed);
+    // What each entry takes and each display shows, at a pause of the pointer.
+    const std::pair<QWidget*, text::Id> tips[] = {
+        {Edit1, text::Id::TipV},  {Edit2, text::Id::TipW},  {Edit3, text::Id::TipI},
+        {Edit4, text::Id::TipL1}, {Edit5, text::Id::TipL2}, {Edit6, text::Id::TipLambda},
+    };
+    for (const auto& [control, tip] : tips) control->setToolTip(Text(text::Get(tip)));
 
     std::vector<std::pair<int, QWidget*>> order;
     for (std::size_t k = 0; k < form::kControls.size(); ++k)
@@ -288,9 +302,12 @@ void TForm1::Take(Control*& member, form::Role role) const {
 void TForm1::FormActivate() {
     shell_->Activate();
 }
+// After GO the focus is on STOP, after STOP and at the run's end on GO, so
+// that the keyboard always holds the button that goes on.
 void TForm1::Button1Click() {
     const bool accepted = shell_->Go();
     ShowLines();
+    if (accepted && Button2->isEnabled()) Button2->setFocus(Qt::OtherFocusReason);
     if (accepted) emit GoAccepted();
 }
 void TForm1::Button3Click() {
@@ -300,6 +317,16 @@ void TForm1::Button3Click() {
 void TForm1::Button2Click() {
     shell_->Stop();
     ShowLines();
+    FocusGo();
+}
+
+// GO takes the focus from STOP or the window itself, never from an entry
+// or the speed bar that the user is in.
+void TForm1::FocusGo() {
+    QWidget* focused = focusWidget();
+    if (!Button1->isEnabled()) return;
+    if (focused == nullptr || focused == this || focused == Button2 || focused == Button1)
+        Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowLines() {
@@ -312,6 +339,7 @@ void TForm1::Timer1Timer() {
     // What the tick changed shows at once; nothing else is repainted.
     PaintBox1->ShowChanges();
     ShowLines();
+    if (shell_->State() == RunState::Finished) FocusGo();
 }
 
 void TForm1::SetViewOptions(ViewOptions options) {
@@ -334,6 +362,23 @@ bool TForm1::StepFrame(int direction) {
     PaintBox1->ShowChanges();
     ShowLines();  // the readouts follow the frame stepped to
     return stepped;
+}
+
+void TForm1::PutEntries(const AcceptedEntries& entries) {
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        EntryEdit(entry.field)->SetText(QString::fromLatin1(entries.Text(entry.field).c_str()));
+}
+
+void TForm1::ShowCurve(const AcceptedEntries& entries) {
+    if (Button2->isEnabled()) Button2Click();
+    if (Button3->isEnabled()) Button3Click();
+    PutEntries(entries);
+    if (Button1->isEnabled()) Button1Click();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (menu_ != nullptr && !menu_->AgreeToCloseDuringGif()) return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 std::optional<form::DragHandle> TForm1::HandleAt(form::PicturePoint point) const {
@@ -394,14 +439,18 @@ int TForm1::ExploreStripHeight() {
 void TForm1::SetExploreStripShown(bool shown) {
     if (shown == ExploreStripShown()) return;
     const int grown = ExploreStripHeight();
-    surface_->setFixedSize(kClientWidth, kSurfaceHeight + (shown ? grown : 0));
+    // The strip lies right under the lines; an open lesson's bar moves
+    // below it and back.
+    const int by = shown ? grown : -grown;
+    surface_->setFixedHeight(surface_->height() + by);
+    if (lessons_->isVisibleTo(surface_)) lessons_->move(lessons_->x(), lessons_->y() + by);
     // A strip hidden with the focus in it leaves it with the window, as a
     // control greyed while it has the focus does (TButton).
     if (!shown && explore_->isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
     explore_->setVisible(shown);
     if (shown) explore_->FollowEntries();
-    resize(width(), height() + (shown ? grown : -grown));
+    resize(width(), height() + by);
     emit ExploreStripChanged();
 }
 

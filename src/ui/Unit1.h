@@ -20,6 +20,7 @@ class QScrollArea;
 namespace zirkota {
 
 class ExploreStrip;
+class LessonBar;
 class PictureMenu;
 
 // The program's one window: the drawing area with its frame on the left, the
@@ -91,6 +92,11 @@ class TForm1 : public QWidget {
     // With the run paused, the frame after (+1) or before (-1) the one on the
     // screen, shown at once; false when there is none to go to.
     bool StepFrame(int direction);
+    // The entries' texts, as if typed.
+    void PutEntries(const AcceptedEntries& entries);
+    // A curve shown afresh: the run stopped and rewound, the entries put in
+    // and GO pressed, as a user would click them.
+    void ShowCurve(const AcceptedEntries& entries);
 
     // Exploring (PictureDrag, EntryUndoKeys): the handle of the frame on the
     // screen under a point of the picture; a drag of it, each move shown at
@@ -128,6 +134,7 @@ class TForm1 : public QWidget {
     std::optional<RunControl::ShownFrame> Shown() const { return shell_->Shown(); }
     MessagePresenter& Presenter() const { return *presenter_; }
     PictureMenu* Menu() const { return menu_; }
+    LessonBar* Lessons() const { return lessons_; }
     // The entry that holds `field`'s text (Edit1, Edit2, Edit4, Edit5).
     TEdit* EntryEdit(EntryField field) const;
 
@@ -148,6 +155,8 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* event) override;
+    // Closing while a GIF is saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     class Ports;
@@ -157,6 +166,7 @@ class TForm1 : public QWidget {
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
     static int ExploreStripHeight();
+    void FocusGo();
     void ShowExplored();
 
     std::unique_ptr<MessagePresenter> ownPresenter_;
@@ -169,6 +179,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order
     PictureMenu* menu_ = nullptr;
+    LessonBar* lessons_ = nullptr;
     bool activated_ = false;
 };
 

@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form/ExitStatus.h"
+#include "form/Lesson.h"
 #include "form/WindowCommandLine.h"
 #include "outputs/PrintableText.h"
 #include "text/Language.h"
@@ -13,6 +17,7 @@
 #include "ui/CloseOnSignal.h"
 #include "ui/ImageTransfer.h"
 #include "ui/LanguageMenu.h"
+#include "ui/LessonBar.h"
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
 #include "ui/Unit1.h"
@@ -33,7 +38,27 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));
     form.SetPictureStyle(options.picture.value_or(zirkota::RememberedPictureStyle()));
     form.SetExploreStripShown(zirkota::RememberedExploreStrip());
-    if (options.go) new zirkota::PressGoOnceShown(form);
+    if (options.go || options.lesson) new zirkota::PressGoOnceShown(form);
+}
+
+// The lesson file of --lesson, read before the window opens so that a file
+// that cannot be read or holds no curve is told in one line.
+std::optional<std::string> ReadLessonFile(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "zirkota: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    if (zirkota::form::Lesson(text, path).Empty()) {
+        std::fprintf(stderr, "zirkota: %s holds no curve\n", path.c_str());
+        return std::nullopt;
+    }
+    return text;
 }
 
 }  // namespace
@@ -53,6 +78,8 @@ int main(int argc, char* argv[]) {
         std::puts("zirkota " ZIRKOTA_VERSION);
         return 0;
     }
+    std::optional<std::string> lesson;
+    if (options->lesson && !(lesson = ReadLessonFile(*options->lesson))) return zirkota::kNoInput;
     // The toolkit sees only its own options.
     std::vector<std::string> toolkitArgs = options->toolkitArgs;
     std::vector<char*> toolkitArgv;
@@ -79,6 +106,7 @@ int main(int argc, char* argv[]) {
         kept.empty() ? std::string(zirkota::text::LanguageFromEnvironment()) : kept));
     zirkota::TForm1 form;
     ApplyOptions(*options, form);
+    if (lesson) form.Lessons()->Take(*lesson, *options->lesson);
     zirkota::CloseOnTerminationSignals(form);
     form.show();
     return application.exec();

@@ -30,22 +30,26 @@ TEST(GoReport, SaysWhatGoDidWithTheEntries) {
         {"$1F", "0x3", "60.5", "21.25", "GO: i = 10.33333333\u2026; lambda = 2.847058823\u2026"},
         // Refused without a box.
         {"0", "1", "80", "20", "GO did nothing: v is 0"},
-        {"3", "1", "0x50", "20", "GO did nothing: l1 \"0x50\" reads as 0"},
+        {"3", "1", "0x50", "20",
+         "GO did nothing: l1 \"0x50\" reads as 0: \"x\" at position 2 ends the number"},
         {"3", "1", "80", "  0", "GO did nothing: l2 is 0"},
         {"3", "1", "00", "20", "GO did nothing: l1 \"00\" reads as 0"},
         {"3", "1", "", "20", "GO did nothing: l1 is empty, which reads as 0"},
         {"3", "1", "1e-5000", "20", "GO did nothing: l1 \"1e-5000\" reads as 0"},
         {"$0", "1", "abc", "8.5 ",
-         "GO did nothing: v \"$0\" reads as 0; l1 \"abc\" reads as 0; l2 \"8.5 \" read as 85"},
+         "GO did nothing: v \"$0\" reads as 0; l1 \"abc\" reads as 0: \"a\" at position 1 ends the "
+         "number; l2 \"8.5 \" read as 85: a blank at position 4 ends the number"},
         // Taken, but read otherwise than typed.
-        {"3", "1", "8.5 ", "20", "GO: l1 \"8.5 \" read as 85"},
-        {"3", "1", "1,5", "20", "GO: l1 \"1,5\" read as 1"},
+        {"3", "1", "8.5 ", "20",
+         "GO: l1 \"8.5 \" read as 85: a blank at position 4 ends the number"},
+        {"3", "1", "1,5", "20", "GO: l1 \"1,5\" read as 1: a comma ends the number, use a point"},
         // The displays cut i or lambda.
         {"-1234", "31", "80", "20", "GO: i = -39.80645161\u2026"},
         {"1", "32", "80", "20", "GO: i = 0.03125"},
         {"1", "3", "80", "30", "GO: i = 0.3333333333\u2026; lambda = 2.666666666\u2026"},
         // Refused with a box, which the line names too.
-        {"1a", "1", "80", "20", "GO did nothing: v \"1a\" has an error at position 2"},
+        {"1a", "1", "80", "20",
+         "GO did nothing: v \"1a\": \"a\" at position 2 does not belong in a whole number"},
         {"0", "0", "0", "0", "GO did nothing: v is 0; w is 0, not above 0; l1 is 0; l2 is 0"},
         {"3", "-2", "80", "20", "GO did nothing: w is -2, not above 0"},
         // Ended by an error box.
@@ -57,6 +61,74 @@ TEST(GoReport, SaysWhatGoDidWithTheEntries) {
         Front front(c.v, c.w, c.l1, c.l2);
         front.shell.Go();
         EXPECT_EQ(front.shell.GoLine(), c.line);
+    }
+}
+
+// Every way an entry's text is refused or read otherwise, named in words
+// beside the classic box, which stays as it was: the entry, the reason, and
+// the character or the range where there is one.
+TEST(GoReport, NamesEachRefusalCauseBesideTheClassicBox) {
+    struct Refusal {
+        EntryField field;
+        const char* text;
+        const char* line;
+        const char* boxes;  // the classic boxes' texts, one a line
+    };
+    const Refusal cases[] = {
+        {EntryField::V, "99999999999",
+         "GO did nothing: v \"99999999999\" is beyond the whole numbers, -2147483648 to 2147483647 "
+         "(up to 8 hexadecimal digits)",
+         "warning: Error at position: 10\n"},
+        {EntryField::W, "2147483648",
+         "GO did nothing: w \"2147483648\" is beyond the whole numbers, -2147483648 to 2147483647 "
+         "(up to 8 hexadecimal digits)",
+         "warning: Error at position: 11\nwarning: The w value must be > then zero !!!\n"},
+        {EntryField::V, "$123456789",
+         "GO did nothing: v \"$123456789\" is beyond the whole numbers, -2147483648 to 2147483647 "
+         "(up to 8 hexadecimal digits)",
+         "warning: Error at position: 10\n"},
+        {EntryField::V, "", "GO did nothing: v is empty: it needs a whole number",
+         "warning: Error at position: 1\n"},
+        {EntryField::W, "   ", "GO did nothing: w is empty: it needs a whole number",
+         "warning: Error at position: 4\nwarning: The w value must be > then zero !!!\n"},
+        {EntryField::V, "-", "GO did nothing: v \"-\" has no digits after \"-\"",
+         "warning: Error at position: 2\n"},
+        {EntryField::W, " 0x", "GO did nothing: w \" 0x\" has no digits after \"0x\"",
+         "warning: Error at position: 4\nwarning: The w value must be > then zero !!!\n"},
+        {EntryField::V, "8,5",
+         "GO did nothing: v \"8,5\": \",\" at position 2 does not belong in a whole number",
+         "warning: Error at position: 2\n"},
+        {EntryField::W, "1 ",
+         "GO did nothing: w \"1 \": a blank at position 2 does not belong in a whole number",
+         "warning: Error at position: 2\n"},
+        {EntryField::V, "5\u00b0",
+         "GO did nothing: v \"5\u00b0\": \"\u00b0\" at position 2 does not belong in a whole "
+         "number",
+         "warning: Error at position: 2\n"},
+        {EntryField::L1, "8,5", "GO: l1 \"8,5\" read as 8: a comma ends the number, use a point",
+         ""},
+        {EntryField::L2, "40mm", "GO: l2 \"40mm\" read as 40: \"m\" at position 3 ends the number",
+         ""},
+        {EntryField::L1, "8e", "GO: l1 \"8e\" read as 8: the exponent has no digits", ""},
+        {EntryField::L2, "", "GO did nothing: l2 is empty, which reads as 0", ""},
+        {EntryField::L1, ",5",
+         "GO did nothing: l1 \",5\" reads as 0: a comma ends the number, use a point", ""},
+        {EntryField::L2, "1e999", "GO did nothing: l2 \"1e999\" is too large",
+         "box: Floating point overflow.\n"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.text);
+        Front front("3", "1", "80", "20");
+        std::string texts[] = {"3", "1", "80", "20"};
+        texts[static_cast<int>(c.field)] = c.text;
+        front.Type(texts[0], texts[1], texts[2], texts[3]);
+        front.shell.Go();
+        EXPECT_EQ(front.shell.GoLine(), c.line);
+        std::string boxes;
+        for (const std::string& event : front.Events()) {
+            if (event.starts_with("warning: ") || event.starts_with("box: ")) boxes += event + "\n";
+        }
+        EXPECT_EQ(boxes, c.boxes);
     }
 }
 

@@ -167,6 +167,12 @@ TEST(ScriptedRun, ActionsAsTheWindowRunsThem) {
         {"go;tick 2;stop;refresh", "\n\n"},
         {"v 0;go", "GO did nothing: v is 0\n\n"},
         {"v 1;w 3;go;tick 1", "GO: i = 0.3333333333\u2026\nframe 0, "},
+        // A refusal in words, as the window's line says it beside the box.
+        {"v 99999999999;go",
+         "GO did nothing: v \"99999999999\" is beyond the whole numbers, -2147483648 to "
+         "2147483647 (up to 8 hexadecimal digits)\n\n"},
+        {"l1 8,5;go;tick 1",
+         "GO: l1 \"8,5\" read as 8: a comma ends the number, use a point\nframe 0, "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.actions);

@@ -108,12 +108,12 @@ start_window() {
     HEIGHT=$(awk '/^ *Height:/ { print $2 }' <<<"$info")
 }
 
-# Starts PROGRAM at the fastest speed as start_window does, what it says on
-# standard error going to $work/stderr.
+# Starts PROGRAM [ARGS...] at the fastest speed as start_window does, what
+# it says on standard error going to $work/stderr.
 start_fast_window() {
     printf '#!/bin/sh\nexec %q --speed 20 "$@" 2>>%q\n' "$1" "$work/stderr" >"$work/zirkota-fast"
     chmod +x "$work/zirkota-fast"
-    start_window "$work/zirkota-fast"
+    start_window "$work/zirkota-fast" "${@:2}"
 }
 
 # The windows titled TITLE (any case, as xdotool matches) other than the

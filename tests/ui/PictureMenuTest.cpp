@@ -2,17 +2,22 @@
 // before the first accepted GO, after a refused one and after an accepted one.
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <memory>
 
 #include "form/FormDescription.h"
 #include "ui/CurveFactsBox.h"
+#include "ui/LessonBar.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PictureMenu.h"
 #include "ui/PlotsWindow.h"
@@ -61,6 +66,11 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
                                     QStringLiteral("Explore strip on"),
+                                    QStringLiteral("Open lesson on"),
+                                    QStringLiteral("Next curve\tPgDown off"),
+                                    QStringLiteral("Previous curve\tPgUp off"),
+                                    QStringLiteral("Copy command line off"),
+                                    QStringLiteral("Help on"),
                                     QStringLiteral("Show on"),
                                     QStringLiteral("Language on")};
         QCOMPARE(Offered(form), before);
@@ -73,15 +83,17 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(
-            Offered(form),
-            QStringList(
-                {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                 QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                 QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                 QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
-                 QStringLiteral("Explore strip on"), QStringLiteral("Show on"),
-                 QStringLiteral("Language on")}));
+        QCOMPARE(Offered(form),
+                 QStringList(
+                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                      QStringLiteral("Save kinematics as CSV on"),
+                      QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
+                      QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
+                      QStringLiteral("Previous curve\tPgUp off"),
+                      QStringLiteral("Copy command line on"), QStringLiteral("Help on"),
+                      QStringLiteral("Show on"), QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -94,7 +106,9 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+Alt+E"), QString(), QString()}));
+                              QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
+                              QString(), QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"),
+                              QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
@@ -103,6 +117,74 @@ class PictureMenuTest : public QObject {
                   QKeySequence::Redo, QKeySequence::SelectAll, QKeySequence::Delete})
                 QVERIFY2(!QKeySequence::keyBindings(standard).contains(sequence), qPrintable(keys));
         }
+    }
+
+    // The help names every control, the entries' forms, each construction
+    // and the lessons; each entry and display says what it takes or shows.
+    void HelpAndTipsExplainTheForm() {
+        TForm1 form;
+        form.Menu()->ShowHelp();
+        const auto* help = form.findChild<QTextBrowser*>(QStringLiteral("HelpText"));
+        QVERIFY(help != nullptr);
+        const QString words = help->toPlainText();
+        for (const char* needed : {"GO", "STOP", "REFRESH", "S P E E D", "hexadecimal", "0x",
+                                   "a point", "Velocity and acceleration", "Instant centre",
+                                   "inflection circle", "lesson", "Page Down", "--lesson"})
+            QVERIFY2(words.contains(QLatin1String(needed)), needed);
+        form.Menu()->ShowHelp();  // one window, raised
+        QCOMPARE(form.findChildren<QTextBrowser*>(QStringLiteral("HelpText")).size(), 1);
+        QSet<QString> tips;
+        for (QWidget* control : std::initializer_list<QWidget*>{form.Edit1, form.Edit2, form.Edit3,
+                                                                form.Edit4, form.Edit5, form.Edit6})
+            tips.insert(control->toolTip());
+        QCOMPARE(tips.size(), 6);
+        QVERIFY(!tips.contains(QString()));
+        QVERIFY(form.Edit1->toolTip().contains(QLatin1String("hexadecimal")));
+        QVERIFY(form.Edit4->toolTip().contains(QLatin1String("point")));
+    }
+
+    // A lesson taken in shows its first curve's entries and its place; Page
+    // Down and Page Up step it (but in an entry, whose keys they are), each
+    // step a fresh run of the curve; the ends stay where they are.
+    void LessonStepsThroughItsCurves() {
+        SilentPresenter presenter;
+        TForm1 form(&presenter);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));  // the keys go where the focus is
+        const int height = form.height();
+        QVERIFY(form.Lessons()->Take("# two curves\n3 1 80 40 # three cusps\n\n5 3 60 40\n", "l"));
+        QCOMPARE(form.height(), height + LessonBar::kHeight);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 1 of 2 \u2014 three cusps"));
+        QCOMPARE(form.Edit5->text(), QStringLiteral("40"));
+        QVERIFY(Offered(form).contains(QStringLiteral("Next curve\tPgDown on")));
+
+        form.Button1->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button1, Qt::Key_PageDown);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+        QCOMPARE(form.Edit1->text() + form.Edit2->text() + form.Edit4->text(), "5360");
+        QCOMPARE(form.State(), RunState::Running);
+        QCOMPARE(form.Mechanism().frameCount, 0);
+        form.Button2->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button2, Qt::Key_PageDown);  // the last: stays
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+
+        form.Edit4->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Edit4, Qt::Key_PageUp);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 2 of 2"));
+        form.Button2->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form.Button2, Qt::Key_PageUp);
+        QCOMPARE(form.Lessons()->PositionText(), QStringLiteral("curve 1 of 2 \u2014 three cusps"));
+        QCOMPARE(form.Edit1->text(), QStringLiteral("3"));
+        QCOMPARE(presenter.boxes, 0);
+
+        form.Menu()->CopyCommandLine();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("zirkota --v 3 --w 1 --l1 80 --l2 40 --go"));
+        // A list with no curve is refused with a box and changes nothing.
+        QVERIFY(!form.Lessons()->Take("# nothing\n1 2 3\n", "empty"));
+        QCOMPARE(presenter.boxes, 1);
+        QCOMPARE(form.Lessons()->Current().Count(), 2u);
     }
 
     // The box as shown: the curve of the last accepted GO first, even after
@@ -124,6 +206,21 @@ class PictureMenuTest : public QObject {
         QCOMPARE(r2.front().simplified(), QStringLiteral("r2 13.3333 the planet wheel's radius"));
         for (const QString& line : lines.mid(1))
             QVERIFY2(line.simplified().count(QLatin1Char(' ')) >= 3, qPrintable(line));
+        // Name, value and meaning in aligned columns, the longest name too.
+        const QRegularExpression columns(QStringLiteral("^(\\S+ +)(\\S+ +)\\S"));
+        const QRegularExpressionMatch first = columns.match(r2.front());
+        QVERIFY(first.hasMatch());
+        for (const char* term : {"instant-centre-radius", "inflection-diameter", "cusps"}) {
+            const QStringList found =
+                lines.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(term))));
+            QCOMPARE(found.size(), 1);
+            const QRegularExpressionMatch match = columns.match(found.front());
+            QVERIFY2(match.hasMatch(), qPrintable(found.front()));
+            QCOMPARE(match.capturedLength(1), first.capturedLength(1));
+            QCOMPARE(match.capturedLength(1) + match.capturedLength(2),
+                     first.capturedLength(1) + first.capturedLength(2));
+            QVERIFY(match.captured(1).endsWith(QStringLiteral("  ")));
+        }
     }
 
     // What the menu and the windows it opens show are the table's texts of
@@ -134,7 +231,8 @@ class PictureMenuTest : public QObject {
         form.show();
         QStringList shown, rows;
         for (const QAction* action : form.Menu()->Menu()->actions())
-            if (!action->isSeparator()) shown << action->text();
+            // The text from the table; the lesson steps show their key after a tab.
+            if (!action->isSeparator()) shown << action->text().section(QLatin1Char('\t'), 0, 0);
         for (const form::MenuCommand& row : form::kPictureMenu) rows << ShownText(row.text);
         rows << ShownText(form::kShowMenuText) << ShownText(text::Id::MenuLanguage);
         QCOMPARE(shown, rows);

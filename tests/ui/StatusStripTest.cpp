@@ -69,24 +69,35 @@ class StatusStripTest : public WindowTest {
                                 << "20"
                                 << "GO did nothing: v is 0"
                                 << "" << 0;
-        QTest::newRow("hex length") << "3"
-                                    << "1"
-                                    << "0x50"
-                                    << "20"
-                                    << "GO did nothing: l1 \"0x50\" reads as 0"
-                                    << "" << 0;
-        QTest::newRow("blank after") << "3"
-                                     << "1"
-                                     << "8.5 "
-                                     << "20"
-                                     << "GO: l1 \"8.5 \" read as 85"
-                                     << "3.0000" << 0;
+        QTest::newRow("hex length")
+            << "3"
+            << "1"
+            << "0x50"
+            << "20"
+            << "GO did nothing: l1 \"0x50\" reads as 0: \"x\" at position 2 ends the number"
+            << "" << 0;
+        QTest::newRow("blank after")
+            << "3"
+            << "1"
+            << "8.5 "
+            << "20"
+            << "GO: l1 \"8.5 \" read as 85: a blank at position 4 ends the number"
+            << "3.0000" << 0;
         QTest::newRow("comma") << "3"
                                << "1"
                                << "1,5"
                                << "20"
-                               << "GO: l1 \"1,5\" read as 1"
+                               << "GO: l1 \"1,5\" read as 1: a comma ends the number, use a point"
                                << "3.0000" << 0;
+        QTest::newRow("beyond the range")
+            << "99999999999"
+            << "1"
+            << "80"
+            << "20"
+            << "GO did nothing: v \"99999999999\" is beyond the whole "
+               "numbers, -2147483648 to 2147483647 (up to 8 "
+               "hexadecimal digits)"
+            << "" << 1;
         QTest::newRow("cut i") << "-1234"
                                << "31"
                                << "80"

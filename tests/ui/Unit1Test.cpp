@@ -306,25 +306,49 @@ class TForm1Test : public WindowTest {
         QVERIFY(!form_->Edit4->hasSelectedText());
     }
 
-    // Enter presses only the focused button; disabling the focused button
-    // leaves the focus with the window, and Tab goes on from there.
-    void enterPressesFocusedButtonOnly() {
+    // Enter in an entry presses GO where GO is enabled, and Enter presses a
+    // focused button; after GO the focus is on STOP, after STOP on GO, and
+    // a refused GO leaves it in the entry.
+    void enterPressesGoFromAnEntryAndTheFocusedButton() {
         form_->Edit1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QTest::keyClick(form_->Edit1, Qt::Key_Escape);
         QCOMPARE(form_->State(), RunState::Ready);
-
-        form_->Button1->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(form_->Button1, Qt::Key_Escape);
-        QCOMPARE(form_->State(), RunState::Ready);
-        QTest::keyClick(form_->Button1, Qt::Key_Return);
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);
         QCOMPARE(form_->State(), RunState::Running);
-        QCOMPARE(QApplication::focusWidget(), form_.get());
-        QTest::keyClick(form_.get(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form_->Button2);
+        // While the run goes, GO is off: Enter in an entry does nothing.
+        form_->Edit4->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(form_->Edit4, Qt::Key_Enter);
+        QCOMPARE(form_->State(), RunState::Running);
+        QCOMPARE(presenter_.boxes.size(), 0);
+        form_->Button2->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(form_->Button2, Qt::Key_Enter);
         QCOMPARE(form_->State(), RunState::Finished);  // STOP before any tick
-        QCOMPARE(QApplication::focusWidget(), form_.get());
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+        QTest::keyClick(form_->Button1, Qt::Key_Escape);
+        QCOMPARE(form_->State(), RunState::Finished);
+        QTest::keyClick(form_->Button1, Qt::Key_Return);
+        QCOMPARE(form_->State(), RunState::Running);
+        QCOMPARE(QApplication::focusWidget(), form_->Button2);
+        QTest::keyClick(form_->Button2, Qt::Key_Return);
+
+        form_->Edit1->setFocus(Qt::OtherFocusReason);
+        form_->Edit1->setText(QStringLiteral("0"));
+        QTest::keyClick(form_->Edit1, Qt::Key_Return);  // refused without a box
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+    }
+
+    // At the run's end the focus goes from STOP to GO, but stays in an entry.
+    void runEndFocusesGo() {
+        ClickGo(*form_);
+        QCOMPARE(QApplication::focusWidget(), form_->Button2);
+        Ticks(*form_, 301);
+        QCOMPARE(form_->State(), RunState::Finished);
+        QCOMPARE(QApplication::focusWidget(), form_->Button1);
+        ClickGo(*form_);
+        form_->Edit5->setFocus(Qt::OtherFocusReason);
+        Ticks(*form_, 301);
+        QCOMPARE(QApplication::focusWidget(), form_->Edit5);
     }
 
     void goWithDefaults() {
@@ -334,7 +358,7 @@ class TForm1Test : public WindowTest {
         QVERIFY(!form_->Edit3->isEnabled() && !form_->Edit6->isEnabled());
         QCOMPARE(Switches(), QStringLiteral("-S- T"));
         QCOMPARE(form_->State(), RunState::Running);
-        QCOMPARE(QApplication::focusWidget(), form_.get());
+        QCOMPARE(QApplication::focusWidget(), form_->Button2);
         QVERIFY(presenter_.boxes.isEmpty());
         QVERIFY(!form_->PaintBox1->HasDrawing());
     }
