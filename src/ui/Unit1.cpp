@@ -445,9 +445,12 @@ void TForm1::SetExploreStripShown(bool shown) {
     surface_->setFixedHeight(surface_->height() + by);
     if (lessons_->isVisibleTo(surface_)) lessons_->move(lessons_->x(), lessons_->y() + by);
     // A strip hidden with the focus in it leaves it with the window, as a
-    // control greyed while it has the focus does (TButton).
-    if (!shown && explore_->isAncestorOf(QApplication::focusWidget()))
+    // control greyed while it has the focus does (TButton), and GO takes it
+    // where it can.
+    if (!shown && explore_->isAncestorOf(QApplication::focusWidget())) {
         setFocus(Qt::OtherFocusReason);
+        FocusGo();
+    }
     explore_->setVisible(shown);
     if (shown) explore_->FollowEntries();
     resize(width(), height() + by);
