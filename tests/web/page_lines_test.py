@@ -72,13 +72,13 @@ check(element("ReadoutsLive").accessible_name == "Readouts of the frame on the s
 CASES = [
     ("3", "1", "80", "20", "", "3.0000", 0),
     ("0", "1", "80", "20", "GO did nothing: v is 0", "3.0000", 0),
-    ("3", "1", "0x50", "20", 'GO did nothing: l1 "0x50" reads as 0', "3.0000", 0),
-    ("3", "1", "8.5 ", "20", 'GO: l1 "8.5 " read as 85', "3.0000", 0),
-    ("3", "1", "1,5", "20", 'GO: l1 "1,5" read as 1', "3.0000", 0),
+    ("3", "1", "0x50", "20", 'GO did nothing: l1 "0x50" reads as 0: "x" at position 2 ends the number', "3.0000", 0),
+    ("3", "1", "8.5 ", "20", 'GO: l1 "8.5 " read as 85: a blank at position 4 ends the number', "3.0000", 0),
+    ("3", "1", "1,5", "20", 'GO: l1 "1,5" read as 1: a comma ends the number, use a point', "3.0000", 0),
     ("-1234", "31", "80", "20", "GO: i = -39.80645161\u2026", "-39.8065", 0),
     ("1", "3", "80", "30", "GO: i = 0.3333333333\u2026; lambda = 2.666666666\u2026", "0.3333", 0),
     ("3", "0", "80", "20", "GO did nothing: w is 0, not above 0", "0.3333", 1),
-    ("1a", "1", "80", "20", 'GO did nothing: v "1a" has an error at position 2', "0.3333", 1),
+    ("1a", "1", "80", "20", 'GO did nothing: v "1a": "a" at position 2 does not belong in a whole number', "0.3333", 1),
     ("3", "1", "1e400", "20", 'GO did nothing: l1 "1e400" is too large', "0.3333", 1),
 ]
 for v, w, l1, l2, line, shown_i, boxes in CASES:
