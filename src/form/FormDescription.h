@@ -188,6 +188,7 @@ enum class Command {
     KinematicsPlots,
     SaveKinematicsCsv,
     SmoothPicture,
+    ExploreStrip,
     OpenLesson,
     NextCurve,
     PreviousCurve,
@@ -205,7 +206,11 @@ struct MenuCommand {
     // address bar's, Ctrl+Shift+K a console's); empty: the window's.
     std::string_view pageShortcut = {};
 };
-inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
+// The explore strip under the picture, shown on demand from the picture
+// menu, in the window and on the page.
+inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
+
+inline constexpr std::array<MenuCommand, 14> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -220,6 +225,8 @@ inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
+    // The explore strip (kExploreStrip) under the lines, shown or hidden.
+    {Command::ExploreStrip, text::Id::MenuExploreStrip, kExploreStripShortcut, false, false, true},
     // A lesson: a list of curves in the worksheets' format, walked through
     // one GO each. Page Down and Page Up go to the picture, not to the speed
     // bar or an entry that has the focus.
@@ -231,6 +238,59 @@ inline constexpr std::array<MenuCommand, 13> kPictureMenu{{
     // The controls, the entries' forms, the constructions and lessons, explained.
     {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};
+
+// The explore strip: sliders for l1 and l2 and a control that steps the
+// ratio v/w through the fractions of bounded denominator, shown on demand
+// under the lines (kStatusStrip); the surface grows by its height while it
+// is shown, and the classic form keeps its places. Its place is from the
+// client area's top-left corner, its controls' from the strip's. Each
+// control has a caption to its left.
+enum class ExploreRole { L1, L2, Ratio, Denominators };
+struct ExploreControl {
+    std::string_view name;  // the widget's name, also the page's element id
+    ExploreRole role;
+    Place caption;
+    text::Id captionText;
+    Place control;
+    text::Id accessibleName;
+};
+struct ExploreStripPlace {
+    std::string_view name;
+    Place place;
+    std::array<ExploreControl, 4> controls;  // in their tab order
+};
+inline constexpr ExploreStripPlace kExploreStrip{
+    "ExploreStrip",
+    {8, kStatusStrip.place.top + kStatusStrip.place.height + 4, 857, 32},
+    {{{"ExploreL1",
+       ExploreRole::L1,
+       {0, 7, 20, 18},
+       text::Id::ExploreL1Caption,
+       {22, 4, 190, 24},
+       text::Id::ExploreL1Name},
+      {"ExploreL2",
+       ExploreRole::L2,
+       {224, 7, 20, 18},
+       text::Id::ExploreL2Caption,
+       {246, 4, 190, 24},
+       text::Id::ExploreL2Name},
+      {"ExploreRatio",
+       ExploreRole::Ratio,
+       {448, 7, 48, 18},
+       text::Id::ExploreRatioCaption,
+       {498, 2, 250, 28},
+       text::Id::ExploreRatioName},
+      {"ExploreDenominators",
+       ExploreRole::Denominators,
+       {758, 7, 40, 18},
+       text::Id::ExploreDenominatorsCaption,
+       {800, 2, 57, 28},
+       text::Id::ExploreDenominatorsName}}}};
+// The lengths the sliders reach, in whole units of the entries, and the
+// largest denominator the ratio control offers.
+inline constexpr int kExploreLengthMin = 1;
+inline constexpr int kExploreLengthMax = 200;
+inline constexpr int kExploreDenominatorsMax = 1000;
 
 // How the window's drawing area shows the picture: its classic pixels, or
 // the last frame's canvas calls drawn again, antialiased, at the screen's
@@ -289,10 +349,6 @@ inline constexpr std::array<HistoryButtonRow, 2> kHistoryButtons{{
     {"UndoButton", text::Id::UndoCaption, "Ctrl+Z", text::Id::UndoName},
     {"RedoButton", text::Id::RedoCaption, "Ctrl+Shift+Z", text::Id::RedoName},
 }};
-
-// The explore strip under the picture, shown on demand from the page's
-// picture menu.
-inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
 // The menu opens from the keyboard with these as well as with a right click.
 inline constexpr std::array<std::string_view, 2> kPictureMenuKeys{"Menu", "Shift+F10"};

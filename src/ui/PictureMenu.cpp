@@ -37,8 +37,8 @@
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
 #include "ui/FolderRefusal.h"
-#include "ui/LanguageMenu.h"
 #include "ui/HelpWindow.h"
+#include "ui/LanguageMenu.h"
 #include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
@@ -97,6 +97,8 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::SaveKinematicsCsv;
         case form::Command::SmoothPicture:
             return &PictureMenu::ChooseSmoothPicture;
+        case form::Command::ExploreStrip:
+            return &PictureMenu::ChooseExploreStrip;
         case form::Command::OpenLesson:
             return &PictureMenu::OpenLesson;
         case form::Command::NextCurve:
@@ -138,6 +140,7 @@ PictureMenu::PictureMenu(TForm1& form)
         connect(action, &QAction::triggered, this, Handler(command.command));
         if (command.command == form::Command::SaveRunGif) runGif_ = action;
         if (command.command == form::Command::SmoothPicture) smooth_ = action;
+        if (command.command == form::Command::ExploreStrip) explore_ = action;
         action->setCheckable(command.checkable);
         if (command.afterGo) {
             action->setEnabled(false);
@@ -168,6 +171,7 @@ PictureMenu::PictureMenu(TForm1& form)
     connect(&form, &TForm1::CurveExplored, this, &PictureMenu::FollowAcceptedCurve);
     connect(&form, &TForm1::PictureStyleChanged, this, &PictureMenu::ShowPictureStyle);
     ShowPictureStyle();
+    connect(&form, &TForm1::ExploreStripChanged, this, &PictureMenu::ShowExploreStrip);
 }
 
 PictureMenu::~PictureMenu() = default;
@@ -257,6 +261,16 @@ void PictureMenu::ChooseSmoothPicture() {
         smooth_->isChecked() ? form::PictureStyle::Smooth : form::PictureStyle::Classic;
     form_.SetPictureStyle(style);
     RememberPictureStyle(style);
+}
+
+// Chosen here, the strip shows or hides at once and is kept for the next start.
+void PictureMenu::ChooseExploreStrip() {
+    form_.SetExploreStripShown(explore_->isChecked());
+    RememberExploreStrip(explore_->isChecked());
+}
+
+void PictureMenu::ShowExploreStrip() {
+    explore_->setChecked(form_.ExploreStripShown());
 }
 
 void PictureMenu::ShowPictureStyle() {

@@ -50,6 +50,7 @@ class PictureMenu final : public QObject {
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
     void ChooseSmoothPicture();
+    void ChooseExploreStrip();
     void OpenLesson();
     void NextCurve();
     void PreviousCurve();
@@ -86,11 +87,13 @@ class PictureMenu final : public QObject {
     void EndSave(const std::string& path, const Status& status);
     void FollowAcceptedCurve();
     void ShowPictureStyle();
+    void ShowExploreStrip();
 
     TForm1& form_;
     QMenu* menu_;
     QAction* runGif_ = nullptr;
     QAction* smooth_ = nullptr;          // checked in the smooth picture
+    QAction* explore_ = nullptr;         // checked while the explore strip is shown
     std::vector<QAction*> afterGo_;      // the commands that wait for an accepted GO
     std::vector<QAction*> lessonSteps_;  // Next and Previous curve
     std::unique_ptr<GifJob> gif_;

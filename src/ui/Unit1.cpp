@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include "text/Texts.h"
 #include "ui/ClassicLook.h"
 #include "ui/EntryUndoKeys.h"
+#include "ui/ExploreStrip.h"
 #include "ui/FrameStepKeys.h"
 #include "ui/HandleNudgeKeys.h"
 #include "ui/InWindowBoxes.h"
@@ -182,7 +184,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     layout->addWidget(scroller_);
     // The classic client area on top of a white surface that holds the
     // strip of lines below it.
-    auto* surface = new QWidget;
+    auto* surface = surface_ = new QWidget;
     surface->setFixedSize(kClientWidth, kSurfaceHeight);
     SetColor(surface, QPalette::Window, clWhite);
     surface->setAutoFillBackground(true);
@@ -216,6 +218,11 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
             if (Button1->isEnabled()) Button1->click();
         });
     }
+    explore_ = new ExploreStrip(*this, surface);
+    explore_->hide();
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        connect(EntryEdit(entry.field), &QLineEdit::textChanged, explore_,
+                &ExploreStrip::FollowEntries);
     menu_ = new PictureMenu(*this);
     new FrameStepKeys(*this);
     new PictureDrag(*this);
@@ -399,11 +406,59 @@ bool TForm1::NudgeHandle(form::DragHandle handle, int steps) {
     return true;
 }
 
-bool TForm1::StepRatio(int direction) {
-    if (!shell_->StepRatio(direction, form::kRatioDenominators)) return false;
+bool TForm1::StepRatio(int direction, std::int32_t maxDenominator) {
+    if (!shell_->StepRatio(direction, maxDenominator)) return false;
     ShowExplored();
     emit CurveExplored();
     return true;
+}
+
+bool TForm1::ExploreEntry(EntryField field, const std::string& text) {
+    if (!shell_->Explore(field, text)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
+void TForm1::BeginGesture() {
+    shell_->BeginGesture();
+}
+
+void TForm1::EndGesture() {
+    shell_->EndGesture();
+    emit CurveExplored();
+}
+
+// The explore strip's height with the margin below it, as the surface's
+// left margin.
+int TForm1::ExploreStripHeight() {
+    return form::kExploreStrip.place.top + form::kExploreStrip.place.height +
+           form::kStatusStrip.place.left - kSurfaceHeight;
+}
+
+void TForm1::SetExploreStripShown(bool shown) {
+    if (shown == ExploreStripShown()) return;
+    const int grown = ExploreStripHeight();
+    // The strip lies right under the lines; an open lesson's bar moves
+    // below it and back.
+    const int by = shown ? grown : -grown;
+    surface_->setFixedHeight(surface_->height() + by);
+    if (lessons_->isVisibleTo(surface_)) lessons_->move(lessons_->x(), lessons_->y() + by);
+    // A strip hidden with the focus in it leaves it with the window, as a
+    // control greyed while it has the focus does (TButton), and GO takes it
+    // where it can.
+    if (!shown && explore_->isAncestorOf(QApplication::focusWidget())) {
+        setFocus(Qt::OtherFocusReason);
+        FocusGo();
+    }
+    explore_->setVisible(shown);
+    if (shown) explore_->FollowEntries();
+    resize(width(), height() + by);
+    emit ExploreStripChanged();
+}
+
+bool TForm1::ExploreStripShown() const {
+    return explore_->isVisibleTo(surface_);
 }
 
 bool TForm1::UndoEntries() {
@@ -424,6 +479,7 @@ bool TForm1::RedoEntries() {
 void TForm1::ShowExplored() {
     PaintBox1->ShowChanges();
     ShowLines();
+    explore_->FollowEntries();
 }
 
 bool TForm1::event(QEvent* event) {
@@ -442,9 +498,10 @@ void TForm1::FitOuterSize() {
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
     if (frameWidth <= 0 && frameHeight <= 0) return;
-    if (size() != QSize(kOuterWidth, kOuterHeight)) return;  // already resized by the user
+    const int strip = ExploreStripShown() ? ExploreStripHeight() : 0;
+    if (size() != QSize(kOuterWidth, kOuterHeight + strip)) return;  // resized by the user
     resize(std::max(kClientWidth, kOuterWidth - frameWidth),
-           std::max(kSurfaceHeight, kOuterHeight - frameHeight));
+           std::max(kSurfaceHeight + strip, kOuterHeight + strip - frameHeight));
 }
 
 }  // namespace zirkota

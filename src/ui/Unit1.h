@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace zirkota {
 
+class ExploreStrip;
 class LessonBar;
 class PictureMenu;
 
@@ -106,7 +107,19 @@ class TForm1 : public QWidget {
     void DragTo(form::PicturePoint point);
     void EndDrag();
     bool NudgeHandle(form::DragHandle handle, int steps);
-    bool StepRatio(int direction);
+    bool StepRatio(int direction, std::int32_t maxDenominator = form::kRatioDenominators);
+    // The explore strip's changes (ExploreStrip): an entry's text explored
+    // as a drag's move is, and a gesture that makes its changes one step.
+    bool ExploreEntry(EntryField field, const std::string& text);
+    void BeginGesture();
+    void EndGesture();
+
+    // The explore strip under the lines, shown or hidden; the surface and
+    // the window grow by its height while it is shown, and are the classic
+    // ones again once it is hidden.
+    void SetExploreStripShown(bool shown);
+    bool ExploreStripShown() const;
+    ExploreStrip* Explorer() const { return explore_; }
     bool UndoEntries();
     bool RedoEntries();
 
@@ -137,6 +150,8 @@ class TForm1 : public QWidget {
     void ViewOptionsChanged();
     // The picture style was set (SetPictureStyle).
     void PictureStyleChanged();
+    // The explore strip was shown or hidden (SetExploreStripShown).
+    void ExploreStripChanged();
 
   protected:
     bool event(QEvent* event) override;
@@ -150,13 +165,16 @@ class TForm1 : public QWidget {
     template <class Control>
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
+    static int ExploreStripHeight();
     void FocusGo();
     void ShowExplored();
 
     std::unique_ptr<MessagePresenter> ownPresenter_;
     MessagePresenter* presenter_;
     QScrollArea* scroller_;
+    QWidget* surface_;
     QWidget* client_;
+    ExploreStrip* explore_ = nullptr;
     std::unique_ptr<Ports> ports_;
     std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order

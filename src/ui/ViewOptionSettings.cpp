@@ -14,6 +14,7 @@ namespace zirkota {
 namespace {
 const QString kShowKey = QStringLiteral("view/show");
 const QString kPictureKey = QStringLiteral("view/picture");
+const QString kExploreKey = QStringLiteral("view/explore-strip");
 }  // namespace
 
 ViewOptions RememberedViewOptions() {
@@ -35,6 +36,14 @@ void RememberPictureStyle(form::PictureStyle style) {
     const std::string_view key = form::PictureStyleKey(style);
     ProgramSettings().setValue(kPictureKey,
                                QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())));
+}
+
+bool RememberedExploreStrip() {
+    return ProgramSettings().value(kExploreKey, false).toBool();
+}
+
+void RememberExploreStrip(bool shown) {
+    ProgramSettings().setValue(kExploreKey, shown);
 }
 
 }  // namespace zirkota

@@ -16,4 +16,8 @@ void RememberViewOptions(ViewOptions options);
 form::PictureStyle RememberedPictureStyle();
 void RememberPictureStyle(form::PictureStyle style);
 
+// Whether the explore strip was shown last; hidden at first.
+bool RememberedExploreStrip();
+void RememberExploreStrip(bool shown);
+
 }  // namespace zirkota

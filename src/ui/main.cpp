@@ -37,6 +37,7 @@ void ApplyOptions(const zirkota::WindowOptions& options, zirkota::TForm1& form) 
     // --show is for this start; the menu's choices are kept for the next.
     form.SetViewOptions(options.show.value_or(zirkota::RememberedViewOptions()));
     form.SetPictureStyle(options.picture.value_or(zirkota::RememberedPictureStyle()));
+    form.SetExploreStripShown(zirkota::RememberedExploreStrip());
     if (options.go || options.lesson) new zirkota::PressGoOnceShown(form);
 }
 

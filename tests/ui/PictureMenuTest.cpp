@@ -65,6 +65,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
+                                    QStringLiteral("Explore strip on"),
                                     QStringLiteral("Open lesson on"),
                                     QStringLiteral("Next curve\tPgDown off"),
                                     QStringLiteral("Previous curve\tPgUp off"),
@@ -82,17 +83,17 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(
-            Offered(form),
-            QStringList(
-                {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                 QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                 QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                 QStringLiteral("Save kinematics as CSV on"), QStringLiteral("Smooth picture on"),
-                 QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
-                 QStringLiteral("Previous curve\tPgUp off"), QStringLiteral("Copy command line on"),
-                 QStringLiteral("Help on"), QStringLiteral("Show on"),
-                 QStringLiteral("Language on")}));
+        QCOMPARE(Offered(form),
+                 QStringList(
+                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
+                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
+                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
+                      QStringLiteral("Save kinematics as CSV on"),
+                      QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
+                      QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
+                      QStringLiteral("Previous curve\tPgUp off"),
+                      QStringLiteral("Copy command line on"), QStringLiteral("Help on"),
+                      QStringLiteral("Show on"), QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -105,9 +106,9 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+O"), QString(), QString(),
-                              QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"), QString(),
-                              QString()}));
+                              QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
+                              QString(), QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"),
+                              QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
