@@ -53,18 +53,18 @@ DesignCandidate WithLengths(std::int64_t v, std::int64_t w, const Ratio& ratio, 
     return {v, w, TenThousandths(unit * crank), TenThousandths(unit * arm)};
 }
 
-// The candidate read back through GO: whether it is what the spec asks for.
-bool Gives(const DesignSpec& spec, const DesignCandidate& c) {
+// The candidate read back through GO: whether it is what the wish asks for.
+bool Gives(const CurveWish& wish, const DesignCandidate& c) {
     TextEntries texts(std::to_string(c.v), std::to_string(c.w), c.l1, c.l2, nullptr);
     try {
         const AcceptedState applied = ApplyEntryTexts(texts);
         if (!applied.accepted) return false;
         const CurveRecognition r = RecogniseCurve(applied.state, c.l1, c.l2);
-        if (spec.named && !NameMatches(*spec.named, r.name)) return false;
-        if (spec.lobes != 0 && r.lobes != spec.lobes) return false;
-        if (spec.kind && r.curveClass != *spec.kind) return false;
-        if (spec.inflections &&
-            (PathKinematicsOf(applied.state).inflections > 0) != *spec.inflections)
+        if (wish.named && !NameMatches(*wish.named, r.name)) return false;
+        if (wish.lobes != 0 && r.lobes != wish.lobes) return false;
+        if (wish.kind && r.curveClass != *wish.kind) return false;
+        if (wish.inflections &&
+            (PathKinematicsOf(applied.state).inflections > 0) != *wish.inflections)
             return false;
         return true;
     } catch (const FloatingPointError&) {
@@ -74,17 +74,17 @@ bool Gives(const DesignSpec& spec, const DesignCandidate& c) {
 
 }  // namespace
 
-std::vector<DesignCandidate> DesignCurves(const DesignSpec& spec) {
-    const std::int64_t most = std::max<std::int64_t>(spec.lobes, 12);
+std::vector<DesignCandidate> DesignCurves(const CurveWish& wish) {
+    const std::int64_t most = std::max<std::int64_t>(wish.lobes, 12);
     std::vector<DesignCandidate> found;
     std::set<std::tuple<std::int64_t, std::int64_t, std::string, std::string>> listed;
     const auto add = [&](const DesignCandidate& c) {
         if (listed.insert({c.v, c.w, c.l1, c.l2}).second) found.push_back(c);
     };
     std::vector<std::pair<std::int64_t, std::int64_t>> trains;  // (w', v')
-    for (std::int64_t w = 1; w <= spec.turns; ++w)
+    for (std::int64_t w = 1; w <= wish.turns; ++w)
         for (std::int64_t lobes = 1; lobes <= most; ++lobes) {
-            if (spec.lobes != 0 && lobes != spec.lobes) continue;
+            if (wish.lobes != 0 && lobes != wish.lobes) continue;
             if (GreatestCommonDivisor(lobes, w) != 1) continue;
             trains.push_back({w, -lobes});
             trains.push_back({w, lobes});
@@ -92,18 +92,18 @@ std::vector<DesignCandidate> DesignCurves(const DesignSpec& spec) {
     for (const auto& [w, v] : trains) {
         const std::int64_t b = w - v;
         if (b == 0) {  // the translation: every length gives the circle
-            const DesignCandidate c = WithLengths(v, w, {1, 4}, spec.radius);
-            if (Gives(spec, c)) add(c);
+            const DesignCandidate c = WithLengths(v, w, {1, 4}, wish.radius);
+            if (Gives(wish, c)) add(c);
             continue;
         }
         for (const Ratio& ratio : RatiosToTry(w, b)) {
-            const DesignCandidate c = WithLengths(v, w, ratio, spec.radius);
-            if (!Gives(spec, c)) continue;
+            const DesignCandidate c = WithLengths(v, w, ratio, wish.radius);
+            if (!Gives(wish, c)) continue;
             add(c);
             // The other generation: the lengths exchanged.
             const std::int64_t sign = b > 0 ? 1 : -1;
             const DesignCandidate second{-v * sign, std::llabs(b), c.l2, c.l1};
-            if (Gives(spec, second)) add(second);
+            if (Gives(wish, second)) add(second);
             break;
         }
         if (found.size() >= kMostDesigns) break;

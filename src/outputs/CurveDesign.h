@@ -12,11 +12,11 @@
 
 namespace zirkota {
 
-// What a wished curve should look like (form::ReadDesignSpec reads it from
+// What a wished curve should look like (form::ReadCurveWish reads it from
 // the words of --design): a named curve, a number of lobes, the kind, with
 // or without inflection points, the outer radius |l1| + |l2| and the most
 // crank turns until the path closes.
-struct DesignSpec {
+struct CurveWish {
     std::optional<NamedKey> named;
     std::int64_t lobes = 0;  // 0: any
     std::optional<CurveClass> kind;
@@ -31,12 +31,12 @@ struct DesignCandidate {
     std::string l1, l2;
 };
 
-// Every train with at most `turns` crank turns whose path is what the spec
+// Every train with at most `turns` crank turns whose path is what the wish
 // asks for, and the second generation of each, each read back through GO
 // and recognised; the fewest crank turns first, then the fewest lobes, at
 // most kMostDesigns. Empty when no train gives such a curve.
 inline constexpr std::size_t kMostDesigns = 30;
-std::vector<DesignCandidate> DesignCurves(const DesignSpec& spec);
+std::vector<DesignCandidate> DesignCurves(const CurveWish& wish);
 
 // One "v w l1 l2" line each, the list a worksheet reads.
 std::string DesignListText(const std::vector<DesignCandidate>& candidates);

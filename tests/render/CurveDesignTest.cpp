@@ -24,7 +24,7 @@ std::string Fact(const std::string& facts, const std::string& name) {
 }
 
 struct DesignCase {
-    const char* spec;
+    const char* wish;
     const char* name;        // the facts' name of every candidate, or nullptr: any
     long lobes;              // 0: any
     const char* curveClass;  // nullptr: any
@@ -34,7 +34,7 @@ struct DesignCase {
 };
 
 void PrintTo(const DesignCase& c, std::ostream* out) {
-    *out << c.spec;
+    *out << c.wish;
 }
 
 const DesignCase kDesigns[] = {
@@ -64,7 +64,7 @@ class CurveDesignTest : public testing::TestWithParam<DesignCase> {};
 
 TEST_P(CurveDesignTest, EveryCandidateIsTheCurveAskedFor) {
     const DesignCase& c = GetParam();
-    const Outcome design = RunRender("--design " + Quote(c.spec));
+    const Outcome design = RunRender("--design " + Quote(c.wish));
     ASSERT_EQ(design.status, 0) << design.err;
     std::istringstream lines(design.out);
     std::size_t count = 0;
@@ -95,9 +95,9 @@ TEST_P(CurveDesignTest, EveryCandidateIsTheCurveAskedFor) {
     EXPECT_GE(count, c.least);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, CurveDesignTest, testing::ValuesIn(kDesigns),
+INSTANTIATE_TEST_SUITE_P(Wishes, CurveDesignTest, testing::ValuesIn(kDesigns),
                          [](const testing::TestParamInfo<DesignCase>& param) {
-                             return "spec" + std::to_string(param.index);
+                             return "wish" + std::to_string(param.index);
                          });
 
 // The two examples of the manual page, as worked out by hand: the astroid's
@@ -120,9 +120,9 @@ TEST(CurveDesignTest, MakesAGalleryWorksheet) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(CurveDesignTest, RefusesABadSpecWithItsReason) {
+TEST(CurveDesignTest, RefusesABadWishWithItsReason) {
     const struct {
-        const char* spec;
+        const char* wish;
         int status;
         const char* message;
     } kBad[] = {
@@ -139,10 +139,10 @@ TEST(CurveDesignTest, RefusesABadSpecWithItsReason) {
         {"astroid looped", 1, "no train with at most 3 crank turns gives that curve"},
     };
     for (const auto& bad : kBad) {
-        const Outcome run = RunRender("--design " + Quote(bad.spec));
-        EXPECT_EQ(run.status, bad.status) << bad.spec;
-        EXPECT_EQ(run.out, "") << bad.spec;
-        EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.spec << ": " << run.err;
+        const Outcome run = RunRender("--design " + Quote(bad.wish));
+        EXPECT_EQ(run.status, bad.status) << bad.wish;
+        EXPECT_EQ(run.out, "") << bad.wish;
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.wish << ": " << run.err;
     }
 }
 

@@ -68,9 +68,9 @@ for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40" "--v 4 --l1 0.3 --l2 0.1" 
 done
 
 # The designs and the map of the family.
-for spec in "astroid" "lobes=5,looped" "lobes=4,curtate,inflections,radius=12.5"; do
-    if ! cmp -s <(node_render --design "$spec") <("$native" --design "$spec"); then
-        echo "FAIL: --design $spec differs"
+for wish in "astroid" "lobes=5,looped" "lobes=4,curtate,inflections,radius=12.5"; do
+    if ! cmp -s <(node_render --design "$wish") <("$native" --design "$wish"); then
+        echo "FAIL: --design $wish differs"
         failures=$((failures + 1))
     fi
 done

@@ -14,7 +14,7 @@
 #include "canvas/PixelCanvas.h"
 #include "canvas/RecordingCanvas.h"
 #include "canvas/SvgCanvas.h"
-#include "form/DesignSpec.h"
+#include "form/CurveWish.h"
 #include "model/FrameDrawing.h"
 #include "model/ViewOverlay.h"
 #include "outputs/CurveDesign.h"
@@ -264,14 +264,14 @@ int WriteKinematicsSvg(const RenderOptions& options) {
 
 // The entries that give the wished curve, one "v w l1 l2" line each.
 int PrintDesign(const RenderOptions& options) {
-    const Expected<DesignSpec> spec = form::ReadDesignSpec(options.file);
-    if (!spec) {
-        Say(spec.Error());
+    const Expected<CurveWish> wish = form::ReadCurveWish(options.file);
+    if (!wish) {
+        Say(wish.Error());
         return kUsage;
     }
-    const std::vector<DesignCandidate> candidates = DesignCurves(*spec);
+    const std::vector<DesignCandidate> candidates = DesignCurves(*wish);
     if (candidates.empty())
-        return Refused(text::Format(text::Id::DesignNoTrain, {std::to_string(spec->turns)}));
+        return Refused(text::Format(text::Id::DesignNoTrain, {std::to_string(wish->turns)}));
     std::fputs(DesignListText(candidates).c_str(), stdout);
     return kDone;
 }
@@ -345,9 +345,9 @@ constexpr RenderOutput kOutputs[] = {
     {"--map-pdf", Output::MapPdf, true, 0, "", "",
      [](const RenderOptions& options) { return WriteDrawing(options, FamilyMapPdf); }},
     {"--design", Output::Design, true, 0,
-     "--design SPEC\n",
-     "  --design SPEC        the entries whose path is the curve SPEC describes, one\n"
-     "                       \"v w l1 l2\" line each, the fewest crank turns first; SPEC:\n"
+     "--design WISH\n",
+     "  --design WISH        the entries whose path is the curve WISH describes, one\n"
+     "                       \"v w l1 l2\" line each, the fewest crank turns first; WISH:\n"
      "                       a curve's name (astroid, cardioid, rose, ...), lobes=N,\n"
      "                       curtate|cusped|looped, inflections|no-inflections,\n"
      "                       radius=R (default 100), turns=N (default 3)\n",

@@ -18,6 +18,6 @@ namespace zirkota::form {
 //                    (default 3)
 // A name or lobes=N is needed. The numbers are read by the grammar both
 // command lines share (NumberGrammar.h); a refusal says what is wrong.
-Expected<DesignSpec> ReadDesignSpec(std::string_view text);
+Expected<CurveWish> ReadCurveWish(std::string_view text);
 
 }  // namespace zirkota::form

@@ -1,4 +1,4 @@
-#include "form/DesignSpec.h"
+#include "form/CurveWish.h"
 
 #include <algorithm>
 #include <set>
@@ -14,16 +14,16 @@ namespace {
 
 constexpr WholeRange kLobes{1, 1000}, kTurns{1, 12};
 
-Expected<DesignSpec> Refused(std::string reason) {
-    return Expected<DesignSpec>::Failure(std::move(reason));
+Expected<CurveWish> Refused(std::string reason) {
+    return Expected<CurveWish>::Failure(std::move(reason));
 }
 
 }  // namespace
 
-Expected<DesignSpec> ReadDesignSpec(std::string_view text) {
+Expected<CurveWish> ReadCurveWish(std::string_view text) {
     using text::Id;
-    DesignSpec spec;
-    // Commas part the words as blanks do, so a spec needs no quotes.
+    CurveWish wish;
+    // Commas part the words as blanks do, so a wish needs no quotes.
     std::string spaced(text);
     std::replace(spaced.begin(), spaced.end(), ',', ' ');
     std::istringstream words{spaced};
@@ -47,26 +47,26 @@ Expected<DesignSpec> ReadDesignSpec(std::string_view text) {
             const WholeRange range = key == "lobes" ? kLobes : kTurns;
             const Expected<int> n = ReadWhole(key, value, range);
             if (!n) return Refused(n.Error());
-            (key == "lobes" ? spec.lobes : spec.turns) = *n;
+            (key == "lobes" ? wish.lobes : wish.turns) = *n;
         } else if (key == "radius" && valued) {
             const std::optional<Extended> r = ReadDecimalNumber(value, 0, PowerOfTen(9));
             if (!r || !(*r > 0)) return Refused(std::string(text::Get(Id::DesignRadius)));
-            spec.radius = *r;
+            wish.radius = *r;
         } else if (valued || !(kindWord || inflectionWord || named)) {
             return Refused(text::Format(Id::DesignUnknownWord, {word}));
         } else if (kindWord) {
-            spec.kind = key == "curtate"  ? CurveClass::kCurtate
+            wish.kind = key == "curtate"  ? CurveClass::kCurtate
                         : key == "cusped" ? CurveClass::kCusped
                                           : CurveClass::kLooped;
         } else if (inflectionWord) {
-            spec.inflections = key == "inflections";
+            wish.inflections = key == "inflections";
         } else {
-            spec.named = named;
+            wish.named = named;
         }
     }
-    if (!spec.named && spec.lobes == 0)
+    if (!wish.named && wish.lobes == 0)
         return Refused(std::string(text::Get(Id::DesignNeedsShape)));
-    return spec;
+    return wish;
 }
 
 }  // namespace zirkota::form
