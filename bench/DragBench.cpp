@@ -7,34 +7,16 @@
 // or none (0).
 #include <string>
 
+#include "BenchScene.h"
 #include "BenchSupport.h"
-#include "canvas/LayeredPicture.h"
-#include "form/Scene.h"
-#include "run/ManualTimer.h"
-#include "run/PlainPorts.h"
 
 namespace zirkota::bench {
 namespace {
 
-class QuietPort final : public form::FormPort {
-  public:
-    void ShowErrorBox(const std::string&, const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-};
-
 void BM_DragStep(benchmark::State& state) {
-    FlagSwitch go{true}, stop{false}, refresh{false};
-    ManualTimer timer;
-    FixedSpeed speed;
-    NoWindow window;
-    QuietPort port;
-    LayeredPicture layers;
-    form::Scene scene(form::ScenePorts{go, stop, refresh, timer, speed, window, layers.Picture()},
-                      port);
-    scene.AttachOverlay(layers);
-    ViewOptions shown;
-    for (ViewOption option : kAllViewOptions) shown.Set(option, state.range(1) == 1);
-    scene.SetViewOptions(shown);
+    BenchScene bench(state.range(1) == 1);
+    form::Scene& scene = bench.scene;
+    LayeredPicture& layers = bench.layers;
     const bool golden = state.range(0) == 1999;
     scene.SetEntryText(EntryField::V, golden ? "1999" : "3");
     scene.SetEntryText(EntryField::W, golden ? "1000" : std::to_string(state.range(0)));

@@ -2,34 +2,16 @@
 // drawn and kept for saving, the constructions drawn again on their layer,
 // then the changes the screen gets. Without constructions (0) and with every
 // one shown (1).
+#include "BenchScene.h"
 #include "BenchSupport.h"
-#include "canvas/LayeredPicture.h"
-#include "form/Scene.h"
-#include "run/ManualTimer.h"
-#include "run/PlainPorts.h"
 
 namespace zirkota::bench {
 namespace {
 
-class QuietPort final : public form::FormPort {
-  public:
-    void ShowErrorBox(const std::string&, const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-};
-
 void BM_SceneTick(benchmark::State& state) {
-    FlagSwitch go{true}, stop{false}, refresh{false};
-    ManualTimer timer;
-    FixedSpeed speed;
-    NoWindow window;
-    QuietPort port;
-    LayeredPicture layers;
-    form::Scene scene(form::ScenePorts{go, stop, refresh, timer, speed, window, layers.Picture()},
-                      port);
-    scene.AttachOverlay(layers);
-    ViewOptions shown;
-    for (ViewOption option : kAllViewOptions) shown.Set(option, state.range(0) == 1);
-    scene.SetViewOptions(shown);
+    BenchScene bench(state.range(0) == 1);
+    form::Scene& scene = bench.scene;
+    LayeredPicture& layers = bench.layers;
     scene.Go();
 
     std::uint64_t goAllocations = 0;
@@ -37,7 +19,7 @@ void BM_SceneTick(benchmark::State& state) {
     for (auto _ : state) {
         scene.Tick();
         benchmark::DoNotOptimize(layers.TakeChanges().size());
-        if (!timer.Enabled()) {
+        if (!bench.timer.Enabled()) {
             // The run has ended: GO starts the next one, outside the measurement.
             state.PauseTiming();
             const std::uint64_t before = AllocationCount();
