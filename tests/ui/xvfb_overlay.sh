@@ -185,8 +185,14 @@ done
 # saying why.
 readonly huge=(--v -1 --w 1 --l1 1e308 --l2 1e308)
 start_window "$program" "${huge[@]}" --show velocity
+convert -size "$((scale * 857))x$((scale * 18))" xc:white "$work/white-line.png"
+readouts_shown() {
+    readouts_look "$work/readouts-now.png"
+    [[ "$(differing_pixels "$work/readouts-now.png" "$work/white-line.png")" != "0" ]]
+}
 click_at "$GO_X" "$GO_Y"
-sleep 1
+# STOP once the first frame's line is under the picture.
+eventually 60 readouts_shown || fail "no frame of the run with constructions that overflow"
 click_at "$STOP_X" "$STOP_Y"
 (($(program_windows) == 1)) || fail "a box opened over constructions that overflow"
 screen_drawing_area "$work/area.png"
@@ -197,10 +203,7 @@ bare_frame() {
 }
 for ((f = 0; f <= 20; f++)); do bare_frame "$f" && break; done
 ((f <= 20)) || fail "the frame with constructions that overflow is not a frame alone"
-convert -size "$((scale * 857))x$((scale * 18))" xc:white "$work/white-line.png"
-readouts_look "$work/readouts-now.png"
-[[ "$(differing_pixels "$work/readouts-now.png" "$work/white-line.png")" != "0" ]] ||
-    fail "no line under the picture tells why the constructions are left out"
+readouts_shown || fail "no line under the picture tells why the constructions are left out"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=""
