@@ -5,8 +5,10 @@
 
 #include "model/Canvas.h"
 #include "model/ConstructionPen.h"
+#include "model/FrameDrawing.h"
 #include "model/Kinematics.h"
 #include "model/MechanismState.h"
+#include "model/Palette.h"
 #include "model/ViewOverlay.h"
 #include "text/Texts.h"
 
@@ -14,7 +16,13 @@ namespace zirkota {
 
 // A colour a construction draws with, as every front-end and figure shows it.
 struct ConstructionColor {
+    constexpr ConstructionColor(Ink ink, std::string_view penName, text::Id legendText,
+                                bool isStill = false)
+        : pen(ink.pen), pattern(ink.pattern), name(penName), legend(legendText), still(isStill) {}
+    constexpr Ink Drawn() const { return {pen, pattern}; }
+
     PenColor pen;
+    LinePattern pattern;    // its lines' dashes, which the legends show too
     std::string_view name;  // the pen's name in a trace: "pen velocity"
     text::Id legend;        // what the colour stands for, in the legends
     // Whatever it draws is the same at every crank angle (it depends on the
@@ -32,6 +40,7 @@ struct ConstructionFrame {
     const PointKinematics& point;
     Extended scale;  // pixels a length unit
     Spot planet, tracer;
+    PathCache* paths = nullptr;  // the frames' path pixels, when the caller keeps them
 };
 
 // One construction over the moving train: everything the window, the page,

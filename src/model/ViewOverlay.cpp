@@ -6,7 +6,8 @@
 
 namespace zirkota {
 
-void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas) {
+void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                     PathCache* paths) {
     if (!options.Any()) return;
     const PointKinematics point = KinematicsAt(state, phi);
     const Extended scale = state.scale;
@@ -17,7 +18,7 @@ void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions option
     const Spot planet{StoreDouble(Cos(phi) * crank), StoreDouble(Sin(phi) * crank)};
     const PlanePoint tracerPoint = MovingTrain(state, phi).Tracer();
     const Spot tracer{StoreDouble(tracerPoint.x * scale), StoreDouble(tracerPoint.y * scale)};
-    const ConstructionFrame frame{state, phi, point, scale, planet, tracer};
+    const ConstructionFrame frame{state, phi, point, scale, planet, tracer, paths};
 
     for (const Construction* construction : Constructions())
         if (options.Has(construction->option)) construction->draw(frame, pen);

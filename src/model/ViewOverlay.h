@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/Canvas.h"
+#include "model/FrameDrawing.h"
 #include "model/MechanismState.h"
 
 namespace zirkota {
@@ -60,8 +61,10 @@ class ViewOptions {
 // alone. Where the mechanism leaves a value undefined (the instant centre of a
 // translation, the curvature at a cusp) that part is not drawn; circles too
 // large to show as more than a straight line are left out. Throws
-// FloatingPointError when a value overflows a double.
-void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas);
+// FloatingPointError when a value overflows a double. With `paths`, the path's
+// pixels come from that cache (the frames' own), else they are traced afresh.
+void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                     PathCache* paths = nullptr);
 
 // Where the overlay draws: a layer over the picture, cleared before each
 // overlay is drawn, white being see-through.
