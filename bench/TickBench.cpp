@@ -60,7 +60,8 @@ void BM_TickOnScreen(benchmark::State& state) {
         run.Tick();
         if (shown.Any()) {
             layers.ClearOverlay();
-            DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas());
+            DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas(),
+                            &run.Paths());
         }
         benchmark::DoNotOptimize(layers.TakeChanges().size());
         if (!run.Running()) {

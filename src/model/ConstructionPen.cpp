@@ -1,5 +1,7 @@
 #include "model/ConstructionPen.h"
 
+#include <algorithm>
+
 #include "model/DrawingArea.h"
 
 namespace zirkota {
@@ -109,41 +111,35 @@ void ConstructionPen::DashedCircle(Spot centre, Extended radius) {
         const Extended c = Cos(back), s = Sin(back);
         from = {from.x * c - from.y * s, from.y * c + from.x * s};
     }
-    // Steps along the arc by turning the direction a small angle each time,
-    // its cosine and sine worked out once.
-    const Extended step = Extended{kChordPixels} / radius;
-    const Extended c = Cos(step), s = Sin(step);
-    Spot direction = from;
-    Extended walked = 0;
+    // Steps along the arc a pixel at a time by turning the direction, its
+    // cosine and sine worked out once: every dash starts and ends on a whole
+    // pixel of arc, and within a dash a chord is drawn every few pixels.
+    const Extended c = Cos(1 / radius), s = Sin(1 / radius);
     const auto at = [&](Spot u) { return Spot{centre.x + u.x * radius, centre.y + u.y * radius}; };
-    EachDash(dashes_, arc, [&](Extended a, Extended b) {
-        // Turn on to the dash's start, then draw chords to its end.
-        while (walked + kChordPixels <= a) {
-            direction = {direction.x * c - direction.y * s, direction.y * c + direction.x * s};
-            walked += kChordPixels;
-        }
-        const Extended into = (a - walked) / radius;
-        Spot u{direction.x * Cos(into) - direction.y * Sin(into),
-               direction.y * Cos(into) + direction.x * Sin(into)};
-        const Spot start = at(u);
+    const std::int64_t length = TruncateToInt64(arc);
+    Spot u = from;
+    std::int64_t walked = 0;
+    const auto turn = [&](std::int64_t to) {
+        for (; walked < to; ++walked) u = {u.x * c - u.y * s, u.y * c + u.x * s};
+    };
+    std::size_t k = 0;
+    for (std::int64_t a = 0; a < length; a += dashes_[k], k = (k + 1) % dashes_.size()) {
+        if (k % 2 != 0) continue;
+        const std::int64_t b = std::min<std::int64_t>(a + dashes_[k], length);
+        turn(a);
+        const Spot first = at(u);
         // A dash wholly off the picture is left out.
-        const Extended margin = b - a + 1;
-        if (Abs(start.x - middle.x) > Extended{kPictureWidth} / 2 + margin ||
-            Abs(start.y - middle.y) > Extended{kPictureHeight} / 2 + margin)
-            return;
-        canvas_.MoveTo(px_.X(start.x), px_.Y(start.y));
-        Extended done = a;
-        while (done < b) {
-            const Extended next = done + kChordPixels < b ? done + kChordPixels : b;
-            const Extended turn = (next - done) / radius;
-            const Extended tc = next - done == kChordPixels ? c : Cos(turn);
-            const Extended ts = next - done == kChordPixels ? s : Sin(turn);
-            u = {u.x * tc - u.y * ts, u.y * tc + u.x * ts};
-            const Spot end = at(u);
-            canvas_.LineTo(px_.X(end.x), px_.Y(end.y));
-            done = next;
+        const Extended margin = static_cast<Extended>(b - a + 1);
+        if (Abs(first.x - middle.x) > Extended{kPictureWidth} / 2 + margin ||
+            Abs(first.y - middle.y) > Extended{kPictureHeight} / 2 + margin)
+            continue;
+        canvas_.MoveTo(px_.X(first.x), px_.Y(first.y));
+        while (walked < b) {
+            turn(std::min<std::int64_t>(walked + kChordPixels, b));
+            const Spot next = at(u);
+            canvas_.LineTo(px_.X(next.x), px_.Y(next.y));
         }
-    });
+    }
 }
 
 void ConstructionPen::PixelLine(std::int32_t x1, std::int32_t y1, std::int32_t x2,

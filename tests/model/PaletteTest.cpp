@@ -115,8 +115,8 @@ double DeltaE2000(const Rgb3& one, const Rgb3& other) {
         meanH = std::abs(h1 - h2) <= 180 ? (h1 + h2) / 2
                 : h1 + h2 < 360          ? (h1 + h2 + 360) / 2
                                          : (h1 + h2 - 360) / 2;
-    const double t = 1 - 0.17 * std::cos(Radians(meanH - 30)) + 0.24 * std::cos(Radians(2 * meanH)) +
-                     0.32 * std::cos(Radians(3 * meanH + 6)) -
+    const double t = 1 - 0.17 * std::cos(Radians(meanH - 30)) +
+                     0.24 * std::cos(Radians(2 * meanH)) + 0.32 * std::cos(Radians(3 * meanH + 6)) -
                      0.20 * std::cos(Radians(4 * meanH - 63));
     const double theta = 30 * std::exp(-std::pow((meanH - 275) / 25, 2));
     const double cp7 = std::pow(meanCp, 7);
@@ -158,7 +158,8 @@ TEST(PaletteTest, ColoursStayApartInEveryVision) {
         const Rgb3 white = Lab(PenColor::White, vision);
         for (std::size_t a = 0; a < colours.size(); ++a) {
             const Rgb3 one = Lab(colours[a].pen, vision);
-            EXPECT_GE(DeltaE2000(one, white), kAgainstWhite) << colours[a].name << " " << vision.name;
+            EXPECT_GE(DeltaE2000(one, white), kAgainstWhite)
+                << colours[a].name << " " << vision.name;
             for (std::size_t b = a + 1; b < colours.size(); ++b) {
                 if (a < 3 && b < 3) continue;  // the frame's own colours are the classic ones
                 // In grey a dash tells apart what lightness does not.
