@@ -8,7 +8,7 @@ namespace zirkota {
 namespace {
 
 constexpr std::array<std::uint8_t, 2> kDashed{9, 5};
-constexpr std::array<std::uint8_t, 2> kDotted{2, 3};
+constexpr std::array<std::uint8_t, 2> kDotted{6, 3};
 constexpr std::array<std::uint8_t, 4> kDashDot{10, 3, 2, 3};
 
 }  // namespace

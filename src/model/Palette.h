@@ -11,6 +11,8 @@ namespace zirkota {
 // How a construction's lines are stroked: where two of them would look alike
 // in grey, one is dashed, so that a copy on a grey printer still tells them
 // apart.
+// Dotted is short dashes: on the screen a dot of a pixel or two would fade
+// to nothing in the smooth pictures' antialiasing.
 enum class LinePattern : std::uint8_t { Solid, Dashed, Dotted, DashDot };
 
 // The on and off lengths of a pattern, in pixels of the screen; empty for a
@@ -35,8 +37,9 @@ struct Ink {
 namespace palette {
 
 inline constexpr Ink kTrace{PenColor{0xD7AB65}, LinePattern::Solid};  // tan, over the blue path
-inline constexpr Ink kPole{PenColor{0xD71572},
-                           LinePattern::Dotted};  // magenta: P and the normal PT
+// Coral, P and the normal PT: the one colour in short dashes, so free to be
+// light enough that the smooth pictures' thin dashes keep its colour.
+inline constexpr Ink kPole{PenColor{0xD8786C}, LinePattern::Dotted};
 inline constexpr Ink kMovingCentrode{PenColor{0x31B899}, LinePattern::Dashed};     // sea green
 inline constexpr Ink kFixedCentrode{PenColor{0xAC654A}, LinePattern::DashDot};     // brown
 inline constexpr Ink kOsculating{PenColor{0x3C1975}, LinePattern::Solid};          // dark indigo

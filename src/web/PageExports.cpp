@@ -23,7 +23,7 @@ zirkota::PageWindow& Window() {
 }
 
 zirkota::PagePlots& Plots() {
-    static zirkota::PagePlots plots(Window().Shell(), Window().ShownPicture());
+    static zirkota::PagePlots plots(Window().Shell(), Window().Picture());
     return plots;
 }
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "canvas/PngWriter.h"
-#include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
 #include "form/ConstructionFigure.h"
 #include "model/EntryForm.h"
@@ -60,13 +59,13 @@ std::string PagePlots::PictureStem() const {
 
 Expected<std::string> PagePlots::Make(Document document) {
     // The picture is the screen's, with or without an accepted curve: the
-    // pixels with the constructions, or the vector shapes of the frame alone.
-    if (document == Document::PicturePng) return EncodePng(shown_);
-    if (document == Document::PictureSvg) {
-        SvgCanvas drawing(shown_.Width(), shown_.Height());
-        for (const CanvasCall& call : shell_.LastFrame().Calls()) Replay(call, drawing);
-        return drawing.Document();
-    }
+    // pixels, or the vector shapes of the frame with the constructions shown
+    // over it, as the window saves them.
+    const PixelCanvas& shown = picture_.Shown();
+    if (document == Document::PicturePng) return EncodePng(shown);
+    if (document == Document::PictureSvg)
+        return ScreenSvg(shown.Width(), shown.Height(), shell_.LastFrame().Calls(),
+                         picture_.OverlayCalls());
     const Expected<MechanismState>& curve = Curve();
     if (!curve) return Expected<std::string>::Failure(curve.Error());
     const KinematicsPlotsOptions options = AtFrame();

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "canvas/PixelCanvas.h"
+#include "canvas/LayeredPicture.h"
 #include "form/AcceptedEntries.h"
 #include "form/Scene.h"
 #include "model/Expected.h"
@@ -25,14 +25,15 @@ class PagePlots {
         PlotsPdf,            // --plots-pdf with it
         KinematicsCsv,       // --kinematics-csv
         PicturePng,          // the picture the screen shows, constructions and all, as --png
-        PictureSvg,          // the frame's calls on the screen as --svg
+        PictureSvg,          // the frame's and the constructions' calls on the screen as --svg
         PathSvg,             // --path-svg of the accepted curve
         Facts,               // --facts of the accepted curve
         ConstructionFigure,  // --kinematics-svg with --angle at the frame's angle
     };
 
-    // `shown` is the picture the screen shows.
-    PagePlots(const form::Scene& shell, const PixelCanvas& shown) : shell_(shell), shown_(shown) {}
+    // `picture` is the picture the screen shows, with its constructions.
+    PagePlots(const form::Scene& shell, const LayeredPicture& picture)
+        : shell_(shell), picture_(picture) {}
 
     // Counts the accepted curves seen: it changes when GO has accepted other
     // entries since the last look.
@@ -54,7 +55,7 @@ class PagePlots {
     KinematicsPlotsOptions AtFrame() const;
 
     const form::Scene& shell_;
-    const PixelCanvas& shown_;
+    const LayeredPicture& picture_;
     std::optional<AcceptedEntries> entries_;
     Expected<MechanismState> curve_ = Expected<MechanismState>::Failure("no GO accepted yet");
     int generation_ = 0;

@@ -73,6 +73,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // (the page shows the bevel frame over its white edge, as the window does).
     const std::uint32_t* ScreenPixels() const { return screen_.data(); }
     const PixelCanvas& ShownPicture() const { return picture_.Shown(); }
+    // The picture with its layer of constructions, as the screen shows it.
+    const LayeredPicture& Picture() const { return picture_; }
     int Width() const { return picture_.Shown().Width(); }
     int Height() const { return picture_.Shown().Height(); }
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }

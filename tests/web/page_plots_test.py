@@ -288,7 +288,7 @@ show = ("--show", ",".join(shown)) if shown else ()
 stem = "zirkota-v%s-w%s-l%s-l%s" % entries
 SAVES = [  # the menu's command, the file it downloads, the renderer's arguments, node's bytes rather than native's
     ("save-picture", "%s-frame%d.png" % (stem, frame), (*show, "--frame", str(frame), "--png"), True),
-    ("save-picture-svg", "%s-frame%d.svg" % (stem, frame), ("--frame", str(frame), "--svg"), False),
+    ("save-picture-svg", "%s-frame%d.svg" % (stem, frame), (*show, "--frame", str(frame), "--svg"), False),
     ("path-svg", stem + "-path.svg", ("--path-svg",), False),
     # w = 2: 2.4 degrees a frame; the figure at the frame on the screen.
     ("construction-figure", stem + "-construction.svg", ("--angle", "%.2f" % (2.4 * frame), "--kinematics-svg"),
