@@ -186,13 +186,15 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 6> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 8> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
     {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
+    {form::Command::CurveFamily, "curve-family"},
+    {form::Command::DesignCurve, "design-curve"},
 }};
 
 std::string_view PageNameOf(form::Command command) {
