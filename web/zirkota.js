@@ -6,7 +6,8 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, and the explore strip.
+// handles a drag moves, the explore strip, and the panels of the named
+// curves.
 "use strict";
 
 (function () {
@@ -18,6 +19,7 @@
   let menu = null;
   let drag = null;
   let explore = null;
+  let curves = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
@@ -26,6 +28,7 @@
     picture.redrawIfChanged();
     drag.afterHandler();
     explore.afterHandler();
+    curves.afterHandler();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
@@ -36,6 +39,9 @@
                      () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
   explore = ZirkotaExplore(handlers, drag);
   menu.addCommand("explore", explore.toggle);
+  curves = ZirkotaCurves(handlers, drag, explore.largestDenominator);
+  menu.addCommand("curve-family", curves.openFamily);
+  menu.addCommand("design-curve", curves.openDesign);
   ZirkotaHelp(address.say);
 
   // What the core asks of the page.
@@ -130,6 +136,7 @@
     menu.start(core);
     drag.start(core);
     explore.start(core);
+    curves.start(core);
     address.start(core, menu, handlers.goButton);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");

@@ -22,8 +22,8 @@ std::string CurveClassText(CurveClass curveClass) {
 }
 
 std::string DesignWords(const DesignChoice& choice) {
-    std::string words = choice.named.empty() ? "lobes=" + std::to_string(choice.lobes)
-                                             : choice.named;
+    std::string words =
+        choice.named.empty() ? "lobes=" + std::to_string(choice.lobes) : choice.named;
     if (choice.named.empty() && choice.kind) words += " " + std::string(ClassKey(*choice.kind));
     if (choice.named.empty() && choice.inflections)
         words += *choice.inflections ? " inflections" : " no-inflections";

@@ -137,10 +137,10 @@ void DesignPanel::Propose() {
     if (!found) return;
     proposals_ = *found;
     for (const form::DesignProposal& p : proposals_) {
-        const QString line = ShownText(
-            text::Id::DesignProposal,
-            {p.summary, p.entries.Text(EntryField::V), p.entries.Text(EntryField::W),
-             p.entries.Text(EntryField::L1), p.entries.Text(EntryField::L2)});
+        const QString line =
+            ShownText(text::Id::DesignProposal,
+                      {p.summary, p.entries.Text(EntryField::V), p.entries.Text(EntryField::W),
+                       p.entries.Text(EntryField::L1), p.entries.Text(EntryField::L2)});
         list_->addItem(new QListWidgetItem(ThumbnailIcon(p.state, kThumbnailSize), line));
     }
     list_->setCurrentRow(0);

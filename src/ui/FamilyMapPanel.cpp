@@ -42,8 +42,8 @@ AcceptedEntries EntriesOf(const NamedMapPoint& point) {
 }
 
 QString PointText(const NamedMapPoint& point) {
-    return ShownText(text::Id::FamilyPanelPoint, {std::to_string(point.number), point.name,
-                                                  point.v, point.w, point.l1, point.l2});
+    return ShownText(text::Id::FamilyPanelPoint, {std::to_string(point.number), point.name, point.v,
+                                                  point.w, point.l1, point.l2});
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ void FamilyMapView::paintEvent(QPaintEvent*) {
         const NamedMapPoint& point = points_[static_cast<std::size_t>(shown_)];
         painter.setPen(QPen(Qt::black, 1.5, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(
-            QPointF(static_cast<double>(point.x), static_cast<double>(point.y)), 10, 10);
+        painter.drawEllipse(QPointF(static_cast<double>(point.x), static_cast<double>(point.y)), 10,
+                            10);
     }
 }
 
