@@ -22,9 +22,7 @@ Extended Distance(Fraction f, Extended i) {
 }  // namespace
 
 Fraction NearestRatio(Extended i, std::int32_t maxDenominator) {
-    const Extended scaled = i * kReadDenominator;
-    std::int64_t v =
-        static_cast<std::int64_t>(scaled < 0 ? scaled - Extended{1} / 2 : scaled + Extended{1} / 2);
+    std::int64_t v = TruncateToInt64(RoundToEven(i * kReadDenominator));
     if (v == 0) v = i < 0 ? -1 : 1;
     const std::int64_t divisor = std::gcd(std::llabs(v), std::int64_t{kReadDenominator});
     const Fraction at{static_cast<std::int32_t>(v / divisor),

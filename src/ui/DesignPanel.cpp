@@ -60,7 +60,7 @@ DesignPanel::DesignPanel(TForm1& form)
     list_->setObjectName(QStringLiteral("DesignList"));
     list_->setAccessibleName(ShownText(text::Id::DesignListName));
     list_->setIconSize(QSize(kThumbnailSize, kThumbnailSize));
-    list_->setMinimumSize(460, 300);
+    list_->setMinimumSize(600, 300);
     refusal_->setWordWrap(true);
 
     auto* shape = new QFormLayout;
