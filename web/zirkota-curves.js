@@ -49,7 +49,6 @@ window.ZirkotaCurves = function (handlers, drag, denominators) {
     const point = points[index];
     pointText.textContent = point ? point.text : pageText("FamilyPanelNoPoint");
     pointPicture.innerHTML = point ? point.thumbnail : "";
-    map.setAttribute("aria-valuetext", pointText.textContent);
   }
   function pointNear(place) {
     const radius = 8; // the map's pixels, as the window takes them

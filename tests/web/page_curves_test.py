@@ -2,7 +2,7 @@
 """The panels of the named curves in the page, as a user meets them:
 headless Chromium against the built folder on a local server.
 
-usage: page_curves_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER
+usage: page_curves_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER AXE_JS
 
 "Curve family…": a click in the map sets v and w to the nearest fraction
 with a denominator up to 12 and l2 to l1/|lambda| of the point (l1 kept), a
@@ -11,14 +11,15 @@ equals the native renderer's frame for the entries. The pointer over a
 named point, and the arrow keys, show its name, entries and path.
 "Design a curve…": the proposals listed are the native renderer's --design
 lines for the same wish, in its order, and Enter on the first puts its
-entries in and runs them as the renderer draws them.
+entries in and runs them as the renderer draws them. axe-core finds no
+serious fault with either panel open.
 """
 import io
 import os
 import subprocess
 import sys
 
-SITE, RENDER, SCRATCH = sys.argv[1:4]
+SITE, RENDER, SCRATCH, AXE = sys.argv[1:5]
 if not os.path.isfile(os.path.join(SITE, "index.html")):
     print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
     sys.exit(77)
@@ -29,7 +30,7 @@ from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import Select  # noqa: E402
 
-from page_support import check, finish, native_frame, start_browser, start_server, wait_for  # noqa: E402
+from page_support import axe_audit, check, finish, native_frame, start_browser, start_server, wait_for  # noqa: E402
 
 ENTRY_IDS = ("Edit1", "Edit2", "Edit4", "Edit5")
 server, address = start_server(SITE)
@@ -125,6 +126,7 @@ element("FamilyMap").send_keys(Keys.ARROW_RIGHT)
 named = element("FamilyPoint").text
 element("FamilyMap").send_keys(Keys.ENTER)
 check(named.endswith("v %s, w %s, l1 %s, l2 %s" % texts()), "Enter takes the named point %r: %s" % (named, texts()))
+axe_audit(driver, AXE, "with the family map open")
 element("FamilyClose").click()
 
 # The designs: the same list as the renderer's, and the first one run.
@@ -150,6 +152,8 @@ for choose, words in (({"named": "astroid"}, "astroid radius=100"),
           "%s: the page proposes %s, the renderer %s" % (words, shown, expected))
     check(all(item.find_elements(By.CSS_SELECTOR, "svg path")
               for item in element("DesignList").find_elements(By.TAG_NAME, "li")), "each proposal shows its path")
+    if "named" in choose:
+        axe_audit(driver, AXE, "with the designs listed")
     element("DesignList").send_keys(Keys.ENTER)
     check(wait_for(lambda: texts() == expected[0]), "%s: Enter puts %s in: %s" % (words, expected[0], texts()))
     check(wait_for(lambda: element("Button2").is_enabled()), "%s: GO was pressed" % words)
