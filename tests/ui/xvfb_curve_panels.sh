@@ -149,16 +149,28 @@ side() {
 focus_panel
 xdotool mousemove --sync "$panel_left" "$panel_top"
 side "$work/none.png"
+previous="$work/none.png"
 for point in "4 3" "-1 2"; do
     read -r i lambda <<<"$point"
     panel_at "$i" "$lambda"
+    # What shows beside the map differs from what showed before, and has
+    # stopped changing (a look in the middle of its painting is no picture).
     # shellcheck disable=SC2317  # called through eventually
-    changed() { side "$work/point.png" && [[ "$(differing_pixels "$work/none.png" "$work/point.png")" != "0" ]]; }
-    eventually 5 changed || fail "the named point at $i, $lambda showed nothing beside the map"
+    changed() {
+        side "$work/point.png"
+        [[ "$(differing_pixels "$previous" "$work/point.png")" != "0" ]]
+    }
+    # shellcheck disable=SC2317
+    settled() {
+        cp "$work/point.png" "$work/before.png"
+        side "$work/point.png"
+        [[ "$(differing_pixels "$work/before.png" "$work/point.png")" == "0" ]]
+    }
+    eventually 5 changed || fail "the named point at $i, $lambda showed nothing new beside the map"
+    eventually 5 settled || fail "the picture beside the map did not settle for $i, $lambda"
     cp "$work/point.png" "$work/point-$i.png"
+    previous="$work/point-$i.png"
 done
-[[ "$(differing_pixels "$work/point-4.png" "$work/point--1.png")" != "0" ]] ||
-    fail "the astroid and the cardioid show the same picture"
 close_window "$panel"
 wait_gone "Curve family"
 
