@@ -280,6 +280,9 @@ int zirkota_document_length() {
 // (the frames done so far, 301 in all; -1 with the reason), the file once
 // the run is drawn (1 with its bytes in zirkota_document(); 0 with the
 // reason), or dropped.
+int zirkota_gif_frames() {
+    return zirkota::kRunFrames;
+}
 int zirkota_gif_begin() {
     const bool begun = Gif().Begin();
     if (!begun) Document() = Gif().Failure();
