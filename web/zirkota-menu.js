@@ -192,6 +192,10 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
   return {
     // A command of the page's parts that come after the menu.
     addCommand: (name, run) => commands.set(name, run),
+    // For the toolbar: a command by its name, an option by its key and its bit.
+    runCommand: (name) => commands.get(name)(),
+    toggleViewOption: (key) => showViewOptions(core._zirkota_view_options() ^ optionBit.get(key), true),
+    viewOptionBit: (key) => optionBit.get(key),
     parseViewOptions,
     showViewOptions,
     followAcceptedCurve,
