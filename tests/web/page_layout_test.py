@@ -401,14 +401,15 @@ for name, (width, height), scale, orientation, view in DEVICES:
 # sideways; where the lines and the legend stand beside the picture, both in view with it; the plots panel over
 # neither the picture nor GO; texts of 16 px on a phone, the results at 4.5 : 1 where the layout is not the
 # classic pixels' one; the audit without a serious finding. ---
-# name, CSS view, device pixel ratio, mobile, a phone, lines beside the picture, the results' contrast held
+# name, CSS view, device pixel ratio, mobile, a phone, lines beside the picture, the results' contrast held,
+# where the toolbar stands in view: "under" the picture, "by" it (under the form), None: a scroll away
 SCREENS = [
-    ("phone portrait", (390, 844), 3, True, True, False, True),
-    ("phone landscape", (844, 390), 3, True, True, True, True),
-    ("tablet portrait", (768, 1024), 2, True, False, False, True),
-    ("1366 desktop", (1366, 657), 1, False, False, True, False),
-    ("1920 desktop", (1920, 969), 1, False, False, True, False),
-    ("projector at 150 %", (1280, 646), 1.5, False, False, True, True),
+    ("phone portrait", (390, 844), 3, True, True, False, True, "under"),
+    ("phone landscape", (844, 390), 3, True, True, True, True, None),
+    ("tablet portrait", (768, 1024), 2, True, False, False, True, "under"),
+    ("1366 desktop", (1366, 657), 1, False, False, True, False, "by"),
+    ("1920 desktop", (1920, 969), 1, False, False, True, False, "by"),
+    ("projector at 150 %", (1280, 646), 1.5, False, False, True, True, "by"),
 ]
 ON_SCREEN = ["Bevel1", "Button1", "Button2", "Button3", "TrackBar1"]
 BESIDE = ["StatusStrip", "OverlayLegend"]
@@ -420,7 +421,7 @@ def in_view(box, width, height):
 
 
 js("localStorage.clear()")
-for name, (width, height), scale, mobile, phone, beside, dark_results in SCREENS:
+for name, (width, height), scale, mobile, phone, beside, dark_results, toolbar in SCREENS:
     emulate(width, height, scale, mobile)
     load("?go&show=velocity,pole")
     check(wait_for(lambda: js("return window.zirkotaFrameCount()") >= 5, timeout=10), "%s: the run draws" % name)
@@ -437,6 +438,11 @@ for name, (width, height), scale, mobile, phone, beside, dark_results in SCREENS
         for control in BESIDE:
             box = rect(control)
             check(box[0] >= picture[0] + picture[2] - 0.5, "%s: %s stands beside the picture: %s" % (name, control, box))
+    if toolbar:
+        tools, picture, go = rect("PictureTools"), rect("Bevel1"), rect("Button1")
+        check(in_view(tools, width, height), "%s: the toolbar is in view: %s" % (name, tools))
+        check(tools[1] >= picture[1] + picture[3] - 0.5 and (toolbar == "by" or tools[1] + tools[3] <= go[1] + 0.5),
+              "%s: the toolbar stands %s the picture: %s (picture %s, GO %s)" % (name, toolbar, tools, picture, go))
     if phone:
         fonts = js("return Array.from(document.querySelectorAll(arguments[0]), e => [e.id || e.className || "
                    "e.textContent, parseFloat(getComputedStyle(e).fontSize)])", TEXTS)
