@@ -6,8 +6,8 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, the explore strip, and the panels of the named
-// curves.
+// handles a drag moves, the explore strip, the panels of the named curves,
+// and the toolbar by the picture.
 "use strict";
 
 (function () {
@@ -15,11 +15,13 @@
   const boxes = ZirkotaBoxes(form);
   const lines = ZirkotaLines();
   const picture = ZirkotaPicture(form);
+  ZirkotaBeside(form);
   let core = null;
   let menu = null;
   let drag = null;
   let explore = null;
   let curves = null;
+  let tools = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
@@ -29,6 +31,7 @@
     drag.afterHandler();
     explore.afterHandler();
     curves.afterHandler();
+    tools.follow();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
@@ -42,6 +45,7 @@
   curves = ZirkotaCurves(handlers, drag, explore.largestDenominator);
   menu.addCommand("curve-family", curves.openFamily);
   menu.addCommand("design-curve", curves.openDesign);
+  tools = ZirkotaTools(menu, handlers);
   ZirkotaHelp(address.say);
 
   // What the core asks of the page.
@@ -137,6 +141,7 @@
     drag.start(core);
     explore.start(core);
     curves.start(core);
+    tools.start(core);
     address.start(core, menu, handlers.goButton);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");
