@@ -54,8 +54,7 @@ class CurvePanelsTest : public QObject {
                              Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(map, &move);
             QVERIFY2(name->text().startsWith(QString::number(point.number) + QLatin1Char(' ') +
-                                             QString::fromStdString(point.name) +
-                                             QLatin1Char(':')),
+                                             QString::fromStdString(point.name) + QLatin1Char(':')),
                      qPrintable(name->text() + QStringLiteral(" at ") +
                                 QString::fromStdString(point.name)));
         }
@@ -85,12 +84,12 @@ class CurvePanelsTest : public QObject {
             const DesignCandidate& c = designs[static_cast<std::size_t>(row)];
             const QString text = list->item(row)->text();
             QVERIFY2(text.startsWith(QStringLiteral("deltoid: cusped, 3 lobes")), qPrintable(text));
-            QVERIFY2(text.endsWith(QStringLiteral("v %1, w %2, l1 %3, l2 %4")
-                                       .arg(c.v)
-                                       .arg(c.w)
-                                       .arg(QString::fromStdString(c.l1),
-                                            QString::fromStdString(c.l2))),
-                     qPrintable(text));
+            QVERIFY2(
+                text.endsWith(QStringLiteral("v %1, w %2, l1 %3, l2 %4")
+                                  .arg(c.v)
+                                  .arg(c.w)
+                                  .arg(QString::fromStdString(c.l1), QString::fromStdString(c.l2))),
+                qPrintable(text));
         }
     }
 };
