@@ -210,12 +210,14 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
 
   return {
     takeEntries,
+    followAddress,
     // After `control` changed the entries: what the scene holds, its value
-    // said by `text()` at most once a second, and the address.
-    explored(text, control) {
+    // said by `text()` at most once a second, and the address unless
+    // `sweeping` (a sweep's address follows when it ends).
+    explored(text, control, sweeping = false) {
       afterChange(-1);
       announce(text, control);
-      followAddress();
+      if (!sweeping) followAddress();
     },
     // After every handler: the handles follow the frame on the screen, and
     // an accepted GO is a step to undo.
