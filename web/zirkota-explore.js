@@ -122,11 +122,15 @@ window.ZirkotaExplore = function (handlers, drag) {
     slider.dataset.valueName + " = " + entryOf(slider).value + " " + slider.dataset.unit;
   let sweep = null; // { slider, pointerId } while a pointer moves one
   let pendingLength = null; // the slider whose value waits for a frame
+  // The scene's texts, which a handler may have changed before the page's
+  // entries show them.
   function followEntries() {
+    if (!core) return;
     for (const slider of sliders) {
       if (sweep && sweep.slider === slider) continue;
-      const length = Number(entryOf(slider).value);
-      if (entryOf(slider).value.trim() !== "" && Number.isFinite(length)) slider.value = String(Math.round(length));
+      const text = core.UTF8ToString(core._zirkota_entry_text(Number(slider.dataset.field)));
+      const length = Number(text);
+      if (text.trim() !== "" && Number.isFinite(length)) slider.value = String(Math.round(length));
     }
   }
   function exploreLength(slider, sweeping) {
