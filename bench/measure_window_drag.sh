@@ -3,7 +3,9 @@
 # one pointer move over the grabbed tracer to the new picture sent to the
 # screen (bench/window/WindowDrag.cpp), for w = 1, 7, 60 and 1000 (v = 3)
 # and v/w = 1999/1000, with no construction and with every one, in the
-# classic and the smooth picture, on two cores (taskset -c 0,1). Each step
+# classic and the smooth picture (the smooth one also at twice the scale,
+# QT_SCALE_FACTOR=2, where its pens are wider than a device pixel), on two
+# cores (taskset -c 0,1). Each step
 # is given as a share of one 60 Hz display frame (16.7 ms), and bursts of
 # moves sent together tell whether moves faster than frames are coalesced
 # (the last one drawn) rather than queued.
@@ -28,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2048x1600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 DISPLAY=":$(cat "$work/display")"
@@ -38,11 +40,13 @@ printf 'drag step in the window (Xvfb, taskset -c 0,1, %d steps a case): median,
 printf '  %-9s %-13s %-8s %10s %10s %8s   %s\n' "v/w" "constructions" "picture" "median ms" "p90 ms" "/16.7" "moves in bursts: drawn"
 for ratio in 3/1 3/7 3/60 3/1000 1999/1000; do
     for shown in none all; do
-        for picture in classic smooth; do
+        for picture in classic smooth smooth@2; do
             args=()
-            [[ $picture == smooth ]] && args+=(--smooth)
+            scale=1
+            [[ $picture == smooth* ]] && args+=(--smooth)
+            [[ $picture == smooth@2 ]] && scale=2
             [[ $shown == all ]] && args+=(--show "trace,curvature,pole,velocity")
-            line=$(taskset -c 0,1 "$tool" "${args[@]}" "${ratio%/*}" "${ratio#*/}" "$steps" 2>/dev/null | tail -n 1)
+            line=$(QT_SCALE_FACTOR=$scale taskset -c 0,1 "$tool" "${args[@]}" "${ratio%/*}" "${ratio#*/}" "$steps" 2>/dev/null | tail -n 1)
             awk -v ratio="$ratio" -v shown="$shown" -v picture="$picture" '{
                 for (k = 1; k <= NF; k++) { split($k, kv, "="); f[kv[1]] = kv[2] }
                 printf "  %-9s %-13s %-8s %10.3f %10.3f %8.3f   %d: %d\n", ratio, shown, picture,

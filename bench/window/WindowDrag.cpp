@@ -118,9 +118,9 @@ int main(int argc, char* argv[]) {
     int sent = 0, burstsSent = 0, drawnInBursts = 0;
     const auto moveTo = [&](int along) {
         const QPointF at(grabbed.x + along, grabbed.y + along / 2);
-        QCoreApplication::postEvent(box, new QMouseEvent(QEvent::MouseMove, at, box->mapToGlobal(at),
-                                                         Qt::NoButton, Qt::LeftButton,
-                                                         Qt::NoModifier));
+        QCoreApplication::postEvent(
+            box, new QMouseEvent(QEvent::MouseMove, at, box->mapToGlobal(at), Qt::NoButton,
+                                 Qt::LeftButton, Qt::NoModifier));
     };
     // A sweep a pixel a step, out and back, as a hand moves.
     const auto along = [](int k) { return 1 + k % 64 < 33 ? 1 + k % 64 : 65 - k % 64; };
@@ -155,23 +155,23 @@ int main(int argc, char* argv[]) {
     });
     // A step ends when, its move drawn, the loop would wait for the next
     // event: everything the move caused, the painting too, is done.
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                     [&] {
-                         if (!application.stepping) return;
-                         if (!application.drawn) {
-                             if (!stuck.isActive()) stuck.start();
-                             return;
-                         }
-                         stuck.stop();
-                         application.stepping = false;
-                         if (sent <= steps) {
-                             wall.push_back(std::chrono::duration<double, std::micro>(
-                                                Clock::now() - application.wall0)
-                                                .count());
-                             cpu.push_back(ThreadCpuMicroseconds() - application.cpu0);
-                         }
-                         QTimer::singleShot(2, nextStep);
-                     });
+    QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (!application.stepping) return;
+            if (!application.drawn) {
+                if (!stuck.isActive()) stuck.start();
+                return;
+            }
+            stuck.stop();
+            application.stepping = false;
+            if (sent <= steps) {
+                wall.push_back(
+                    std::chrono::duration<double, std::micro>(Clock::now() - application.wall0)
+                        .count());
+                cpu.push_back(ThreadCpuMicroseconds() - application.cpu0);
+            }
+            QTimer::singleShot(2, nextStep);
+        });
 
     QTimer poll;
     poll.setInterval(50);

@@ -175,7 +175,7 @@ std::string RatioInFull(double value) {
 }  // namespace
 
 std::string FullRatioText(double value) {
-    thread_local TextMemo<4> inFull;
+    ZIRKOTA_THREAD_MEMO TextMemo<4> inFull;
     return inFull.Get(value, RatioInFull);
 }
 

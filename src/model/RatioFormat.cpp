@@ -117,7 +117,7 @@ std::string RatioText(double value) {
 // The displays of i and lambda, and the GO line's look at them, ask for
 // the same few values again and again.
 std::string FormatRatio(double value) {
-    thread_local TextMemo<4> shown;
+    ZIRKOTA_THREAD_MEMO TextMemo<4> shown;
     return shown.Get(value, RatioText);
 }
 

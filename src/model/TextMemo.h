@@ -1,10 +1,20 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "arithmetic/ExtendedBits.h"
+
+// A memo of each thread's own (the window saves a GIF on a thread of its
+// own); the page's WebAssembly runs one thread and has no thread-local
+// storage.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define ZIRKOTA_THREAD_MEMO static
+#else
+#define ZIRKOTA_THREAD_MEMO thread_local
+#endif
 
 namespace zirkota {
 
@@ -17,7 +27,7 @@ class TextMemo {
   public:
     template <class Make>
     const std::string& Get(double value, Make make) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const std::uint64_t bits = DoubleBits(value);
         for (const Entry& entry : entries_)
             if (entry.filled && entry.bits == bits) return entry.text;
         Entry& entry = entries_[next_];
