@@ -11,7 +11,9 @@
 # (the last one drawn) rather than queued.
 #
 # usage: bench/measure_window_drag.sh [PATH/TO/zirkota_window_drag] [STEPS]
-#   (default: build-bench-ui/bench/zirkota_window_drag, 200 steps a case)
+#   (default: build-bench-ui/bench/zirkota_window_drag, 200 steps a case;
+#   RATIOS="3/1000 1999/1000" and PICTURES="smooth@2" pick cases: the smooth
+#   picture at twice the scale takes seconds a step at w = 1000)
 # Build it first, e.g.
 #   cmake -S . -B build-bench-ui -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIRKOTA_BUILD_TESTS=OFF \
 #       -DZIRKOTA_BUILD_BENCH=ON
@@ -38,9 +40,9 @@ export DISPLAY
 
 printf 'drag step in the window (Xvfb, taskset -c 0,1, %d steps a case): median, p90, median / 16.7 ms\n' "$steps"
 printf '  %-9s %-13s %-8s %10s %10s %8s   %s\n' "v/w" "constructions" "picture" "median ms" "p90 ms" "/16.7" "moves in bursts: drawn"
-for ratio in 3/1 3/7 3/60 3/1000 1999/1000; do
+for ratio in ${RATIOS:-3/1 3/7 3/60 3/1000 1999/1000}; do
     for shown in none all; do
-        for picture in classic smooth smooth@2; do
+        for picture in ${PICTURES:-classic smooth smooth@2}; do
             args=()
             scale=1
             [[ $picture == smooth* ]] && args+=(--smooth)

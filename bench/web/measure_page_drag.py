@@ -10,9 +10,13 @@ oldest pointer move a step took to its picture painted (the wait for the
 display's frame included), both also as a share of one 60 Hz frame
 (16.7 ms), and the pointer moves that came against the steps drawn (moves
 faster than frames are coalesced when fewer steps are drawn than moves
-came, never more).
+came, never more). Selenium's pointer actions wait for each move, so they
+seldom come faster than frames; first, therefore, bursts of four moves are
+sent in one task of the page, faster than any frame, while the tracer is
+held, and the steps drawn for them counted.
 
-usage: measure_page_drag.py SITE_FOLDER [MOVES]   (run it under taskset -c 0,1)
+usage: measure_page_drag.py SITE_FOLDER [MOVES]   (run it under taskset -c 0,1;
+       BURSTS_ONLY=1: the bursts alone)
 """
 import os
 import statistics
@@ -77,9 +81,41 @@ def measure(driver, address, v, w, shown, smooth, slowdown):
     return taken
 
 
+def bursts(driver, address, count=20):
+    """Moves sent four at a time while the tracer is held: the steps drawn."""
+    driver.get(address + "index.html?v=3&w=7&speed=20&go")
+    wait_until(driver, "return typeof window.zirkotaFrameCount === 'function' && window.zirkotaFrameCount() >= 40")
+    driver.find_element(By.ID, "Button2").click()
+    handle = driver.find_element(By.CSS_SELECTOR, ".drag-handle[data-field='3']")
+    ActionChains(driver, duration=0).move_to_element(handle).click_and_hold().perform()
+    driver.execute_script("window.zirkotaDragSteps()")
+    for k in range(count):
+        driver.execute_async_script("""
+            const [handle, k, done] = arguments;
+            const r = handle.getBoundingClientRect();
+            for (let m = 1; m <= 4; ++m)
+              handle.dispatchEvent(new PointerEvent('pointermove', { pointerId: 1, pointerType: 'mouse',
+                bubbles: true, buttons: 1, clientX: r.x + r.width / 2 + 4 * k + m, clientY: r.y + r.height / 2 }));
+            requestAnimationFrame(() => requestAnimationFrame(() => done()));""", handle, k)
+    taken = driver.execute_script("return window.zirkotaDragSteps()")
+    ActionChains(driver, duration=0).release().perform()
+    return taken["moves"], len(taken["steps"])
+
+
 server = subprocess.Popen(["/usr/bin/python3", SERVE, SITE, "0"], stdout=subprocess.PIPE, text=True)
 address = server.stdout.readline().strip()
 driver = browser(tempfile.mkdtemp())
+try:
+    moves, steps = bursts(driver, address)
+    print("moves sent four in a task, faster than frames: %d moves, %d steps drawn" % (moves, steps))
+    if os.environ.get("BURSTS_ONLY"):
+        driver.quit()
+        server.terminate()
+        sys.exit(0)
+except Exception:
+    driver.quit()
+    server.terminate()
+    raise
 print("drag step in the page (headless Chromium, %d pointer moves a case)" % MOVES)
 print("  %-9s %-5s %-7s %-4s %12s %12s %8s %14s %8s   %s" % ("v/w", "shown", "picture", "CPU", "work median",
       "work max", "/16.7", "to frame median", "/16.7", "moves: steps"))
