@@ -130,7 +130,8 @@ window.ZirkotaExplore = function (handlers, drag) {
       if (sweep && sweep.slider === slider) continue;
       const text = core.UTF8ToString(core._zirkota_entry_text(Number(slider.dataset.field)));
       const length = Number(text);
-      if (text.trim() !== "" && Number.isFinite(length)) slider.value = String(Math.round(length));
+      const shown = String(Math.round(length));
+      if (text.trim() !== "" && Number.isFinite(length) && slider.value !== shown) slider.value = shown;
     }
   }
   function exploreLength(slider, sweeping) {
