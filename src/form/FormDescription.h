@@ -296,6 +296,8 @@ inline constexpr ExploreStripPlace kExploreStrip{
 // largest denominator the ratio control offers.
 inline constexpr int kExploreLengthMin = 1;
 inline constexpr int kExploreLengthMax = 200;
+// A slider's larger step: Shift with an arrow, Page Up and Page Down.
+inline constexpr int kExploreLengthPageStep = 10;
 inline constexpr int kExploreDenominatorsMax = 1000;
 
 // How the window's drawing area shows the picture: its classic pixels, or

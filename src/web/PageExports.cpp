@@ -219,6 +219,14 @@ int zirkota_nudge(int field, int steps) {
     return Window().Nudge(HandleFor(field), steps) ? 1 : 0;
 }
 
+// A length slider of the explore strip (field 2 l1, 3 l2): its whole value
+// as the entry's text (1 when the scene took it).
+int zirkota_explore_length(int field, int value) {
+    return Window().ExploreEntry(static_cast<zirkota::EntryField>(field), std::to_string(value))
+               ? 1
+               : 0;
+}
+
 // The ratio control: v/w a step down (-1) or up (+1) among the fractions
 // with denominators up to `maxDenominator` (1 when it moved); the turns that
 // close the path; a control's sweep as one step of undo.
