@@ -9,8 +9,8 @@
 
 #include "JsonText.h"
 #include "PagePlots.h"
+#include "PageSmooth.h"
 #include "PageWindow.h"
-#include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 #include "text/Language.h"
@@ -40,9 +40,9 @@ zirkota::form::DragHandle HandleFor(int field) {
                : zirkota::form::DragHandle::Tracer;
 }
 
-std::vector<zirkota::OutlinePoint>& Outline() {
-    static std::vector<zirkota::OutlinePoint> points;
-    return points;
+zirkota::PageSmooth& Smooth() {
+    static zirkota::PageSmooth smooth;
+    return smooth;
 }
 
 std::string& Document() {
@@ -98,17 +98,16 @@ int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
 }
 
-// The smooth picture's outline of an ellipse call with the box x1..x2-1,
-// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
-// its number of points, 0 for a box too thin for an inside; zirkota_outline()
-// then holds the points, two doubles each, valid until the next call.
-int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
-    return static_cast<int>(Outline().size());
+// The smooth picture of the frame on the screen and the constructions over
+// it, a band of rows at a time (PageSmooth): the rows of a band, and the
+// band's RGBA bytes from `first_row`, valid until the next call.
+int zirkota_smooth_band_rows(int width) {
+    return zirkota::PageSmooth::BandRows(width);
 }
-const double* zirkota_outline() {
-    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
-    return reinterpret_cast<const double*>(Outline().data());
+const std::uint32_t* zirkota_smooth_band(int width, int height, double scale, double left,
+                                         double top, int inset, int first_row) {
+    return Smooth().Band(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width,
+                         height, scale, left, top, inset, first_row);
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
