@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace zirkota {
@@ -52,7 +53,7 @@ void SmoothRaster::Begin(const SmoothTarget& target, const SmoothPlacement& plac
     colour_ = InOrder(Rgb(PenColor::Black), target.order);
     const auto size = static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height);
     if (ink_.size() < size) ink_.assign(size, 0);
-    inkLeft_ = inkTop_ = 0;
+    inkLeft_ = inkTop_ = std::numeric_limits<int>::max();
     inkRight_ = inkBottom_ = -1;
 }
 
@@ -61,19 +62,18 @@ OutlinePoint SmoothRaster::OnTarget(OutlinePoint canvas) const {
             placement_.top + placement_.scale * canvas.y};
 }
 
+void SmoothRaster::Touch(int left, int right, int y) {
+    inkLeft_ = std::min(inkLeft_, left);
+    inkRight_ = std::max(inkRight_, right);
+    inkTop_ = std::min(inkTop_, y);
+    inkBottom_ = std::max(inkBottom_, y);
+}
+
 void SmoothRaster::Ink(int x, int y, std::uint8_t ink) {
     std::uint8_t& at = ink_[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width) +
                             static_cast<std::size_t>(x)];
     at = std::max(at, ink);
-    if (inkRight_ < inkLeft_) {
-        inkLeft_ = inkRight_ = x;
-        inkTop_ = inkBottom_ = y;
-        return;
-    }
-    inkLeft_ = std::min(inkLeft_, x);
-    inkRight_ = std::max(inkRight_, x);
-    inkTop_ = std::min(inkTop_, y);
-    inkBottom_ = std::max(inkBottom_, y);
+    Touch(x, x, y);
 }
 
 void SmoothRaster::Finish() {
@@ -86,7 +86,7 @@ void SmoothRaster::Finish() {
             ink[x] = 0;
         }
     }
-    inkLeft_ = inkTop_ = 0;
+    inkLeft_ = inkTop_ = std::numeric_limits<int>::max();
     inkRight_ = inkBottom_ = -1;
 }
 
@@ -148,6 +148,9 @@ void SmoothRaster::Line(OutlinePoint from, OutlinePoint to) {
         Stroke(OnTarget(shown->from), OnTarget(shown->to));
 }
 
+// Along each row the pixel centre's distance across the line and along it
+// change by the same amounts from one pixel to the next; only beyond the
+// line's ends is the distance to an end worked out.
 void SmoothRaster::Stroke(OutlinePoint a, OutlinePoint b) {
     const double reach = placement_.lineWidth / 2 + 0.5;  // where the ink ends
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -161,22 +164,28 @@ void SmoothRaster::Stroke(OutlinePoint a, OutlinePoint b) {
         double low = std::min(a.x, b.x) - reach, high = std::max(a.x, b.x) + reach;
         // Within `reach` of the whole line: a band across the row.
         if (uy != 0) {
-            const double across = a.x + (py - a.y) * ux / uy, half = reach / std::fabs(uy);
-            low = std::max(low, across - half);
-            high = std::min(high, across + half);
+            const double middle = a.x + (py - a.y) * ux / uy, half = reach / std::fabs(uy);
+            low = std::max(low, middle - half);
+            high = std::min(high, middle + half);
         }
         int from = 0, to = 0;
         Centres(low, high, placement_.clipLeft, placement_.clipRight, from, to);
-        for (int x = from; x < to; ++x) {
-            const double vx = x + 0.5 - a.x, vy = py - a.y;
-            const double along = vx * ux + vy * uy;
-            const double distance = along < 0        ? std::hypot(vx, vy)
-                                    : along > length ? std::hypot(x + 0.5 - b.x, py - b.y)
-                                                     : std::fabs(vx * uy - vy * ux);
-            const double ink = reach - distance;
-            if (ink <= 0) continue;
-            Ink(x, y, ink >= 1 ? 255 : static_cast<std::uint8_t>(ink * 255 + 0.5));
+        if (from >= to) continue;
+        std::uint8_t* const ink = ink_.data() + static_cast<std::size_t>(y) * target_.width;
+        const double vy = py - a.y;
+        double along = (from + 0.5 - a.x) * ux + vy * uy;
+        double across = (from + 0.5 - a.x) * uy - vy * ux;
+        for (int x = from; x < to; ++x, along += ux, across += uy) {
+            const double distance =
+                along < 0        ? std::hypot(x + 0.5 - a.x, vy)
+                : along > length ? std::hypot(x + 0.5 - b.x, py - b.y)
+                                 : std::fabs(across);
+            const double cover = reach - distance;
+            if (cover <= 0) continue;
+            const auto value = static_cast<std::uint8_t>(cover >= 1 ? 255 : cover * 255 + 0.5);
+            ink[x] = std::max(ink[x], value);
         }
+        Touch(from, to - 1, y);
     }
 }
 

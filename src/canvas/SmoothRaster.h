@@ -74,6 +74,8 @@ class SmoothRaster final : public Canvas {
     // The box from (left, top) to (right, bottom), target points, into the ink.
     void Cover(double left, double top, double right, double bottom);
     void Ink(int x, int y, std::uint8_t ink);
+    // Ink may lie from `left` to `right` on row `y`.
+    void Touch(int left, int right, int y);
     OutlinePoint OnTarget(OutlinePoint canvas) const;
 
     SmoothTarget target_;
@@ -83,7 +85,7 @@ class SmoothRaster final : public Canvas {
     std::int32_t atX_ = 0, atY_ = 0;
     OutlinePoint at_{0, 0};     // the current position, unrounded where it was given so
     std::vector<std::uint8_t> ink_;  // the shape not yet laid, a byte a target pixel
-    int inkLeft_ = 0, inkTop_ = 0, inkRight_ = -1, inkBottom_ = -1;  // where ink_ is not 0
+    int inkLeft_ = 0, inkTop_ = 0, inkRight_ = -1, inkBottom_ = -1;  // where ink_ may not be 0
     std::vector<OutlinePoint> outline_;
     std::vector<Crossing> crossings_;
 };

@@ -99,15 +99,18 @@ int zirkota_overlay_call_count() {
 }
 
 // The smooth picture of the frame on the screen and the constructions over
-// it, a band of rows at a time (PageSmooth): the rows of a band, and the
-// band's RGBA bytes from `first_row`, valid until the next call.
-int zirkota_smooth_band_rows(int width) {
-    return zirkota::PageSmooth::BandRows(width);
+// it (PageSmooth): the part of the canvas to draw again, as x, y, width,
+// height and the rows of a band; then each band's RGBA bytes from
+// `first_row`, valid until the next call.
+const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, double left,
+                                           double top, int inset, int whole) {
+    return Smooth()
+        .Changes(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width, height,
+                 scale, left, top, inset, whole != 0)
+        .data();
 }
-const std::uint32_t* zirkota_smooth_band(int width, int height, double scale, double left,
-                                         double top, int inset, int first_row) {
-    return Smooth().Band(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width,
-                         height, scale, left, top, inset, first_row);
+const std::uint32_t* zirkota_smooth_band(int first_row) {
+    return Smooth().Band(first_row);
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
