@@ -1,7 +1,9 @@
 // Times the window's smooth picture (SmoothView) at the screen scale of
 // QT_SCALE_FACTOR: every frame of a whole run painted where its calls draw
-// otherwise than the frame before (as a tick of a run paints it), and the
-// whole area painted afresh (as a drag's frame or a first frame). The area is
+// otherwise than the frame before (as a tick of a run paints it), the whole
+// area painted afresh (as a first frame), and the frames of a drag of the
+// tracer while paused (l2 from 20 by eighths, a new path at every step,
+// painted where it changed). The area is
 // the real drawing area's size; the platform is Qt's offscreen one unless
 // QT_QPA_PLATFORM names another. Each frame's calls are recorded beforehand,
 // so only the painting is timed.
@@ -12,6 +14,7 @@
 //   alone (where a frame takes long).
 // Prints one line per ratio:
 //   v/w=1999/1000 scale=1.5 tick_median_ms=.. tick_max_ms=.. whole_median_ms=.. whole_max_ms=..
+//   drag_median_ms=.. drag_max_ms=..
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -77,6 +80,21 @@ std::vector<std::vector<zirkota::CanvasCall>> RunCalls(int v, int w, int every) 
     return frames;
 }
 
+// The frames of a drag: l2 a little longer at every step, the crank still.
+std::vector<std::vector<zirkota::CanvasCall>> DragCalls(int v, int w) {
+    std::vector<std::vector<zirkota::CanvasCall>> frames;
+    for (int step = 0; step < 60; ++step) {
+        zirkota::MechanismState state =
+            zirkota::test_support::AcceptedState(v, w, 80, 20 + step / 8.0);
+        zirkota::PathCache cache;
+        zirkota::RecordingCanvas recording;
+        zirkota::EraseFrame(state, recording);
+        zirkota::DrawFrame(state, recording, cache);
+        frames.push_back(recording.Calls());
+    }
+    return frames;
+}
+
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -114,11 +132,20 @@ int main(int argc, char** argv) {
                 (whole ? wholes : ticks).push_back(Milliseconds(Clock::now() - t0));
             }
         }
-        std::printf("v/w=%s scale=%.2f tick_median_ms=%.2f tick_max_ms=%.2f "
-                    "whole_median_ms=%.2f whole_max_ms=%.2f\n",
-                    ratio.c_str(), area.devicePixelRatioF(), Median(ticks),
-                    *std::max_element(ticks.begin(), ticks.end()), Median(wholes),
-                    *std::max_element(wholes.begin(), wholes.end()));
+        std::vector<double> drags;
+        for (const std::vector<zirkota::CanvasCall>& calls : DragCalls(v, w)) {
+            const Clock::time_point t0 = Clock::now();
+            area.Show(calls, false);
+            drags.push_back(Milliseconds(Clock::now() - t0));
+        }
+        std::printf(
+            "v/w=%s scale=%.2f tick_median_ms=%.2f tick_max_ms=%.2f "
+            "whole_median_ms=%.2f whole_max_ms=%.2f drag_median_ms=%.2f "
+            "drag_max_ms=%.2f\n",
+            ratio.c_str(), area.devicePixelRatioF(), Median(ticks),
+            *std::max_element(ticks.begin(), ticks.end()), Median(wholes),
+            *std::max_element(wholes.begin(), wholes.end()), Median(drags),
+            *std::max_element(drags.begin(), drags.end()));
         std::fflush(stdout);
     }
     return 0;

@@ -16,6 +16,7 @@ namespace zirkota {
 // pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
 struct OutlinePoint {
     double x, y;
+    bool operator==(const OutlinePoint&) const = default;
 };
 
 // The closed outline of the ellipse call with the box x1..x2-1, y1..y2-1 (in

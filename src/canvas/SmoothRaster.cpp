@@ -41,6 +41,21 @@ double Overlap(int cell, double low, double high) {
 
 }  // namespace
 
+// Lines in a run of one colour from which their ink is kept.
+constexpr std::size_t kKeptLines = 64;
+
+void SmoothRaster::InkArea::Touch(int fromX, int toX, int y) {
+    left = std::min(left, fromX);
+    right = std::max(right, toX);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+}
+
+void SmoothRaster::InkArea::Untouch() {
+    left = top = std::numeric_limits<int>::max();
+    right = bottom = -1;
+}
+
 void SmoothRaster::Begin(const SmoothTarget& target, const SmoothPlacement& placement,
                          bool fillEllipses) {
     target_ = target;
@@ -49,12 +64,19 @@ void SmoothRaster::Begin(const SmoothTarget& target, const SmoothPlacement& plac
     placement_.clipTop = std::max(placement.clipTop, 0);
     placement_.clipRight = std::min(placement.clipRight, target.width);
     placement_.clipBottom = std::min(placement.clipBottom, target.height);
+    if (placement.screenWidth <= 0 || placement.screenHeight <= 0) {
+        placement_.screenWidth = target.width;
+        placement_.screenHeight = target.height;
+    }
     fillEllipses_ = fillEllipses;
     colour_ = InOrder(Rgb(PenColor::Black), target.order);
-    const auto size = static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height);
+    const auto size =
+        static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height);
     if (ink_.size() < size) ink_.assign(size, 0);
-    inkLeft_ = inkTop_ = std::numeric_limits<int>::max();
-    inkRight_ = inkBottom_ = -1;
+    area_ = InkArea{ink_.data(),        target.width,         placement_.clipLeft,
+                    placement_.clipTop, placement_.clipRight, placement_.clipBottom};
+    area_.Untouch();
+    run_.clear();
 }
 
 OutlinePoint SmoothRaster::OnTarget(OutlinePoint canvas) const {
@@ -62,32 +84,61 @@ OutlinePoint SmoothRaster::OnTarget(OutlinePoint canvas) const {
             placement_.top + placement_.scale * canvas.y};
 }
 
-void SmoothRaster::Touch(int left, int right, int y) {
-    inkLeft_ = std::min(inkLeft_, left);
-    inkRight_ = std::max(inkRight_, right);
-    inkTop_ = std::min(inkTop_, y);
-    inkBottom_ = std::max(inkBottom_, y);
-}
-
-void SmoothRaster::Ink(int x, int y, std::uint8_t ink) {
-    std::uint8_t& at = ink_[static_cast<std::size_t>(y) * static_cast<std::size_t>(target_.width) +
-                            static_cast<std::size_t>(x)];
-    at = std::max(at, ink);
-    Touch(x, x, y);
-}
-
 void SmoothRaster::Finish() {
-    for (int y = inkTop_; y <= inkBottom_; ++y) {
+    DrawRun();
+    for (int y = area_.top; y <= area_.bottom; ++y) {
         std::uint8_t* ink = ink_.data() + static_cast<std::size_t>(y) * target_.width;
         std::uint32_t* row = target_.pixels + y * target_.stride;
-        for (int x = inkLeft_; x <= inkRight_; ++x) {
+        for (int x = area_.left; x <= area_.right; ++x) {
             if (ink[x] == 0) continue;
             row[x] = ink[x] == 255 ? colour_ : Over(row[x], colour_, ink[x]);
             ink[x] = 0;
         }
     }
-    inkLeft_ = inkTop_ = std::numeric_limits<int>::max();
-    inkRight_ = inkBottom_ = -1;
+    area_.Untouch();
+}
+
+void SmoothRaster::DrawRun() {
+    if (run_.empty()) return;
+    const OutlinePoint origin{double(placement_.originX), double(placement_.originY)};
+    if (run_.size() < 2 * kKeptLines) {
+        for (std::size_t k = 0; k + 1 < run_.size(); k += 2)
+            Stroke(area_, {run_[k].x - origin.x, run_[k].y - origin.y},
+                   {run_[k + 1].x - origin.x, run_[k + 1].y - origin.y});
+        run_.clear();
+        return;
+    }
+    const int width = placement_.screenWidth, height = placement_.screenHeight;
+    if (kept_.lines != run_ || kept_.lineWidth != placement_.lineWidth || kept_.width != width ||
+        kept_.height != height) {
+        const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (kept_.ink.size() < size) kept_.ink.resize(size);
+        std::fill_n(kept_.ink.begin(), size, std::uint8_t{0});
+        kept_.area = InkArea{kept_.ink.data(), width, 0, 0, width, height};
+        kept_.area.Untouch();
+        for (std::size_t k = 0; k + 1 < run_.size(); k += 2)
+            Stroke(kept_.area, run_[k], run_[k + 1]);
+        kept_.lines.swap(run_);
+        kept_.lineWidth = placement_.lineWidth;
+        kept_.width = width;
+        kept_.height = height;
+    }
+    run_.clear();
+    // The kept ink, laid where the clip takes it.
+    const int top = std::max(kept_.area.top - placement_.originY, placement_.clipTop);
+    const int bottom = std::min(kept_.area.bottom - placement_.originY, placement_.clipBottom - 1);
+    const int left = std::max(kept_.area.left - placement_.originX, placement_.clipLeft);
+    const int right = std::min(kept_.area.right - placement_.originX, placement_.clipRight - 1);
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint8_t* ink = kept_.ink.data() +
+                                  static_cast<std::size_t>(y + placement_.originY) * width +
+                                  placement_.originX;
+        std::uint32_t* row = target_.pixels + y * target_.stride;
+        for (int x = left; x <= right; ++x) {
+            if (ink[x] == 0) continue;
+            row[x] = ink[x] == 255 ? colour_ : Over(row[x], colour_, ink[x]);
+        }
+    }
 }
 
 void SmoothRaster::SetPenColor(PenColor color) {
@@ -111,7 +162,7 @@ void SmoothRaster::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
     for (OutlinePoint& point : outline_) point = OnTarget(point);
     if (fillEllipses_) FillInside();
     for (std::size_t k = 0; k < outline_.size(); ++k)
-        Stroke(outline_[k], outline_[(k + 1) % outline_.size()]);
+        Stroke(area_, outline_[k], outline_[(k + 1) % outline_.size()]);
     Finish();
 }
 
@@ -144,21 +195,24 @@ void SmoothRaster::LineToExact(std::int32_t x, std::int32_t y, ExactPoint exact)
 }
 
 void SmoothRaster::Line(OutlinePoint from, OutlinePoint to) {
-    if (const std::optional<OutlineSegment> shown = LineWithinReach(from.x, from.y, to.x, to.y))
-        Stroke(OnTarget(shown->from), OnTarget(shown->to));
+    const std::optional<OutlineSegment> shown = LineWithinReach(from.x, from.y, to.x, to.y);
+    if (!shown) return;
+    const OutlinePoint a = OnTarget(shown->from), b = OnTarget(shown->to);
+    run_.push_back({a.x + placement_.originX, a.y + placement_.originY});
+    run_.push_back({b.x + placement_.originX, b.y + placement_.originY});
 }
 
 // Along each row the pixel centre's distance across the line and along it
 // change by the same amounts from one pixel to the next; only beyond the
 // line's ends is the distance to an end worked out.
-void SmoothRaster::Stroke(OutlinePoint a, OutlinePoint b) {
+void SmoothRaster::Stroke(InkArea& area, OutlinePoint a, OutlinePoint b) const {
     const double reach = placement_.lineWidth / 2 + 0.5;  // where the ink ends
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double length = std::hypot(dx, dy);
     const double ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
     int firstRow = 0, endRow = 0;
-    Centres(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach, placement_.clipTop,
-            placement_.clipBottom, firstRow, endRow);
+    Centres(std::min(a.y, b.y) - reach, std::max(a.y, b.y) + reach, area.clipTop, area.clipBottom,
+            firstRow, endRow);
     for (int y = firstRow; y < endRow; ++y) {
         const double py = y + 0.5;
         double low = std::min(a.x, b.x) - reach, high = std::max(a.x, b.x) + reach;
@@ -169,23 +223,22 @@ void SmoothRaster::Stroke(OutlinePoint a, OutlinePoint b) {
             high = std::min(high, middle + half);
         }
         int from = 0, to = 0;
-        Centres(low, high, placement_.clipLeft, placement_.clipRight, from, to);
+        Centres(low, high, area.clipLeft, area.clipRight, from, to);
         if (from >= to) continue;
-        std::uint8_t* const ink = ink_.data() + static_cast<std::size_t>(y) * target_.width;
+        std::uint8_t* const ink = area.ink + static_cast<std::size_t>(y) * area.width;
         const double vy = py - a.y;
         double along = (from + 0.5 - a.x) * ux + vy * uy;
         double across = (from + 0.5 - a.x) * uy - vy * ux;
         for (int x = from; x < to; ++x, along += ux, across += uy) {
-            const double distance =
-                along < 0        ? std::hypot(x + 0.5 - a.x, vy)
-                : along > length ? std::hypot(x + 0.5 - b.x, py - b.y)
-                                 : std::fabs(across);
+            const double distance = along < 0        ? std::hypot(x + 0.5 - a.x, vy)
+                                    : along > length ? std::hypot(x + 0.5 - b.x, py - b.y)
+                                                     : std::fabs(across);
             const double cover = reach - distance;
             if (cover <= 0) continue;
             const auto value = static_cast<std::uint8_t>(cover >= 1 ? 255 : cover * 255 + 0.5);
             ink[x] = std::max(ink[x], value);
         }
-        Touch(from, to - 1, y);
+        area.Touch(from, to - 1, y);
     }
 }
 
@@ -231,7 +284,10 @@ void SmoothRaster::Cover(double left, double top, double right, double bottom) {
         const double rows = Overlap(y, top, bottom);
         for (int x = firstColumn; x < endColumn; ++x) {
             const double ink = rows * Overlap(x, left, right);
-            if (ink > 0) Ink(x, y, static_cast<std::uint8_t>(std::min(1.0, ink) * 255 + 0.5));
+            if (ink <= 0) continue;
+            std::uint8_t& at = ink_[static_cast<std::size_t>(y) * target_.width + x];
+            at = std::max(at, static_cast<std::uint8_t>(std::min(1.0, ink) * 255 + 0.5));
+            area_.Touch(x, x, y);
         }
     }
 }

@@ -29,10 +29,10 @@ Bounds OnCanvas(const std::vector<PixelRect>& boxes, double scale, double left, 
                          static_cast<int>(std::floor(top + scale * r.y)),
                          static_cast<int>(std::ceil(left + scale * (r.x + r.width))),
                          static_cast<int>(std::ceil(top + scale * (r.y + r.height)))};
-        bounds = first ? box
-                       : Bounds{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
-                                std::max(bounds.right, box.right),
-                                std::max(bounds.bottom, box.bottom)};
+        bounds =
+            first ? box
+                  : Bounds{std::min(bounds.left, box.left), std::min(bounds.top, box.top),
+                           std::max(bounds.right, box.right), std::max(bounds.bottom, box.bottom)};
         first = false;
     }
     return bounds;
@@ -88,14 +88,10 @@ const std::uint32_t* PageSmooth::Band(int firstRow) {
     }
     const SmoothTarget target{pixels_.data(), partWidth, rows, partWidth,
                               SmoothTarget::Order::RgbaBytes};
-    const SmoothPlacement placement{p.scale,
-                                    p.left - partLeft,
-                                    p.top - firstRow,
-                                    std::max(1.0, std::round(p.scale)),
-                                    clipLeft,
-                                    clipTop,
-                                    clipRight,
-                                    clipBottom};
+    const SmoothPlacement placement{
+        p.scale,  p.left - partLeft, p.top - firstRow, std::max(1.0, std::round(p.scale)),
+        clipLeft, clipTop,           clipRight,        clipBottom,
+        partLeft, firstRow,          p.width,          p.height};
     raster_.Begin(target, placement, true);
     for (const CanvasCall& call : frame_) Replay(call, raster_);
     raster_.Finish();

@@ -76,8 +76,8 @@ TEST(SmoothRaster, ALargeFilledEllipseIsWhiteInside) {
 }
 
 // The ink of each row of a line's part that shows, and where its middle lies.
-void ExpectLine(const Drawing& drawing, double x0, double y0, double x1, double y1,
-                int firstRow, int endRow) {
+void ExpectLine(const Drawing& drawing, double x0, double y0, double x1, double y1, int firstRow,
+                int endRow) {
     for (int y = firstRow; y < endRow; ++y) {
         double ink = 0, moment = 0;
         for (int x = 0; x < kWidth; ++x) {
