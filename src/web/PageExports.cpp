@@ -101,12 +101,13 @@ int zirkota_overlay_call_count() {
 // The smooth picture of the frame on the screen and the constructions over
 // it (PageSmooth): the part of the canvas to draw again, as x, y, width,
 // height and the rows of a band; then each band's RGBA bytes from
-// `first_row`, valid until the next call.
+// `first_row`, valid until the next call. While a handle is dragged the
+// picture is drawn coarser, and whole at the full resolution after.
 const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, double left,
                                            double top, int inset, int whole) {
     return Smooth()
         .Changes(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width, height,
-                 scale, left, top, inset, whole != 0)
+                 scale, left, top, inset, whole != 0, Window().Shell().Dragged().has_value())
         .data();
 }
 const std::uint32_t* zirkota_smooth_band(int first_row) {

@@ -43,7 +43,9 @@ const std::array<std::int32_t, 5>& PageSmooth::Changes(std::span<const CanvasCal
                                                        std::span<const CanvasCall> overlay,
                                                        int width, int height, double scale,
                                                        double left, double top, int inset,
-                                                       bool whole) {
+                                                       bool whole, bool coarse) {
+    whole = whole || (coarse_ && !coarse);
+    coarse_ = coarse;
     const Placement placement{std::max(width, 1), std::max(height, 1), inset, scale, left, top};
     frame_ = frame;
     overlay_ = overlay;
@@ -86,19 +88,46 @@ const std::uint32_t* PageSmooth::Band(int firstRow) {
         std::fill_n(row, partWidth, 0u);
         if (inside) std::fill(row + clipLeft, row + clipRight, 0xFFFFFFFFu);
     }
+    if (coarse_) {
+        DrawCoarse(firstRow, rows, clipLeft, clipTop, clipRight, clipBottom);
+        return pixels_.data();
+    }
     const SmoothTarget target{pixels_.data(), partWidth, rows, partWidth,
                               SmoothTarget::Order::RgbaBytes};
-    const SmoothPlacement placement{
-        p.scale,  p.left - partLeft, p.top - firstRow, std::max(1.0, std::round(p.scale)),
-        clipLeft, clipTop,           clipRight,        clipBottom,
-        partLeft, firstRow,          p.width,          p.height};
+    Draw(target, SmoothPlacement{p.scale, p.left - partLeft, p.top - firstRow,
+                                 std::max(1.0, std::round(p.scale)), clipLeft, clipTop, clipRight,
+                                 clipBottom, partLeft, firstRow, p.width, p.height});
+    return pixels_.data();
+}
+
+void PageSmooth::Draw(const SmoothTarget& target, const SmoothPlacement& placement) {
     raster_.Begin(target, placement, true);
     for (const CanvasCall& call : frame_) Replay(call, raster_);
     raster_.Finish();
     raster_.Begin(target, placement, false);
     for (const CanvasCall& call : overlay_) Replay(call, raster_);
     raster_.Finish();
-    return pixels_.data();
+}
+
+// The canvas's pixel (x, y) shows the half picture's pixel (x / 2, y / 2).
+void PageSmooth::DrawCoarse(int firstRow, int rows, int clipLeft, int clipTop, int clipRight,
+                            int clipBottom) {
+    const Placement& p = placement_;
+    const int partLeft = part_[0], partWidth = std::max(part_[2], 1);
+    const int left = partLeft / 2, top = firstRow / 2;
+    const int width = (partLeft + partWidth + 1) / 2 - left;
+    const int height = (firstRow + rows + 1) / 2 - top;
+    half_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFFFu);
+    Draw(SmoothTarget{half_.data(), width, height, width, SmoothTarget::Order::RgbaBytes},
+         SmoothPlacement{p.scale / 2, p.left / 2 - left, p.top / 2 - top,
+                         std::max(1.0, std::round(p.scale)) / 2, 0, 0, width, height, left, top,
+                         (p.width + 1) / 2, (p.height + 1) / 2});
+    for (int y = clipTop; y < clipBottom; ++y) {
+        const std::uint32_t* from =
+            half_.data() + static_cast<std::size_t>((firstRow + y) / 2 - top) * width;
+        std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * partWidth;
+        for (int x = clipLeft; x < clipRight; ++x) to[x] = from[(partLeft + x) / 2 - left];
+    }
 }
 
 }  // namespace zirkota

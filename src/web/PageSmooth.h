@@ -23,13 +23,16 @@ class PageSmooth {
     // again for these calls, the picture's pixel (x, y) at (left + scale x,
     // top + scale y), the bevel frame's `inset` device pixels along its
     // edges: its x, y, width and height, and the rows of a band; all of it
-    // where `whole` (a canvas just cleared) or the placement changed. Valid
+    // where `whole` (a canvas just cleared) or the placement changed. While
+    // a handle is dragged (`coarse`) the picture is drawn at half the
+    // resolution, each of its pixels on two by two of the canvas's, and the
+    // first picture after the drag is drawn whole at the full one. Valid
     // until the next call; the calls must stay as they are until the last
     // Band() of this part.
     const std::array<std::int32_t, 5>& Changes(std::span<const CanvasCall> frame,
                                                std::span<const CanvasCall> overlay, int width,
                                                int height, double scale, double left, double top,
-                                               int inset, bool whole);
+                                               int inset, bool whole, bool coarse);
     // The part's rows from `firstRow` (a band of them, or fewer at its
     // bottom) as RGBA bytes: white inside the bevel frame, clear over it,
     // lines the picture's pixel wide rounded to whole device pixels. Valid
@@ -37,6 +40,12 @@ class PageSmooth {
     const std::uint32_t* Band(int firstRow);
 
   private:
+    // The band's rows at half the resolution, doubled into pixels_.
+    void DrawCoarse(int firstRow, int rows, int clipLeft, int clipTop, int clipRight,
+                    int clipBottom);
+    // The calls onto the target, the frame's ellipses filled.
+    void Draw(const SmoothTarget& target, const SmoothPlacement& placement);
+
     struct Placement {
         int width = 0, height = 0, inset = 0;
         double scale = 0, left = 0, top = 0;
@@ -46,7 +55,8 @@ class PageSmooth {
     std::span<const CanvasCall> frame_, overlay_;
     std::vector<CanvasCall> shownFrame_, shownOverlay_;  // what the canvas shows
     std::array<std::int32_t, 5> part_{};
-    std::vector<std::uint32_t> pixels_;
+    bool coarse_ = false;  // what the canvas shows was drawn at half the resolution
+    std::vector<std::uint32_t> pixels_, half_;
     SmoothRaster raster_;
 };
 

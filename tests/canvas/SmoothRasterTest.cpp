@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -132,6 +133,46 @@ TEST(SmoothRaster, UnroundedPointsMakeOneEvenLine) {
         for (int x = 0; x < kWidth; ++x)
             differing += std::abs(pieces.Ink(x, y) - whole.Ink(x, y)) > 2.0 / 255;
     EXPECT_EQ(differing, 0);
+}
+
+// A long run of lines (a path) of `shift`, into `pixels` of `rows` rows from
+// row `firstRow` of the picture, with `raster`, which may keep its ink.
+void DrawPath(SmoothRaster& raster, std::vector<std::uint32_t>& pixels, int firstRow, int rows,
+              double shift) {
+    std::fill(pixels.begin(), pixels.end(), 0xFFFFFFFFu);
+    raster.Begin(SmoothTarget{pixels.data(), kWidth, rows, kWidth, SmoothTarget::Order::ArgbWords},
+                 SmoothPlacement{1, 0, double(-firstRow), 2, 0, 0, kWidth, rows, 0, firstRow,
+                                 kWidth, kHeight},
+                 true);
+    raster.SetPenColor(PenColor::Blue);
+    raster.MoveTo(300, 270);
+    for (int k = 1; k <= 200; ++k) {
+        const double angle = k * 0.0314159 * 7;
+        const ExactPoint exact{300 + 200 * std::cos(angle) + shift, 270 + 200 * std::sin(angle)};
+        raster.LineToExact(static_cast<std::int32_t>(std::lround(exact.x)),
+                           static_cast<std::int32_t>(std::lround(exact.y)), exact);
+    }
+    raster.Finish();
+}
+
+// The ink kept from a path is laid again as it was drawn, in a part of the
+// picture too, and a path that changed is drawn anew, never the kept one.
+TEST(SmoothRaster, AKeptPathShowsAsDrawnAnew) {
+    SmoothRaster keeping;
+    std::vector<std::uint32_t> first(kWidth * kHeight), again(kWidth * kHeight);
+    DrawPath(keeping, first, 0, kHeight, 0);
+    DrawPath(keeping, again, 0, kHeight, 0);
+    EXPECT_TRUE(first == again);
+    std::vector<std::uint32_t> band(kWidth * 100);
+    DrawPath(keeping, band, 200, 100, 0);
+    EXPECT_TRUE(std::equal(band.begin(), band.end(), first.begin() + 200 * kWidth));
+
+    SmoothRaster fresh;
+    std::vector<std::uint32_t> moved(kWidth * kHeight), movedFresh(kWidth * kHeight);
+    DrawPath(keeping, moved, 0, kHeight, 0.25);
+    DrawPath(fresh, movedFresh, 0, kHeight, 0.25);
+    EXPECT_FALSE(moved == first);
+    EXPECT_TRUE(moved == movedFresh);
 }
 
 // The page's image data takes its bytes as R, G, B, A.
