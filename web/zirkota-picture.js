@@ -193,8 +193,9 @@ window.ZirkotaPicture = function (form) {
       else picture2d.putImageData(image, 0, 0, x, y, width, height);
       pictureEdge.show(x, y, width, height);
     },
+    // The coarse picture of a drag gives way to the exact one when it ends.
     redrawIfChanged() {
-      if (pictureChanged) drawSmooth(false);
+      if (pictureChanged || (pictureSmooth && core && core._zirkota_smooth_coarse())) drawSmooth(false);
     },
     // The core's pixels, shown from now on.
     start(module) {

@@ -113,6 +113,10 @@ const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, 
 const std::uint32_t* zirkota_smooth_band(int first_row) {
     return Smooth().Band(first_row);
 }
+// 1 when the canvas shows the coarse picture of a drag that has ended.
+int zirkota_smooth_coarse() {
+    return Smooth().Coarse(Window().Shell().Dragged().has_value()) ? 1 : 0;
+}
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
 int zirkota_frame_count() {

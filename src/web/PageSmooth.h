@@ -38,6 +38,9 @@ class PageSmooth {
     // lines the picture's pixel wide rounded to whole device pixels. Valid
     // until the next call.
     const std::uint32_t* Band(int firstRow);
+    // Whether the canvas shows a coarse picture though no handle is dragged
+    // any more: the exact one is to be drawn.
+    bool Coarse(bool dragging) const { return coarse_ && !dragging; }
 
   private:
     // The band's rows at half the resolution, doubled into pixels_.
