@@ -51,7 +51,7 @@ void SmoothView::Paint(QWidget& box, const QRegion& region, std::span<const Canv
         shownConstructions_.assign(constructions.begin(), constructions.end());
     }
     // The region's screen pixels, inside the bevel frame's two.
-    const QRectF bounds = region.boundingRect();
+    const QRect bounds = region.boundingRect();
     const QRect clip = QRect(QPoint(int(std::floor(bounds.left() * screen)),
                                     int(std::floor(bounds.top() * screen))),
                              QPoint(int(std::ceil((bounds.right() + 1) * screen)) - 1,
