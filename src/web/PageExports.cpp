@@ -11,8 +11,8 @@
 #include "JsonText.h"
 #include "PageGif.h"
 #include "PagePlots.h"
+#include "PageSmooth.h"
 #include "PageWindow.h"
-#include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 #include "text/Language.h"
@@ -42,14 +42,14 @@ zirkota::form::DragHandle HandleFor(int field) {
                : zirkota::form::DragHandle::Tracer;
 }
 
+zirkota::PageSmooth& Smooth() {
+    static zirkota::PageSmooth smooth;
+    return smooth;
+}
+
 zirkota::PageGif& Gif() {
     static zirkota::PageGif gif(Window().Shell());
     return gif;
-}
-
-std::vector<zirkota::OutlinePoint>& Outline() {
-    static std::vector<zirkota::OutlinePoint> points;
-    return points;
 }
 
 std::string& Document() {
@@ -105,17 +105,24 @@ int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
 }
 
-// The smooth picture's outline of an ellipse call with the box x1..x2-1,
-// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
-// its number of points, 0 for a box too thin for an inside; zirkota_outline()
-// then holds the points, two doubles each, valid until the next call.
-int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
-    return static_cast<int>(Outline().size());
+// The smooth picture of the frame on the screen and the constructions over
+// it (PageSmooth): the part of the canvas to draw again, as x, y, width,
+// height and the rows of a band; then each band's RGBA bytes from
+// `first_row`, valid until the next call. While a handle is dragged the
+// picture is drawn coarser, and whole at the full resolution after.
+const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, double left,
+                                           double top, int inset, int whole) {
+    return Smooth()
+        .Changes(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width, height,
+                 scale, left, top, inset, whole != 0, Window().Shell().Dragged().has_value())
+        .data();
 }
-const double* zirkota_outline() {
-    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
-    return reinterpret_cast<const double*>(Outline().data());
+const std::uint32_t* zirkota_smooth_band(int first_row) {
+    return Smooth().Band(first_row);
+}
+// 1 when the canvas shows the coarse picture of a drag that has ended.
+int zirkota_smooth_coarse() {
+    return Smooth().Coarse(Window().Shell().Dragged().has_value()) ? 1 : 0;
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.

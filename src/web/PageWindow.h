@@ -100,6 +100,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // their ellipses are outlines alone.
     const std::int32_t* OverlayCalls();
     int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
+    const std::vector<CanvasCall>& OverlayCallList() const { return picture_.OverlayCalls(); }
     // The scene itself, for what the picture menu makes of the accepted curve.
     const form::Scene& Shell() const { return shell_; }
     // The lines under the picture, as the form's scene makes them.
