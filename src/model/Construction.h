@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -12,6 +13,9 @@
 
 namespace zirkota {
 
+// What a colour's arrows stand for, so that a legend can state their scale.
+enum class ArrowKind : std::uint8_t { None, Velocity, Acceleration };
+
 // A colour a construction draws with, as every front-end and figure shows it.
 struct ConstructionColor {
     PenColor pen;
@@ -21,6 +25,21 @@ struct ConstructionColor {
     // entries alone), so a front-end keeps it on a still layer rather than
     // draw it again each frame. At most one colour of all is still.
     bool still = false;
+    ArrowKind arrow = ArrowKind::None;
+};
+
+// A point of the picture that a construction names with a letter, in the
+// order in which coinciding points share one label ("T = P" at a cusp).
+enum class LetteredPoint : std::uint8_t { Tracer, Pole, Planet, Pivot, CurvatureCentre };
+
+// The ink of the letters of the mechanism's own points (O, C, T) and of the
+// legend's words: a dark grey apart from the frame's black.
+inline constexpr PenColor kLetterInk = PenColor{0x3A3A3A};
+
+// A letter a construction puts on the picture while it is shown, in `ink`.
+struct ConstructionLetter {
+    LetteredPoint point;
+    PenColor ink;
 };
 
 // What every construction's drawing starts from: the frame's state and crank
@@ -45,6 +64,8 @@ struct Construction {
     // Draws it onto the layer over the frame, lines and outlines only, each
     // part in its colour; leaves out what the mechanism leaves undefined.
     void (*draw)(const ConstructionFrame& frame, ConstructionPen& pen);
+    // The points it names; where two constructions name one, it is named once.
+    std::span<const ConstructionLetter> letters = {};
 };
 
 }  // namespace zirkota

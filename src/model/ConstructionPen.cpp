@@ -1,5 +1,7 @@
 #include "model/ConstructionPen.h"
 
+#include <algorithm>
+
 namespace zirkota {
 
 namespace {
@@ -8,6 +10,7 @@ namespace {
 // across the picture at most; its box would no longer fit the canvas's
 // coordinates, so it is left out.
 const Extended kLargestRadius = static_cast<Extended>(0x1p20);
+constexpr int kDash = 6;       // a dashed circle's dashes and gaps, in pixels of its arc
 constexpr int kArrowHead = 8;  // the length of an arrow head's sides, in pixels
 constexpr int kArrowHeadDegrees = 25;
 
@@ -44,6 +47,24 @@ void ConstructionPen::Circle(Spot centre, Extended radius) {
     if (IsNan(radius) || radius > kLargestRadius) return;
     canvas_.Ellipse(px_.X(centre.x + radius), px_.Y(centre.y + radius), px_.X(centre.x - radius),
                     px_.Y(centre.y - radius));
+}
+
+void ConstructionPen::DashedCircle(Spot centre, Extended radius) {
+    if (IsNan(radius) || radius > kLargestRadius) return;
+    const Extended r = Abs(radius);
+    // An even count of arcs, so that dashes and gaps alternate all round.
+    const std::int64_t arcs =
+        2 * std::clamp<std::int64_t>(TruncateToInt64(kTwoPi * r / (2 * kDash)), 4, 1024);
+    const Extended step = kTwoPi / static_cast<Extended>(arcs);
+    for (std::int64_t k = 0; k < arcs; k += 2) {
+        // Each dash as two chords, close to the arc at any radius shown.
+        const Extended a = step * static_cast<Extended>(k);
+        const Spot from{centre.x + r * Cos(a), centre.y + r * Sin(a)};
+        const Spot middle{centre.x + r * Cos(a + step / 2), centre.y + r * Sin(a + step / 2)};
+        const Spot to{centre.x + r * Cos(a + step), centre.y + r * Sin(a + step)};
+        Line(from, middle);
+        canvas_.LineTo(px_.X(to.x), px_.Y(to.y));
+    }
 }
 
 void ConstructionPen::Cross(Spot centre) {

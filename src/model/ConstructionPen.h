@@ -29,6 +29,8 @@ class ConstructionPen {
     // Left out when the radius is not a number or too large to show as more
     // than a straight line across the picture.
     void Circle(Spot centre, Extended radius);
+    // The circle as dashes with gaps between, so that a line it lies on shows.
+    void DashedCircle(Spot centre, Extended radius);
     void Cross(Spot centre);
     // An arrow from `from` by `d` pixels, its head drawn from the tip back;
     // nothing when it is shorter than a pixel.

@@ -16,19 +16,39 @@ constexpr std::array<ConstructionColor, 2> kColors{{
     {pole::kFixedCentrode, "fixed-centrode", text::Id::LegendFixedCentrode, true},
 }};
 
+// P with the normal to T, and the centres of the two centrodes.
+constexpr std::array<ConstructionLetter, 4> kLetters{{
+    {LetteredPoint::Pole, pole::kPole},
+    {LetteredPoint::Tracer, kLetterInk},
+    {LetteredPoint::Planet, kLetterInk},
+    {LetteredPoint::Pivot, kLetterInk},
+}};
+
+// A centrode drawn round a wheel's centre with the wheel's radius, as in the
+// direct mesh where the centrodes are the pitch circles, is dashed so that
+// the wheel shows between its dashes.
+void Centrode(ConstructionPen& pen, Spot centre, Extended radius, Extended wheelRadius) {
+    if (Abs(Abs(radius) - Abs(wheelRadius)) < 1)
+        pen.DashedCircle(centre, radius);
+    else
+        pen.Circle(centre, radius);
+}
+
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     const PointKinematics& point = frame.point;
     const PathKinematics path = PathKinematicsOf(frame.state);
     if (path.fixedCentrodeRadius) {
         pen.Color(pole::kFixedCentrode);
-        pen.Circle({0, 0}, *path.fixedCentrodeRadius * frame.scale);
+        Centrode(pen, {0, 0}, *path.fixedCentrodeRadius * frame.scale,
+                 Extended{frame.state.r1} * frame.scale);
     }
     if (point.poleX && point.poleY) {
         const Spot p = Scaled(*point.poleX, *point.poleY, frame.scale);
         const Spot t = frame.tracer;
         pen.Color(pole::kPole);
         if (path.movingCentrodeRadius)
-            pen.Circle(frame.planet, *path.movingCentrodeRadius * frame.scale);
+            Centrode(pen, frame.planet, *path.movingCentrodeRadius * frame.scale,
+                     Extended{frame.state.r2} * frame.scale);
         pen.Circle(p, ConstructionPen::kMarkerHalf);
         // The normal: from P through the tracer and a quarter beyond.
         pen.Line(p, {t.x + (t.x - p.x) / 4, t.y + (t.y - p.y) / 4});
@@ -38,7 +58,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kPoleConstruction;
-constinit const Construction kPoleConstruction{ViewOption::Pole, "pole",  text::Id::ShowPole,
-                                               "Ctrl+Alt+P",     kColors, Draw};
+constinit const Construction kPoleConstruction{
+    ViewOption::Pole, "pole", text::Id::ShowPole, "Ctrl+Alt+P", kColors, Draw, kLetters};
 
 }  // namespace zirkota

@@ -17,6 +17,8 @@ constexpr std::array<ConstructionColor, 1> kColors{{
     {trace::kTrace, "trace", text::Id::LegendTrace},
 }};
 
+constexpr std::array<ConstructionLetter, 1> kLetters{{{LetteredPoint::Tracer, kLetterInk}}};
+
 Spot TracerSpot(const MechanismState& state, Extended angle, Extended scale) {
     const PlanePoint t = MovingTrain(state, angle).Tracer();
     return {StoreDouble(t.x * scale), StoreDouble(t.y * scale)};
@@ -43,7 +45,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kTraceConstruction;
-constinit const Construction kTraceConstruction{ViewOption::Trace, "trace", text::Id::ShowTrace,
-                                                "Ctrl+Alt+T",      kColors, Draw};
+constinit const Construction kTraceConstruction{
+    ViewOption::Trace, "trace", text::Id::ShowTrace, "Ctrl+Alt+T", kColors, Draw, kLetters};
 
 }  // namespace zirkota

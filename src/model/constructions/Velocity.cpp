@@ -24,8 +24,15 @@ std::optional<ArrowScales> ArrowScalesOf(const MechanismState& state, Extended p
 namespace {
 
 constexpr std::array<ConstructionColor, 2> kColors{{
-    {velocity::kVelocity, "velocity", text::Id::LegendVelocity},
-    {velocity::kAcceleration, "acceleration", text::Id::LegendAcceleration},
+    {velocity::kVelocity, "velocity", text::Id::LegendVelocity, false, ArrowKind::Velocity},
+    {velocity::kAcceleration, "acceleration", text::Id::LegendAcceleration, false,
+     ArrowKind::Acceleration},
+}};
+
+// The arrows start at the tracer and the planet centre.
+constexpr std::array<ConstructionLetter, 2> kLetters{{
+    {LetteredPoint::Tracer, kLetterInk},
+    {LetteredPoint::Planet, kLetterInk},
 }};
 
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
@@ -45,7 +52,12 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kVelocityConstruction;
-constinit const Construction kVelocityConstruction{
-    ViewOption::Velocity, "velocity", text::Id::ShowVelocity, "Ctrl+Alt+V", kColors, Draw};
+constinit const Construction kVelocityConstruction{ViewOption::Velocity,
+                                                   "velocity",
+                                                   text::Id::ShowVelocity,
+                                                   "Ctrl+Alt+V",
+                                                   kColors,
+                                                   Draw,
+                                                   kLetters};
 
 }  // namespace zirkota

@@ -1,20 +1,14 @@
-#include "outputs/LabelPlacer.h"
+#include "model/LabelPlacer.h"
 
 #include <algorithm>
-
-#include "outputs/SvgText.h"
 
 namespace zirkota {
 
 namespace {
 
-// The caption font's ink above and below the baseline, in ems (Liberation
-// Sans: ascenders and digits reach 0.73, descenders 0.21), and the gap kept
-// around every label.
 Extended Em(int thousandths) {
     return static_cast<Extended>(thousandths) / 1000;
 }
-const Extended kAscent = Em(740), kDescent = Em(215), kGap = Em(150);
 
 // How far out a label may stand, in ems beyond its anchor's clearance;
 // from the third on it gets a leader line.
@@ -65,8 +59,8 @@ bool SegmentCrossesBox(LabelPoint from, LabelPoint to, const LabelBox& box) {
     return true;
 }
 
-LabelPlacer::LabelPlacer(LabelBox area, Extended fontSize)
-    : area_(area), size_(fontSize), cell_(std::max(Extended{4}, 2 * fontSize)) {
+LabelPlacer::LabelPlacer(LabelBox area, Extended fontSize, LabelFont font)
+    : area_(area), size_(fontSize), font_(font), cell_(std::max(Extended{4}, 2 * fontSize)) {
     columns_ = Index((area.right - area.left) / cell_, 4096) + 1;
     rows_ = Index((area.bottom - area.top) / cell_, 4096) + 1;
     cells_.resize(static_cast<std::size_t>(columns_ * rows_));
@@ -100,8 +94,8 @@ void LabelPlacer::Reserve(LabelBox box) {
 }
 
 LabelBox LabelPlacer::TextBox(const std::string& text, Extended x, Extended baseline) const {
-    return {x, baseline - kAscent * size_, x + CaptionWidth(text, size_),
-            baseline + kDescent * size_};
+    return {x, baseline - font_.ascent * size_, x + font_.width(text, size_),
+            baseline + font_.descent * size_};
 }
 
 Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
@@ -149,9 +143,9 @@ bool LabelPlacer::LeaderFree(LabelPoint from, LabelPoint to) const {
 }
 
 PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
-    const Extended width = CaptionWidth(request.text, size_);
-    const Extended height = (kAscent + kDescent) * size_;
-    const Extended gap = kGap * size_;
+    const Extended width = font_.width(request.text, size_);
+    const Extended height = (font_.ascent + font_.descent) * size_;
+    const Extended gap = font_.gap * size_;
     PlacedLabel best;
     best.text = request.text;
     Extended bestCost = -1;
@@ -169,7 +163,7 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                 PlacedLabel candidate;
                 candidate.text = request.text;
                 candidate.x = cx - width / 2;
-                candidate.baseline = cy + height / 2 - kDescent * size_;
+                candidate.baseline = cy + height / 2 - font_.descent * size_;
                 candidate.box = TextBox(request.text, candidate.x, candidate.baseline);
                 const LabelBox padded = Grown(candidate.box, gap);
                 candidate.leader = d >= kLeaderFrom;
@@ -198,21 +192,6 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
     // Later labels keep off this one's leader as off a part.
     if (best.leader) AvoidLine(best.from, best.to, true);
     return best;
-}
-
-std::string LabelSvg(const PlacedLabel& label, Extended fontSize, Extended leaderWidth) {
-    std::string svg;
-    if (label.leader)
-        svg += "<line class=\"leader\" x1=\"" + SvgNumber(label.from.x) + "\" y1=\"" +
-               SvgNumber(label.from.y) + "\" x2=\"" + SvgNumber(label.to.x) + "\" y2=\"" +
-               SvgNumber(label.to.y) + "\" stroke=\"#555555\" stroke-width=\"" +
-               SvgNumber(leaderWidth) + "\"/>\n";
-    svg += "<text x=\"" + SvgNumber(label.x) + "\" y=\"" + SvgNumber(label.baseline) +
-           "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(fontSize) +
-           "\" stroke=\"#FFFFFF\" stroke-width=\"" + SvgNumber(fontSize / 4) +
-           "\" stroke-linejoin=\"round\" paint-order=\"stroke\">" + EscapeXml(label.text) +
-           "</text>\n";
-    return svg;
 }
 
 }  // namespace zirkota
