@@ -18,13 +18,13 @@ namespace zirkota {
 namespace {
 
 constexpr int kCellHeight = kFontAscent + kFontDescent;
-constexpr int kLegendRow = kCellHeight + 2;   // a legend row's height, in pixels
-constexpr int kLegendSample = 14;             // its colour's line
-constexpr int kLegendMargin = 3;              // from the picture's edge
-constexpr int kEdgeInset = 8;                 // an edge arrow's tip from the edge
+constexpr int kLegendRow = kCellHeight + 2;  // a legend row's height, in pixels
+constexpr int kLegendSample = 14;            // its colour's line
+constexpr int kLegendMargin = 3;             // from the picture's edge
+constexpr int kEdgeInset = 8;                // an edge arrow's tip from the edge
 constexpr int kEdgeArrowLength = 30;
-constexpr int kSameSpot = 2;                  // pixels apart that read as one point
-constexpr int kPointClearance = 5;            // a label's distance from its point
+constexpr int kSameSpot = 2;        // pixels apart that read as one point
+constexpr int kPointClearance = 5;  // a label's distance from its point
 constexpr int kScaleDigits = 3;
 
 Extended AsExtended(std::int32_t value) {
@@ -156,8 +156,7 @@ Extended PixelWidth(const std::string& text, Extended size) {
 }
 
 // Whether the legend at this corner would lie on the path, and how much.
-int PathCrossings(const LabelBox& box,
-                  const std::vector<std::pair<LabelPoint, LabelPoint>>& path) {
+int PathCrossings(const LabelBox& box, const std::vector<std::pair<LabelPoint, LabelPoint>>& path) {
     int count = 0;
     for (const auto& [from, to] : path) count += SegmentCrossesBox(from, to, box) ? 1 : 0;
     return count;
@@ -176,7 +175,9 @@ void PlaceLegend(OverlayLabels& out, LabelPlacer& placer,
     // The corners in turn, the first the path leaves free; the legend stays
     // put while the train moves, as the path does.
     const std::array<std::pair<std::int32_t, std::int32_t>, 4> corners{
-        {{kLegendMargin, kLegendMargin}, {right, kLegendMargin}, {kLegendMargin, bottom},
+        {{kLegendMargin, kLegendMargin},
+         {right, kLegendMargin},
+         {kLegendMargin, bottom},
          {right, bottom}}};
     int best = -1;
     for (const auto& [left, top] : corners) {
@@ -191,7 +192,8 @@ void PlaceLegend(OverlayLabels& out, LabelPlacer& placer,
         if (crossings == 0) break;
     }
     placer.Reserve({AsExtended(out.legendLeft - 2), AsExtended(out.legendTop - 2),
-                    AsExtended(out.legendLeft + width + 2), AsExtended(out.legendTop + height + 2)});
+                    AsExtended(out.legendLeft + width + 2),
+                    AsExtended(out.legendTop + height + 2)});
 }
 
 }  // namespace
@@ -199,8 +201,11 @@ void PlaceLegend(OverlayLabels& out, LabelPlacer& placer,
 LabelPlacer PictureLabelPlacer() {
     const Extended eighth = Extended{1} / kCellHeight;
     const LabelFont font{PixelWidth, kFontAscent * eighth, kFontDescent * eighth, 2 * eighth};
-    return LabelPlacer({1, 1, AsExtended(kPictureWidth - 1), AsExtended(kPictureHeight - 1)},
-                       AsExtended(kCellHeight * kLetterScale), font);
+    // Off the two pixels at the edge that the window's bevel covers.
+    const Extended inset = kLegendMargin;
+    return LabelPlacer(
+        {inset, inset, AsExtended(kPictureWidth) - inset, AsExtended(kPictureHeight) - inset},
+        AsExtended(kCellHeight * kLetterScale), font);
 }
 
 std::vector<LegendRow> LegendRowsOf(const MechanismState& state, ViewOptions options) {
@@ -215,7 +220,8 @@ std::vector<LegendRow> LegendRowsOf(const MechanismState& state, ViewOptions opt
                 // One pixel of the arrow stands for this much per radian of the crank.
                 const bool velocity = color.arrow == ArrowKind::Velocity;
                 const Extended per = velocity ? scales->perVelocity : scales->perAcceleration;
-                const std::string value = SignificantText(StoreDouble(Divide(1, per)), kScaleDigits);
+                const std::string value =
+                    SignificantText(StoreDouble(Divide(1, per)), kScaleDigits);
                 words = text::Format(
                     velocity ? text::Id::LegendVelocityScale : text::Id::LegendAccelerationScale,
                     {words, value});
@@ -302,8 +308,8 @@ void ObstacleCanvas::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
     const Extended w = AsExtended(kPictureWidth), h = AsExtended(kPictureHeight);
     if (right < 0 || bottom < 0 || left > w || top > h) return;
     const LabelPoint centre{(left + right) / 2, (top + bottom) / 2};
-    const Extended far = std::max(Abs(centre.x), Abs(centre.x - w)) +
-                         std::max(Abs(centre.y), Abs(centre.y - h));
+    const Extended far =
+        std::max(Abs(centre.x), Abs(centre.x - w)) + std::max(Abs(centre.y), Abs(centre.y - h));
     if (radius > far) return;
     placer_.AvoidCircle(centre, radius, Important());
 }

@@ -146,8 +146,7 @@ int AdvanceOf(char32_t code, int scale) {
     return code == kSubscriptZero ? kFontAdvance : kFontAdvance * scale;
 }
 
-void DrawGlyph(Canvas& canvas, std::int32_t left, std::int32_t top, const Glyph& glyph,
-               int scale) {
+void DrawGlyph(Canvas& canvas, std::int32_t left, std::int32_t top, const Glyph& glyph, int scale) {
     for (int row = 0; row < 8; ++row) {
         const unsigned bits = glyph.rows[static_cast<std::size_t>(row)];
         int column = 0;
