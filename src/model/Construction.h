@@ -33,8 +33,8 @@ struct ConstructionColor {
 enum class LetteredPoint : std::uint8_t { Tracer, Pole, Planet, Pivot, CurvatureCentre };
 
 // The ink of the letters of the mechanism's own points (O, C, T) and of the
-// legend's words: a dark grey apart from the frame's black.
-inline constexpr PenColor kLetterInk = PenColor{0x3A3A3A};
+// legend's words: a dark slate, apart from the frame's black and its grey antialiasing.
+inline constexpr PenColor kLetterInk = PenColor{0x2E3A47};
 
 // A letter a construction puts on the picture while it is shown, in `ink`.
 struct ConstructionLetter {
