@@ -6,8 +6,10 @@
 
 #include "model/Canvas.h"
 #include "model/ConstructionPen.h"
+#include "model/FrameDrawing.h"
 #include "model/Kinematics.h"
 #include "model/MechanismState.h"
+#include "model/Palette.h"
 #include "model/ViewOverlay.h"
 #include "text/Texts.h"
 
@@ -18,7 +20,18 @@ enum class ArrowKind : std::uint8_t { None, Velocity, Acceleration };
 
 // A colour a construction draws with, as every front-end and figure shows it.
 struct ConstructionColor {
+    constexpr ConstructionColor(Ink ink, std::string_view penName, text::Id legendText,
+                                bool isStill = false, ArrowKind arrowKind = ArrowKind::None)
+        : pen(ink.pen),
+          pattern(ink.pattern),
+          name(penName),
+          legend(legendText),
+          still(isStill),
+          arrow(arrowKind) {}
+    constexpr Ink Drawn() const { return {pen, pattern}; }
+
     PenColor pen;
+    LinePattern pattern;    // its lines' dashes, which the legends show too
     std::string_view name;  // the pen's name in a trace: "pen velocity"
     text::Id legend;        // what the colour stands for, in the legends
     // Whatever it draws is the same at every crank angle (it depends on the
@@ -33,8 +46,9 @@ struct ConstructionColor {
 enum class LetteredPoint : std::uint8_t { Tracer, Pole, Planet, Pivot, CurvatureCentre };
 
 // The ink of the letters of the mechanism's own points (O, C, T) and of the
-// legend's words: a dark slate, apart from the frame's black and its grey antialiasing.
-inline constexpr PenColor kLetterInk = PenColor{0x2E3A47};
+// legend's words: a dark sepia, apart from the frame's black and its grey
+// antialiasing, and from the palette's darks.
+inline constexpr PenColor kLetterInk = PenColor{0x4D3A26};
 
 // A letter a construction puts on the picture while it is shown, in `ink`.
 struct ConstructionLetter {
@@ -51,6 +65,7 @@ struct ConstructionFrame {
     const PointKinematics& point;
     Extended scale;  // pixels a length unit
     Spot planet, tracer;
+    PathCache* paths = nullptr;  // the frames' path pixels, when the caller keeps them
 };
 
 // One construction over the moving train: everything the window, the page,

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kCellHeight = kFontAscent + kFontDescent;
 constexpr int kLegendRow = kCellHeight + 2;  // a legend row's height, in pixels
-constexpr int kLegendSample = 14;            // its colour's line
+constexpr int kLegendSample = 24;            // its colour's line: a dash-dot and more
 constexpr int kLegendMargin = 3;             // from the picture's edge
 constexpr int kEdgeInset = 8;                // an edge arrow's tip from the edge
 constexpr int kEdgeArrowLength = 30;
@@ -226,7 +226,7 @@ std::vector<LegendRow> LegendRowsOf(const MechanismState& state, ViewOptions opt
                     velocity ? text::Id::LegendVelocityScale : text::Id::LegendAccelerationScale,
                     {words, value});
             }
-            rows.push_back({color.pen, std::move(words)});
+            rows.push_back({color.pen, color.pattern, std::move(words)});
         }
     }
     return rows;
@@ -241,10 +241,19 @@ OverlayLabels PlaceOverlayLabels(const ConstructionFrame& frame, ViewOptions opt
 
     const std::vector<PointGroup> groups = GroupsOf(frame, options);
     const Extended half = ConstructionPen::kMarkerHalf;
+    const auto reserve = [&](LabelPoint p) {
+        placer.Reserve({p.x - half, p.y - half, p.x + half + 1, p.y + half + 1});
+    };
+    // The points and the edge arrows first, so that no label covers them.
     for (const PointGroup& group : groups) {
-        if (!InPicture(group.x, group.y)) continue;
-        const Extended x = AsExtended(group.x), y = AsExtended(group.y);
-        placer.Reserve({x - half, y - half, x + half + 1, y + half + 1});
+        if (InPicture(group.x, group.y)) {
+            reserve({AsExtended(group.x), AsExtended(group.y)});
+            continue;
+        }
+        const EdgeArrow arrow = EdgeArrowTo(frame.state, group);
+        placer.AvoidLine(arrow.tail, arrow.tip, true);
+        reserve(arrow.tip);
+        out.arrows.push_back(arrow);
     }
     for (const PointGroup& group : groups) {
         if (!InPicture(group.x, group.y)) continue;
@@ -252,18 +261,17 @@ OverlayLabels PlaceOverlayLabels(const ConstructionFrame& frame, ViewOptions opt
         const PlacedLabel placed = placer.Place({group.text, {anchor}, kPointClearance});
         out.letters.push_back(TextAt(placed, group.ink, kLetterScale, anchor));
     }
-    // A point beyond the picture: an arrow at the edge, its letters and how
-    // far beyond the arrow's tip it lies, in the entries' length unit.
+    // Beside each edge arrow its point's letters and how far beyond the
+    // arrow's tip the point lies, in the entries' length unit.
+    std::size_t next = 0;
     for (const PointGroup& group : groups) {
         if (InPicture(group.x, group.y)) continue;
-        const EdgeArrow arrow = EdgeArrowTo(frame.state, group);
-        placer.AvoidLine(arrow.tail, arrow.tip, true);
+        const EdgeArrow& arrow = out.arrows[next++];
         const Extended dx = group.exactX - arrow.tip.x, dy = group.exactY - arrow.tip.y;
         const double distance = StoreDouble(Divide(Sqrt(dx * dx + dy * dy), frame.scale));
         const std::string words = text::Format(
             text::Id::LetterBeyondEdge, {group.text, SignificantText(distance, kScaleDigits)});
         const PlacedLabel placed = placer.Place({words, {arrow.tail}, 2});
-        out.arrows.push_back(arrow);
         out.letters.push_back(TextAt(placed, group.ink, kLetterScale, arrow.tail));
     }
     return out;
@@ -274,22 +282,21 @@ void DrawOverlayLabels(const MechanismState& state, const OverlayLabels& labels,
     const Extended cx = AsExtended(state.centerX), cy = AsExtended(state.centerY);
     const auto spot = [&](LabelPoint p) { return Spot{p.x - cx, cy - p.y}; };
     for (const EdgeArrow& arrow : labels.arrows) {
-        pen.Color(arrow.ink);
+        pen.Color({arrow.ink, LinePattern::Solid});
         pen.Arrow(spot(arrow.tail), {arrow.tip.x - arrow.tail.x, arrow.tail.y - arrow.tip.y});
     }
     for (const PictureText& letter : labels.letters) {
-        canvas.SetPenColor(letter.ink);
+        pen.Color({letter.ink, LinePattern::Solid});
         if (letter.leader) pen.Line(spot(letter.from), spot(letter.to));
         DrawPixelText(canvas, letter.left, letter.top, letter.text, letter.scale);
     }
     for (std::size_t k = 0; k < labels.legend.size(); ++k) {
         const LegendRow& row = labels.legend[k];
         const std::int32_t top = labels.legendTop + static_cast<std::int32_t>(k) * kLegendRow;
-        canvas.SetPenColor(row.color);
-        for (const std::int32_t y : {top + 3, top + 4}) {
-            canvas.MoveTo(labels.legendLeft, y);
-            canvas.LineTo(labels.legendLeft + kLegendSample, y);
-        }
+        pen.Color({row.color, row.pattern});
+        for (const std::int32_t y : {top + 3, top + 4})
+            pen.Line(spot({AsExtended(labels.legendLeft), AsExtended(y)}),
+                     spot({AsExtended(labels.legendLeft + kLegendSample), AsExtended(y)}));
         canvas.SetPenColor(kLetterInk);
         DrawPixelText(canvas, labels.legendLeft + kLegendSample + 4, top, row.text, 1);
     }

@@ -7,6 +7,7 @@
 #include "model/Canvas.h"
 #include "model/Construction.h"
 #include "model/LabelPlacer.h"
+#include "model/Palette.h"
 #include "model/ViewOverlay.h"
 
 namespace zirkota {
@@ -41,9 +42,10 @@ struct EdgeArrow {
     LabelPoint tail, tip;  // picture pixels, y down
 };
 
-// A row of the legend: a short line in the colour, then the words.
+// A row of the legend: a short line in the colour and its pattern, then the words.
 struct LegendRow {
     PenColor color;
+    LinePattern pattern;
     std::string text;
 };
 

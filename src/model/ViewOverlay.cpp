@@ -39,7 +39,7 @@ class TeeCanvas final : public Canvas {
 // Draws the chosen constructions of the frame at `phi`, then hands what
 // `then` needs of the frame to it.
 template <typename Then>
-void WithFrame(const MechanismState& state, double phi, Then then) {
+void WithFrame(const MechanismState& state, double phi, PathCache* paths, Then then) {
     const PointKinematics point = KinematicsAt(state, phi);
     const Extended scale = state.scale;
     // The tracer and the planet centre exactly where the frame draws them.
@@ -47,7 +47,7 @@ void WithFrame(const MechanismState& state, double phi, Then then) {
     const Spot planet{StoreDouble(Cos(phi) * crank), StoreDouble(Sin(phi) * crank)};
     const PlanePoint tracerPoint = MovingTrain(state, phi).Tracer();
     const Spot tracer{StoreDouble(tracerPoint.x * scale), StoreDouble(tracerPoint.y * scale)};
-    then(ConstructionFrame{state, phi, point, scale, planet, tracer});
+    then(ConstructionFrame{state, phi, point, scale, planet, tracer, paths});
 }
 
 void DrawConstructionsOf(const ConstructionFrame& frame, ViewOptions options, Canvas& canvas) {
@@ -63,7 +63,10 @@ OverlayLabels DrawAndPlace(const ConstructionFrame& frame, ViewOptions options, 
     ObstacleCanvas obstacles(placer);
     MechanismState drawn = frame.state;  // the frame's scratch fields are its own
     drawn.phi = frame.phi;
-    DrawFrame(drawn, obstacles);
+    if (frame.paths != nullptr)
+        DrawFrame(drawn, obstacles, *frame.paths);
+    else
+        DrawFrame(drawn, obstacles);
     TeeCanvas tee(canvas, obstacles);
     DrawConstructionsOf(frame, options, tee);
     return PlaceOverlayLabels(frame, options, placer, obstacles.Path());
@@ -80,16 +83,17 @@ class NoCanvas final : public Canvas {
 
 }  // namespace
 
-void DrawConstructions(const MechanismState& state, double phi, ViewOptions options,
-                       Canvas& canvas) {
+void DrawConstructions(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                       PathCache* paths) {
     if (!options.Any()) return;
-    WithFrame(state, phi,
+    WithFrame(state, phi, paths,
               [&](const ConstructionFrame& frame) { DrawConstructionsOf(frame, options, canvas); });
 }
 
-void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas) {
+void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                     PathCache* paths) {
     if (!options.Any()) return;
-    WithFrame(state, phi, [&](const ConstructionFrame& frame) {
+    WithFrame(state, phi, paths, [&](const ConstructionFrame& frame) {
         DrawOverlayLabels(state, DrawAndPlace(frame, options, canvas), canvas);
     });
 }
@@ -97,7 +101,7 @@ void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions option
 OverlayLabels ViewOverlayLabels(const MechanismState& state, double phi, ViewOptions options) {
     OverlayLabels labels;
     if (!options.Any()) return labels;
-    WithFrame(state, phi, [&](const ConstructionFrame& frame) {
+    WithFrame(state, phi, nullptr, [&](const ConstructionFrame& frame) {
         NoCanvas none;
         labels = DrawAndPlace(frame, options, none);
     });

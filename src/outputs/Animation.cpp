@@ -3,6 +3,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace zirkota {
 
@@ -19,7 +20,8 @@ int AppendBytes(GifFileType* gif, const GifByteType* data, int length) {
 }
 }  // namespace
 
-GifAnimation::GifAnimation(int width, int height) : width_(width), height_(height) {}
+GifAnimation::GifAnimation(int width, int height, std::vector<std::uint32_t> palette)
+    : width_(width), height_(height), palette_(std::move(palette)) {}
 
 GifAnimation::~GifAnimation() {
     if (gif_) {
@@ -40,7 +42,16 @@ Status GifAnimation::AddFrame(const PixelCanvas& canvas) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     std::vector<std::uint8_t> indices(count);
     const std::uint32_t* pixels = canvas.Pixels();
-    for (std::size_t k = 0; k < count; ++k) indices[k] = PaletteIndex(pixels[k]);
+    // Runs of one colour are the rule: the last pixel's index is kept.
+    std::uint32_t last = pixels[0];
+    std::uint8_t lastIndex = PaletteIndex(last, palette_);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (pixels[k] != last) {
+            last = pixels[k];
+            lastIndex = PaletteIndex(last, palette_);
+        }
+        indices[k] = lastIndex;
+    }
 
     if (!gif_) {
         int error = 0;
@@ -48,15 +59,18 @@ Status GifAnimation::AddFrame(const PixelCanvas& canvas) {
         if (!gif) return Failure("open", error);
         gif_ = gif;
         EGifSetGifVersion(gif, true);
-        GifColorType colours[4];
-        for (int k = 0; k < 4; ++k) {
-            colours[k].Red = static_cast<GifByteType>(kAnimationPalette[k] >> 16);
-            colours[k].Green = static_cast<GifByteType>(kAnimationPalette[k] >> 8);
-            colours[k].Blue = static_cast<GifByteType>(kAnimationPalette[k]);
+        const int size = static_cast<int>(palette_.size());
+        std::vector<GifColorType> colours(palette_.size());
+        for (std::size_t k = 0; k < palette_.size(); ++k) {
+            colours[k].Red = static_cast<GifByteType>(palette_[k] >> 16);
+            colours[k].Green = static_cast<GifByteType>(palette_[k] >> 8);
+            colours[k].Blue = static_cast<GifByteType>(palette_[k]);
         }
-        ColorMapObject* map = GifMakeMapObject(4, colours);
+        ColorMapObject* map = GifMakeMapObject(size, colours.data());
         if (!map) return Failure("palette", E_GIF_ERR_NOT_ENOUGH_MEM);
-        const int put = EGifPutScreenDesc(gif, width_, height_, 2, 0, map);
+        int bits = 1;
+        while ((1 << bits) < size) ++bits;
+        const int put = EGifPutScreenDesc(gif, width_, height_, bits, 0, map);
         GifFreeMapObject(map);
         if (put == GIF_ERROR) return Failure("screen", gif->Error);
         // Loop for ever: the application extension that viewers know.

@@ -5,6 +5,7 @@
 
 #include "model/EntryForm.h"
 #include "model/MechanismState.h"
+#include "model/ViewOverlay.h"
 
 namespace zirkota {
 
@@ -37,9 +38,11 @@ struct AnimationOutcome {
 
 // Runs GO on `entries` and then the run's ticks, as the window does, and
 // writes the picture after each tick as the next frame of the animation at
-// `path`. The GIF or the folder appears whole or not at all. A
-// FloatingPointError of GO or of a tick reaches the caller.
+// `path`, with the constructions `shown` over it as the screen shows them
+// (those whose values overflow left out, as there). The GIF or the folder
+// appears whole or not at all. A FloatingPointError of GO or of a tick
+// reaches the caller.
 AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
-                                   const AnimationWatch& watch = {});
+                                   const AnimationWatch& watch = {}, ViewOptions shown = {});
 
 }  // namespace zirkota

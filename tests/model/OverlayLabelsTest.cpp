@@ -40,8 +40,8 @@ TEST(OverlayLabels, LabelsStandApartBesideTheirPoints) {
     const struct {
         int v, w;
         double l1, l2;
-    } entries[] = {{1, 8, 100, 5}, {-12, 1, 5, 100}, {3, 1, 1, 100},
-                   {-1, 1, 80, 20}, {-5, 1, 60, 10}, {5, 4, 80, 60}};
+    } entries[] = {{1, 8, 100, 5},  {-12, 1, 5, 100}, {3, 1, 1, 100},
+                   {-1, 1, 80, 20}, {-5, 1, 60, 10},  {5, 4, 80, 60}};
     for (const auto& e : entries) {
         for (int k = 0; k < 12; ++k) {
             const double phi = 0.5236 * k;
@@ -160,7 +160,7 @@ TEST(OverlayLabels, TheLegendNamesEachColourAndTheArrowsScales) {
         ++scaled;
         EXPECT_NE(row.text.find(": 1 px = "), std::string::npos) << row.text;
     }
-    EXPECT_EQ(scaled, 2);
+    EXPECT_EQ(scaled, static_cast<int>(ConstructionOf(ViewOption::Velocity).colors.size()));
     // The velocity arrow is drawn half the picture's scale long per unit of
     // speed (velocity::kArrowFractionOfReach): a pixel is 2/scale per radian.
     EXPECT_EQ(rows.front().text.substr(rows.front().text.find('=') + 2),

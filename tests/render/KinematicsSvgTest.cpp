@@ -62,9 +62,8 @@ for label in ['O', 'C', 'T', 'P', 'T\u2080']:
                CssColor(pole::kPole) +
                "'\nPER_VELOCITY = " + std::to_string(velocity::kArrowFractionOfReach) + "\n";
     EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + palette + R"(
-normal = [l for l in lines if l.get('stroke-dasharray') == '2 4' and l.get('clip-path')]
+normal = [l for l in lines if l.get('stroke') == POLE and l.get('clip-path')]
 assert len(normal) == 1, len(normal)
-assert normal[0].get('stroke') == POLE, normal[0].get('stroke')
 p, t = ends(normal[0])
 velocity = [l for l in lines if l.get('stroke') == VELOCITY and math.dist(ends(l)[0], t) < 1e-3]
 assert len(velocity) == 1, len(velocity)

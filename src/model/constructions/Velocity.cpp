@@ -23,9 +23,13 @@ std::optional<ArrowScales> ArrowScalesOf(const MechanismState& state, Extended p
 
 namespace {
 
-constexpr std::array<ConstructionColor, 2> kColors{{
-    {velocity::kVelocity, "velocity", text::Id::LegendVelocity, false, ArrowKind::Velocity},
-    {velocity::kAcceleration, "acceleration", text::Id::LegendAcceleration, false,
+constexpr std::array<ConstructionColor, 4> kColors{{
+    {palette::kTracerVelocity, "velocity", text::Id::LegendVelocity, false, ArrowKind::Velocity},
+    {palette::kPlanetVelocity, "planet-velocity", text::Id::LegendPlanetVelocity, false,
+     ArrowKind::Velocity},
+    {palette::kTracerAcceleration, "acceleration", text::Id::LegendAcceleration, false,
+     ArrowKind::Acceleration},
+    {palette::kPlanetAcceleration, "planet-acceleration", text::Id::LegendPlanetAcceleration, false,
      ArrowKind::Acceleration},
 }};
 
@@ -41,11 +45,13 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     if (!scales) return;
     const PointKinematics& p = frame.point;
     const Extended perVelocity = scales->perVelocity, perAcceleration = scales->perAcceleration;
-    pen.Color(velocity::kVelocity);
+    pen.Color(palette::kTracerVelocity);
     pen.Arrow(frame.tracer, {p.vx * perVelocity, p.vy * perVelocity});
+    pen.Color(palette::kPlanetVelocity);
     pen.Arrow(frame.planet, {p.planetVx * perVelocity, p.planetVy * perVelocity});
-    pen.Color(velocity::kAcceleration);
+    pen.Color(palette::kTracerAcceleration);
     pen.Arrow(frame.tracer, {p.ax * perAcceleration, p.ay * perAcceleration});
+    pen.Color(palette::kPlanetAcceleration);
     pen.Arrow(frame.planet, {p.planetAx * perAcceleration, p.planetAy * perAcceleration});
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "model/Canvas.h"
+
+namespace zirkota {
+
+// How a construction's lines are stroked: where two of them would look alike
+// in grey, one is dashed, so that a copy on a grey printer still tells them
+// apart.
+enum class LinePattern : std::uint8_t { Solid, Dashed, Dotted, DashDot };
+
+// The on and off lengths of a pattern, in pixels of the screen; empty for a
+// solid line.
+std::span<const std::uint8_t> DashLengths(LinePattern pattern);
+
+// The same lengths times `unit` as SVG's stroke-dasharray writes them,
+// "9 5"; empty for a solid line.
+std::string SvgDashArray(LinePattern pattern, double unit);
+
+// A colour with its line pattern.
+struct Ink {
+    PenColor pen;
+    LinePattern pattern;
+};
+
+// The one palette of the constructions, for the screen, the page and every
+// figure and plot. Its colours stay apart from each other and from the
+// frame's black, red and blue for the common colour-vision deficiencies
+// (protanopia, deuteranopia, tritanopia), and in grey wherever they share a
+// line pattern; PaletteTest states by how much.
+namespace palette {
+
+inline constexpr Ink kTrace{PenColor{0x98B275},
+                            LinePattern::Solid};  // light olive, over the blue path
+inline constexpr Ink kPole{PenColor{0x1B3643},
+                           LinePattern::DashDot};  // dark slate: P and the normal PT
+inline constexpr Ink kMovingCentrode{PenColor{0xCA8DA7}, LinePattern::Dashed};      // dusty pink
+inline constexpr Ink kFixedCentrode{PenColor{0x6B5E99}, LinePattern::DashDot};      // grey violet
+inline constexpr Ink kOsculating{PenColor{0x219583}, LinePattern::Dotted};          // teal
+inline constexpr Ink kInflectionCircle{PenColor{0x39B4FF}, LinePattern::DashDot};   // sky blue
+inline constexpr Ink kTracerVelocity{PenColor{0x3D1577}, LinePattern::Solid};       // indigo
+inline constexpr Ink kPlanetVelocity{PenColor{0x7F0000}, LinePattern::Dashed};      // maroon
+inline constexpr Ink kTracerAcceleration{PenColor{0xA54B51}, LinePattern::Solid};   // brick
+inline constexpr Ink kPlanetAcceleration{PenColor{0x5769FF}, LinePattern::Dashed};  // cornflower
+
+}  // namespace palette
+
+}  // namespace zirkota
