@@ -1,6 +1,7 @@
 #include "model/LabelPlacer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zirkota {
 
@@ -28,6 +29,21 @@ LabelBox Grown(const LabelBox& box, Extended by) {
 int Index(Extended value, int last) {
     return static_cast<int>(
         TruncateToInt64(std::clamp(value, Extended{0}, static_cast<Extended>(last))));
+}
+
+// The unit vectors of `count` directions evenly round the circle, worked out
+// once: every label and circle of every frame asks for the same ones.
+template <int count>
+const std::array<LabelPoint, count>& Directions() {
+    static const std::array<LabelPoint, count> table = [] {
+        std::array<LabelPoint, count> directions{};
+        for (int k = 0; k < count; ++k) {
+            const Extended angle = kTwoPi * k / count;
+            directions[static_cast<std::size_t>(k)] = {Cos(angle), Sin(angle)};
+        }
+        return directions;
+    }();
+    return table;
 }
 
 // The point of the box nearest to p.
@@ -72,18 +88,61 @@ void LabelPlacer::AvoidLine(LabelPoint from, LabelPoint to, bool important) {
     seen_.push_back(0);
     auto column = [&](Extended x) { return Index((x - area_.left) / cell_, columns_ - 1); };
     auto row = [&](Extended y) { return Index((y - area_.top) / cell_, rows_ - 1); };
-    // Lines are short against the grid: their bounding cells are few.
-    for (int r = row(std::min(from.y, to.y)); r <= row(std::max(from.y, to.y)); ++r)
-        for (int c = column(std::min(from.x, to.x)); c <= column(std::max(from.x, to.x)); ++c)
-            cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(index);
+    auto add = [&](int r, int c) {
+        std::vector<int>& cell = cells_[static_cast<std::size_t>(r * columns_ + c)];
+        if (cell.empty() || cell.back() != index) cell.push_back(index);
+    };
+    const int r0 = row(std::min(from.y, to.y)), r1 = row(std::max(from.y, to.y));
+    const int c0 = column(std::min(from.x, to.x)), c1 = column(std::max(from.x, to.x));
+    // Most lines are short against the grid: their bounding cells are few.
+    if ((r1 - r0 + 1) * (c1 - c0 + 1) <= 4) {
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) add(r, c);
+        return;
+    }
+    // A long one (a normal across the picture, a chord of a far circle):
+    // the cells along its part inside the area, a quarter cell at a time,
+    // with their neighbours across a corner it might just touch.
+    Extended low = 0, high = 1;
+    const Extended dx = to.x - from.x, dy = to.y - from.y;
+    const Extended p[4] = {-dx, dx, -dy, dy};
+    const Extended q[4] = {from.x - area_.left, area_.right - from.x, from.y - area_.top,
+                           area_.bottom - from.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return;
+            continue;
+        }
+        const Extended t = q[k] / p[k];
+        if (p[k] < 0)
+            low = std::max(low, t);
+        else
+            high = std::min(high, t);
+        if (low > high) return;
+    }
+    const Extended length = Sqrt(dx * dx + dy * dy) * (high - low);
+    const int steps = Index(4 * length / cell_, 1 << 16) + 1;
+    int lastR = -1, lastC = -1;
+    for (int k = 0; k <= steps; ++k) {
+        const Extended t = low + (high - low) * k / steps;
+        const int r = row(from.y + dy * t), c = column(from.x + dx * t);
+        if (r == lastR && c == lastC) continue;
+        if (lastR >= 0 && r != lastR && c != lastC) {
+            add(lastR, c);
+            add(r, lastC);
+        }
+        add(r, c);
+        lastR = r;
+        lastC = c;
+    }
 }
 
 void LabelPlacer::AvoidCircle(LabelPoint centre, Extended radius, bool important) {
     constexpr int kSides = 96;
     LabelPoint previous{centre.x + radius, centre.y};
     for (int k = 1; k <= kSides; ++k) {
-        const Extended angle = kTwoPi * k / kSides;
-        const LabelPoint next{centre.x + radius * Cos(angle), centre.y + radius * Sin(angle)};
+        const LabelPoint u = Directions<kSides>()[static_cast<std::size_t>(k % kSides)];
+        const LabelPoint next{centre.x + radius * u.x, centre.y + radius * u.y};
         AvoidLine(previous, next, important);
         previous = next;
     }
@@ -98,7 +157,7 @@ LabelBox LabelPlacer::TextBox(const std::string& text, Extended x, Extended base
             baseline + font_.descent * size_};
 }
 
-Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
+Extended LabelPlacer::LinesCrossed(const LabelBox& box, Extended enough) const {
     ++stamp_;
     Extended weight = 0;
     const int c0 = Index((box.left - area_.left) / cell_, columns_ - 1);
@@ -118,6 +177,8 @@ Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
                     weight += 60;
                 else
                     ++pathLines;
+                if (enough >= 0 && weight + std::min(pathLines, 6) * 3 >= enough + 1)
+                    return weight + std::min(pathLines, 6) * 3;
             }
         }
     }
@@ -155,8 +216,8 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
         for (int d = 0; d < static_cast<int>(std::size(kDistances)); ++d) {
             const Extended distance = request.clearance + Em(kDistances[d]) * size_;
             for (int k = 0; k < kDirections; ++k) {
-                const Extended angle = kTwoPi * k / kDirections;
-                const Extended ux = Cos(angle), uy = Sin(angle);
+                const LabelPoint u = Directions<kDirections>()[static_cast<std::size_t>(k)];
+                const Extended ux = u.x, uy = u.y;
                 // The box stands beyond `distance` in the direction u.
                 const Extended cx = anchor.x + ux * (distance + width / 2);
                 const Extended cy = anchor.y + uy * (distance + height / 2);
@@ -178,8 +239,14 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                 }
                 const bool free =
                     Free(padded) && (!candidate.leader || LeaderFree(candidate.from, candidate.to));
-                const Extended cost = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4 +
-                                      LinesCrossed(padded) + (candidate.leader ? 2 : 0);
+                // Only a free box beats a free one, and only by a lower cost;
+                // the lines crossed are counted as far as that can still be.
+                const Extended near = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4;
+                const Extended leaderCost = candidate.leader ? 2 : 0;
+                const bool wins = bestCost < 0 || (free && !bestFree);
+                if (!wins && (free != bestFree || near + leaderCost >= bestCost)) continue;
+                const Extended enough = wins ? Extended{-1} : bestCost - near - leaderCost;
+                const Extended cost = near + LinesCrossed(padded, enough) + leaderCost;
                 if (bestCost < 0 || (free && !bestFree) || (free == bestFree && cost < bestCost)) {
                     best = candidate;
                     bestCost = cost;

@@ -65,7 +65,7 @@ class LabelPlacer {
     LabelBox TextBox(const std::string& text, Extended x, Extended baseline) const;
 
     // How much of the drawn lines a box would cover, as Place weighs it.
-    Extended Crossings(const LabelBox& box) const { return LinesCrossed(box); }
+    Extended Crossings(const LabelBox& box) const { return LinesCrossed(box, -1); }
 
   private:
     struct Line {
@@ -73,7 +73,9 @@ class LabelPlacer {
         bool important;
     };
     // The lines through `box`, weighted: the parts far more than the path.
-    Extended LinesCrossed(const LabelBox& box) const;
+    // Stops counting once the weight is a whole crossing beyond `enough`
+    // (when not negative): the box has lost to another by then.
+    Extended LinesCrossed(const LabelBox& box, Extended enough) const;
     bool Free(const LabelBox& box) const;
     bool LeaderFree(LabelPoint from, LabelPoint to) const;
 
