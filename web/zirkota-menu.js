@@ -64,6 +64,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     ["save-picture", () => plots.savePicturePng()],
     ["save-picture-svg", () => plots.savePictureSvg()],
     ["path-svg", () => plots.savePathSvg()],
+    ["construction-figure", () => plots.saveConstructionFigure()],
     ["facts", () => plots.showFacts()],
   ]);
 

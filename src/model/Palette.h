@@ -47,6 +47,12 @@ inline constexpr Ink kPlanetVelocity{PenColor{0x7F0000}, LinePattern::Dashed};  
 inline constexpr Ink kTracerAcceleration{PenColor{0xA54B51}, LinePattern::Solid};   // brick
 inline constexpr Ink kPlanetAcceleration{PenColor{0x5769FF}, LinePattern::Dashed};  // cornflower
 
+// The train and its path in the figures and plots: the frame's own colours,
+// as the screen draws them.
+inline constexpr PenColor kWheels = PenColor::Black;
+inline constexpr PenColor kLinks = PenColor::Red;  // the crank and the arm
+inline constexpr PenColor kPath = PenColor::Blue;
+
 }  // namespace palette
 
 }  // namespace zirkota

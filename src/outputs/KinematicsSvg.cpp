@@ -21,12 +21,12 @@ namespace {
 
 // The constructions' colours and dashes are those the screen shows them in,
 // from the one palette; the path is the window's blue.
-const std::string kPathColour = PathStyle{}.colour;
+const std::string kPathColour = CssColor(palette::kPath);
 const std::string kPoleColour = CssColor(palette::kPole.pen);  // P and the normal
 const std::string kCurvatureColour = CssColor(palette::kOsculating.pen);
-const std::string kLinkColour = "#B00000";  // the crank and arm, as in the train figure
-const std::string kWheelColour = "#9A9A9A";
-const std::string kInk = "#000000";
+const std::string kLinkColour = CssColor(palette::kLinks);  // the crank and arm
+const std::string kWheelColour = CssColor(palette::kWheels);
+const std::string kInk = CssColor(PenColor::Black);
 
 using Point = PlanePoint;
 
@@ -157,9 +157,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     }
     // The legend's rows: four of speeds and scales, four of the centres and
     // circles (two without an instant centre), one of the curvature, two of
-    // the Euler–Savary relation when it applies.
+    // the Euler–Savary relation when it applies, and one naming the
+    // caption's symbols.
     const std::optional<EulerSavaryTerms> terms = EulerSavaryAt(s, k);
-    const int legendRows = 4 + (k.poleX ? 4 : 2) + 1 + (terms ? 2 : 0);
+    const int legendRows = 4 + (k.poleX ? 4 : 2) + 1 + (terms ? 2 : 0) + 1;
     const Extended legendHeight = font * H(145) * legendRows + font * 2;
     const Extended margin = font * 2;
     // The figure square, the legend right under it.
@@ -337,6 +338,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
             nullptr);
         add(std::string(text::Get(Id::FigureEulerSavaryNote)), nullptr);
     }
+    add(std::string(text::Get(Id::FigureSymbols)), nullptr);
     doc += "</svg>\n";
     return doc;
 }

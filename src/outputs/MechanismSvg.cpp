@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/Palette.h"
 #include "model/TrainMotion.h"
 #include "outputs/CurveFit.h"
 #include "outputs/LabelSvg.h"
@@ -18,9 +19,13 @@ namespace zirkota {
 
 namespace {
 
-constexpr const char* kPartColour = "#000000";
-constexpr const char* kLinkColour = "#B00000";
-constexpr const char* kPathColour = "#1F4FD1";
+// The one palette's: the frame's own colours.
+const std::string kPartColourText = CssColor(palette::kWheels);
+const std::string kLinkColourText = CssColor(palette::kLinks);
+const std::string kPathColourText = CssColor(palette::kPath);
+const char* const kPartColour = kPartColourText.c_str();
+const char* const kLinkColour = kLinkColourText.c_str();
+const char* const kPathColour = kPathColourText.c_str();
 
 // A fraction written as hundredths: the extended value nearest to it.
 Extended Hundredths(int n) {

@@ -49,6 +49,7 @@ class PictureMenu final : public QObject {
     void ShowCurveFacts();
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
+    void SaveConstructionFigure();
     void ChooseSmoothPicture();
     void ChooseExploreStrip();
     void OpenLesson();

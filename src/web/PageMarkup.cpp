@@ -186,13 +186,14 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 6> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 7> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
     {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
+    {form::Command::SaveConstructionFigure, "construction-figure"},
 }};
 
 std::string_view PageNameOf(form::Command command) {

@@ -64,6 +64,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Curve facts off"),
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
+                                    QStringLiteral("Save construction figure off"),
                                     QStringLiteral("Smooth picture on"),
                                     QStringLiteral("Explore strip on"),
                                     QStringLiteral("Open lesson on"),
@@ -89,6 +90,7 @@ class PictureMenuTest : public QObject {
                       QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
                       QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
                       QStringLiteral("Save kinematics as CSV on"),
+                      QStringLiteral("Save construction figure on"),
                       QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
                       QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
                       QStringLiteral("Previous curve\tPgUp off"),
@@ -101,14 +103,15 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts,
-                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
-                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
-                              QString(), QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"),
-                              QString(), QString()}));
+        QCOMPARE(
+            shortcuts,
+            QStringList(
+                {QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
+                 QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
+                 QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"), QStringLiteral("Ctrl+Shift+K"),
+                 QStringLiteral("Ctrl+Shift+F"), QStringLiteral("Ctrl+Alt+S"),
+                 QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(), QString(),
+                 QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"), QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);

@@ -289,6 +289,9 @@ SAVES = [  # the menu's command, the file it downloads, the renderer's arguments
     ("save-picture", "%s-frame%d.png" % (stem, frame), (*show, "--frame", str(frame), "--png"), True),
     ("save-picture-svg", "%s-frame%d.svg" % (stem, frame), ("--frame", str(frame), "--svg"), False),
     ("path-svg", stem + "-path.svg", ("--path-svg",), False),
+    # w = 2: 2.4 degrees a frame; the figure at the frame on the screen.
+    ("construction-figure", stem + "-construction.svg", ("--angle", "%.2f" % (2.4 * frame), "--kinematics-svg"),
+     False),
 ]
 for command, name, arguments, from_node in SAVES:
     open_menu()
