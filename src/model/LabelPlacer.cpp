@@ -54,6 +54,10 @@ LabelPoint Nearest(const LabelBox& box, LabelPoint p) {
 }  // namespace
 
 bool SegmentCrossesBox(LabelPoint from, LabelPoint to, const LabelBox& box) {
+    // Most segments asked about lie wholly to one side: no division for them.
+    if (std::max(from.x, to.x) < box.left || std::min(from.x, to.x) > box.right ||
+        std::max(from.y, to.y) < box.top || std::min(from.y, to.y) > box.bottom)
+        return false;
     // Liang-Barsky: clip the segment's parameter range to each side.
     Extended low = 0, high = 1;
     const Extended dx = to.x - from.x, dy = to.y - from.y;
