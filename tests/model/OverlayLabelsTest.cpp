@@ -161,6 +161,10 @@ TEST(OverlayLabels, TheLegendNamesEachColourAndTheArrowsScales) {
         EXPECT_NE(row.text.find(": 1 px = "), std::string::npos) << row.text;
     }
     EXPECT_EQ(scaled, static_cast<int>(ConstructionOf(ViewOption::Velocity).colors.size()));
+    // The words are in the letters' ink, a colour of neither the frame nor a construction.
+    EXPECT_EQ(ConstructionColorOf(kLetterInk), nullptr);
+    for (PenColor frame : {PenColor::White, PenColor::Black, PenColor::Red, PenColor::Blue})
+        EXPECT_NE(kLetterInk, frame);
     // The velocity arrow is drawn half the picture's scale long per unit of
     // speed (velocity::kArrowFractionOfReach): a pixel is 2/scale per radian.
     EXPECT_EQ(rows.front().text.substr(rows.front().text.find('=') + 2),
