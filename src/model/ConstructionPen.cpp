@@ -72,7 +72,8 @@ void ConstructionPen::Line(Spot from, Spot to) {
 
 void ConstructionPen::DashedLine(Spot from, Spot to) {
     const Extended length = Distance(from, to);
-    // Far beyond the picture a line is cut to the part that can show.
+    // A line far longer than the picture (from an instant centre nearly at
+    // infinity) is drawn solid rather than in millions of dashes.
     const Extended reach = kPictureWidth + kPictureHeight;
     if (!(length > 0) || length > 64 * reach) return SolidLine(from, to);
     const Extended ux = (to.x - from.x) / length, uy = (to.y - from.y) / length;

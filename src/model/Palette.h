@@ -34,18 +34,17 @@ struct Ink {
 // line pattern; PaletteTest states by how much.
 namespace palette {
 
-inline constexpr Ink kTrace{PenColor{0x98B275},
-                            LinePattern::Solid};  // light olive, over the blue path
-inline constexpr Ink kPole{PenColor{0x1B3643},
-                           LinePattern::DashDot};  // dark slate: P and the normal PT
-inline constexpr Ink kMovingCentrode{PenColor{0xCA8DA7}, LinePattern::Dashed};      // dusty pink
-inline constexpr Ink kFixedCentrode{PenColor{0x6B5E99}, LinePattern::DashDot};      // grey violet
-inline constexpr Ink kOsculating{PenColor{0x219583}, LinePattern::Dotted};          // teal
-inline constexpr Ink kInflectionCircle{PenColor{0x39B4FF}, LinePattern::DashDot};   // sky blue
-inline constexpr Ink kTracerVelocity{PenColor{0x3D1577}, LinePattern::Solid};       // indigo
-inline constexpr Ink kPlanetVelocity{PenColor{0x7F0000}, LinePattern::Dashed};      // maroon
-inline constexpr Ink kTracerAcceleration{PenColor{0xA54B51}, LinePattern::Solid};   // brick
-inline constexpr Ink kPlanetAcceleration{PenColor{0x5769FF}, LinePattern::Dashed};  // cornflower
+inline constexpr Ink kTrace{PenColor{0xD7AB65}, LinePattern::Solid};  // tan, over the blue path
+inline constexpr Ink kPole{PenColor{0xD71572},
+                           LinePattern::Dotted};  // magenta: P and the normal PT
+inline constexpr Ink kMovingCentrode{PenColor{0x31B899}, LinePattern::Dashed};     // sea green
+inline constexpr Ink kFixedCentrode{PenColor{0xAC654A}, LinePattern::DashDot};     // brown
+inline constexpr Ink kOsculating{PenColor{0x3C1975}, LinePattern::Solid};          // dark indigo
+inline constexpr Ink kInflectionCircle{PenColor{0x8A3E22}, LinePattern::DashDot};  // rust
+inline constexpr Ink kTracerVelocity{PenColor{0x00767D}, LinePattern::Solid};      // dark teal
+inline constexpr Ink kPlanetVelocity{PenColor{0xB074A7}, LinePattern::Dashed};     // mauve
+inline constexpr Ink kTracerAcceleration{PenColor{0xFF3CEF}, LinePattern::Solid};  // bright magenta
+inline constexpr Ink kPlanetAcceleration{PenColor{0xB800AD}, LinePattern::Dashed};  // purple
 
 // The train and its path in the figures and plots: the frame's own colours,
 // as the screen draws them.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "StatusStripMarkup.h"
@@ -202,6 +205,22 @@ std::string_view PageNameOf(form::Command command) {
     return {};
 }
 
+// A legend swatch's dashes, as the constructions' lines have them: white
+// gaps over its colour, in the pattern's pixels ("" for a solid line).
+std::string DashedSwatch(LinePattern pattern) {
+    const std::span<const std::uint8_t> lengths = DashLengths(pattern);
+    if (lengths.empty()) return {};
+    std::string stops;
+    int at = 0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        const int end = at + lengths[k];
+        stops += std::string(", ") + (k % 2 == 0 ? "transparent " : "#ffffff ") +
+                 std::to_string(at) + "px " + std::to_string(end) + "px";
+        at = end;
+    }
+    return "; background-image: repeating-linear-gradient(90deg" + stops + ")";
+}
+
 // A menu text with its access key underlined, and the key itself.
 std::string MenuText(std::string_view text) {
     const auto mark = text.find('&');
@@ -348,8 +367,9 @@ std::string PictureMenuMarkup() {
         for (const ConstructionColor& color : construction->colors)
             out += "  <li" + Attribute("data-view-option", construction->key) +
                    " hidden><span class=\"swatch\"" +
-                   Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>" +
-                   Escaped(text::Get(color.legend)) + "</li>\n";
+                   Attribute("style", "background-color: " + CssColor(color.pen) +
+                                          DashedSwatch(color.pattern)) +
+                   "></span>" + Escaped(text::Get(color.legend)) + "</li>\n";
     return out + "</ul>\n";
 }
 

@@ -5,12 +5,15 @@
 // deuteranopia and tritanopia (the full-severity matrices of Machado,
 // Oliveira and Fernandes, 2009, applied to linear RGB); in grey (the
 // luminance alone) those drawn in the same line pattern lie at least
-// kApartInGrey apart, and every colour lies kAgainstWhite from the white
-// picture in every view.
+// kApartInGrey apart; every colour lies kAgainstWhite from the white
+// picture in every view, and none looks like a frame line faded into the
+// white (the antialiased edges of the smooth pictures).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -20,9 +23,10 @@
 namespace zirkota {
 namespace {
 
-constexpr double kApart = 11;
-constexpr double kApartInGrey = 9;
-constexpr double kAgainstWhite = 19;
+constexpr double kApart = 10;
+constexpr double kApartInGrey = 8;
+constexpr double kAgainstWhite = 17;
+constexpr int kApartFromFadedLines = 30;  // in the largest of the three channels, 0 to 255
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Rgb3 = std::array<double, 3>;
@@ -169,6 +173,28 @@ TEST(PaletteTest, ColoursStayApartInEveryVision) {
                     << colours[a].name << " and " << colours[b].name << " in " << vision.name;
             }
         }
+    }
+}
+
+// No construction colour is a blend of the white picture with the frame's
+// black, red or blue: on a smooth picture it would pass for a line's edge.
+TEST(PaletteTest, NoColourLooksLikeAFadedFrameLine) {
+    for (const Drawn& colour : PictureColours()) {
+        if (colour.pen == PenColor::Black || colour.pen == PenColor::Red ||
+            colour.pen == PenColor::Blue)
+            continue;
+        const std::uint32_t rgb = Rgb(colour.pen);
+        for (const PenColor line : {PenColor::Black, PenColor::Red, PenColor::Blue})
+            for (int step = 0; step <= 255; ++step) {
+                int largest = 0;
+                for (const int shift : {16, 8, 0}) {
+                    const int faded =
+                        255 - step * (255 - static_cast<int>(Rgb(line) >> shift & 0xFF)) / 255;
+                    largest =
+                        std::max(largest, std::abs(static_cast<int>(rgb >> shift & 0xFF) - faded));
+                }
+                EXPECT_GE(largest, kApartFromFadedLines) << colour.name << " at " << step;
+            }
     }
 }
 

@@ -125,7 +125,7 @@ wait_file "$work/saves/picture-shown.svg"
 cmp -s "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" ||
     fail "the saved SVG with the velocity shown differs from the renderer's:" \
         "$(diff "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" | head -8)"
-grep -q 'stroke="#3d1577"' "$work/saves/picture-shown.svg" ||
+grep -q 'stroke="#00767d"' "$work/saves/picture-shown.svg" ||
     fail "the saved SVG has no velocity arrow"
 toggle_velocity
 await_still 10 shown_differs || fail "the velocity stays on the screen ($difference pixels differ)"
