@@ -189,7 +189,7 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 7> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 8> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
