@@ -317,8 +317,9 @@ const char* zirkota_readout_line() {
 // cursor's elements at the frame on the screen, 3 and 4 the plots as the
 // renderer's SVG and PDF files with that angle, 5 the kinematics CSV; 6
 // and 7 the picture on the screen as PNG and SVG, 8 the path as SVG, 9 the
-// curve's facts): 1 when made, 0 when not; zirkota_document() then holds the document or the
-// reason, zirkota_document_length() bytes, valid until the next call.
+// curve's facts, 10 the construction figure at the frame on the screen): 1 when made, 0 when not;
+// zirkota_document() then holds the document or the reason, zirkota_document_length() bytes, valid
+// until the next call.
 int zirkota_make_document(int kind) {
     auto made = Plots().Make(static_cast<zirkota::PagePlots::Document>(kind));
     Document() = made ? std::move(*made) : made.Error();

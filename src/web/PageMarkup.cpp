@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "StatusStripMarkup.h"
@@ -186,7 +189,7 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 10> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
@@ -196,12 +199,29 @@ constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
     {form::Command::CurveFamily, "curve-family"},
     {form::Command::DesignCurve, "design-curve"},
+    {form::Command::SaveConstructionFigure, "construction-figure"},
 }};
 
 std::string_view PageNameOf(form::Command command) {
     for (const WindowCommandOnPage& row : kWindowCommandsOnPage)
         if (row.command == command) return row.name;
     return {};
+}
+
+// A legend swatch's dashes, as the constructions' lines have them: white
+// gaps over its colour, in the pattern's pixels ("" for a solid line).
+std::string DashedSwatch(LinePattern pattern) {
+    const std::span<const std::uint8_t> lengths = DashLengths(pattern);
+    if (lengths.empty()) return {};
+    std::string stops;
+    int at = 0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        const int end = at + lengths[k];
+        stops += std::string(", ") + (k % 2 == 0 ? "transparent " : "#ffffff ") +
+                 std::to_string(at) + "px " + std::to_string(end) + "px";
+        at = end;
+    }
+    return "; background-image: repeating-linear-gradient(90deg" + stops + ")";
 }
 
 // A menu text with its access key underlined, and the key itself.
@@ -381,8 +401,9 @@ std::string PictureMenuMarkup() {
         for (const ConstructionColor& color : construction->colors)
             out += "  <li" + Attribute("data-view-option", construction->key) +
                    " hidden><span class=\"swatch\"" +
-                   Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>" +
-                   Escaped(text::Get(color.legend)) + "</li>\n";
+                   Attribute("style", "background-color: " + CssColor(color.pen) +
+                                          DashedSwatch(color.pattern)) +
+                   "></span>" + Escaped(text::Get(color.legend)) + "</li>\n";
     return out + "</ul>\n";
 }
 
