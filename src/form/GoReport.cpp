@@ -11,6 +11,8 @@
 #include "form/FormDescription.h"
 #include "model/EntryConversion.h"
 #include "model/RatioFormat.h"
+#include "model/TextMemo.h"
+#include "outputs/NamedCurve.h"
 #include "text/Texts.h"
 
 namespace zirkota::form {
@@ -145,7 +147,9 @@ bool DisplayCuts(double value) {
 
 }  // namespace
 
-std::string FullRatioText(double value) {
+namespace {
+
+std::string RatioInFull(double value) {
     const std::string text = ShortestText(value == 0 ? 0.0 : value);
     const std::size_t exponent = text.find_first_of("eE");
     const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
@@ -169,6 +173,13 @@ std::string FullRatioText(double value) {
     return text;
 }
 
+}  // namespace
+
+std::string FullRatioText(double value) {
+    ZIRKOTA_THREAD_MEMO TextMemo<4> inFull;
+    return inFull.Get(value, RatioInFull);
+}
+
 namespace {
 
 Findings Read(const EntryForm& entries) {
@@ -178,6 +189,16 @@ Findings Read(const EntryForm& entries) {
     ReadLength(entries, EntryField::L1, found);
     ReadLength(entries, EntryField::L2, found);
     return found;
+}
+
+// The classic curve the typed lengths give, or the one they come close to.
+std::string CurveNameOf(const EntryForm& entries, const MechanismState& state) {
+    try {
+        return RecognitionNameText(RecogniseCurve(state, entries.EntryText(EntryField::L1),
+                                                  entries.EntryText(EntryField::L2)));
+    } catch (const FloatingPointError&) {
+        return {};  // lengths beyond the number range name no curve
+    }
 }
 
 std::string Refused(Findings found) {
@@ -205,6 +226,8 @@ std::string GoReportText(const EntryForm& entries, bool accepted, const Mechanis
     if (DisplayCuts(state.lambda))
         parts.push_back(
             text::Format(text::Id::GoRatioInFull, {"lambda", FullRatioText(state.lambda)}));
+    if (const std::string name = CurveNameOf(entries, state); !name.empty())
+        parts.push_back(text::Format(text::Id::GoCurveName, {name}));
     return parts.empty() ? std::string() : text::Format(text::Id::GoReport, {Joined(parts)});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -14,11 +15,19 @@
 
 namespace zirkota {
 
+// What a colour's arrows stand for, so that a legend can state their scale.
+enum class ArrowKind : std::uint8_t { None, Velocity, Acceleration };
+
 // A colour a construction draws with, as every front-end and figure shows it.
 struct ConstructionColor {
     constexpr ConstructionColor(Ink ink, std::string_view penName, text::Id legendText,
-                                bool isStill = false)
-        : pen(ink.pen), pattern(ink.pattern), name(penName), legend(legendText), still(isStill) {}
+                                bool isStill = false, ArrowKind arrowKind = ArrowKind::None)
+        : pen(ink.pen),
+          pattern(ink.pattern),
+          name(penName),
+          legend(legendText),
+          still(isStill),
+          arrow(arrowKind) {}
     constexpr Ink Drawn() const { return {pen, pattern}; }
 
     PenColor pen;
@@ -29,6 +38,22 @@ struct ConstructionColor {
     // entries alone), so a front-end keeps it on a still layer rather than
     // draw it again each frame. At most one colour of all is still.
     bool still = false;
+    ArrowKind arrow = ArrowKind::None;
+};
+
+// A point of the picture that a construction names with a letter, in the
+// order in which coinciding points share one label ("T = P" at a cusp).
+enum class LetteredPoint : std::uint8_t { Tracer, Pole, Planet, Pivot, CurvatureCentre };
+
+// The ink of the letters of the mechanism's own points (O, C, T) and of the
+// legend's words: a dark sepia, apart from the frame's black and its grey
+// antialiasing, and from the palette's darks.
+inline constexpr PenColor kLetterInk = PenColor{0x4D3A26};
+
+// A letter a construction puts on the picture while it is shown, in `ink`.
+struct ConstructionLetter {
+    LetteredPoint point;
+    PenColor ink;
 };
 
 // What every construction's drawing starts from: the frame's state and crank
@@ -54,6 +79,8 @@ struct Construction {
     // Draws it onto the layer over the frame, lines and outlines only, each
     // part in its colour; leaves out what the mechanism leaves undefined.
     void (*draw)(const ConstructionFrame& frame, ConstructionPen& pen);
+    // The points it names; where two constructions name one, it is named once.
+    std::span<const ConstructionLetter> letters = {};
 };
 
 }  // namespace zirkota

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "canvas/PixelCanvas.h"
 #include "model/Expected.h"
 #include "model/ViewOverlay.h"
+#include "outputs/GifEncoder.h"
 #include "run/SpeedBar.h"
 
 namespace zirkota {
@@ -48,11 +50,9 @@ class GifAnimation {
     int Frames() const { return frames_; }
 
   private:
-    Status Failure(const char* what, int code);
-
     int width_, height_;
     std::vector<std::uint32_t> palette_;
-    void* gif_ = nullptr;  // GifFileType*
+    std::unique_ptr<GifEncoder> encoder_;
     std::string bytes_;
     std::vector<std::uint8_t> previous_;  // palette indices of the last frame
     int frames_ = 0;

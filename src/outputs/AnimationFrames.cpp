@@ -22,6 +22,8 @@ std::vector<std::uint32_t> AnimationPaletteWith(ViewOptions shown) {
         if (shown.Has(construction->option))
             for (const ConstructionColor& color : construction->colors)
                 palette.push_back(Rgb(color.pen));
+    // The letters and the legend's words over the constructions.
+    if (shown.Any()) palette.push_back(Rgb(kLetterInk));
     std::size_t size = 2;
     while (size < palette.size()) size *= 2;
     palette.resize(size, palette.back());

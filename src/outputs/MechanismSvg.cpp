@@ -9,7 +9,7 @@
 #include "model/Palette.h"
 #include "model/TrainMotion.h"
 #include "outputs/CurveFit.h"
-#include "outputs/LabelPlacer.h"
+#include "outputs/LabelSvg.h"
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
@@ -124,7 +124,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     // Labels, the parts nearest the motion first: each placed off the drawn
     // lines, the dots and the caption, and off the labels before it.
     const Extended captionTop = height - margin / 2 - Hundredths(260) * captionSize;
-    LabelPlacer placer({2, 2, width - 2, height - 2}, labelSize);
+    LabelPlacer placer({2, 2, width - 2, height - 2}, labelSize, CaptionLabelFont());
     placer.Reserve({0, captionTop, width, height});
     const Point at[] = {picture.At(pivot), picture.At(planet), picture.At(tracer),
                         picture.At(idlerCentre)};

@@ -20,6 +20,7 @@ class QScrollArea;
 namespace zirkota {
 
 class ExploreStrip;
+class ValueAnnouncer;
 class LessonBar;
 class PictureMenu;
 
@@ -111,6 +112,8 @@ class TForm1 : public QWidget {
     // The explore strip's changes (ExploreStrip): an entry's text explored
     // as a drag's move is, and a gesture that makes its changes one step.
     bool ExploreEntry(EntryField field, const std::string& text);
+    // All four texts at once, as the family map's click sets them.
+    bool ExploreEntries(const AcceptedEntries& entries);
     void BeginGesture();
     void EndGesture();
 
@@ -175,6 +178,7 @@ class TForm1 : public QWidget {
     QWidget* surface_;
     QWidget* client_;
     ExploreStrip* explore_ = nullptr;
+    ValueAnnouncer* announcer_ = nullptr;
     std::unique_ptr<Ports> ports_;
     std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "CurvePanelsJson.h"
 #include "JsonText.h"
+#include "PageGif.h"
 #include "PagePlots.h"
+#include "PageSmooth.h"
 #include "PageWindow.h"
-#include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 #include "text/Language.h"
@@ -40,9 +42,14 @@ zirkota::form::DragHandle HandleFor(int field) {
                : zirkota::form::DragHandle::Tracer;
 }
 
-std::vector<zirkota::OutlinePoint>& Outline() {
-    static std::vector<zirkota::OutlinePoint> points;
-    return points;
+zirkota::PageSmooth& Smooth() {
+    static zirkota::PageSmooth smooth;
+    return smooth;
+}
+
+zirkota::PageGif& Gif() {
+    static zirkota::PageGif gif(Window().Shell());
+    return gif;
 }
 
 std::string& Document() {
@@ -98,17 +105,24 @@ int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
 }
 
-// The smooth picture's outline of an ellipse call with the box x1..x2-1,
-// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
-// its number of points, 0 for a box too thin for an inside; zirkota_outline()
-// then holds the points, two doubles each, valid until the next call.
-int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
-    return static_cast<int>(Outline().size());
+// The smooth picture of the frame on the screen and the constructions over
+// it (PageSmooth): the part of the canvas to draw again, as x, y, width,
+// height and the rows of a band; then each band's RGBA bytes from
+// `first_row`, valid until the next call. While a handle is dragged the
+// picture is drawn coarser, and whole at the full resolution after.
+const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, double left,
+                                           double top, int inset, int whole) {
+    return Smooth()
+        .Changes(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width, height,
+                 scale, left, top, inset, whole != 0, Window().Shell().Dragged().has_value())
+        .data();
 }
-const double* zirkota_outline() {
-    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
-    return reinterpret_cast<const double*>(Outline().data());
+const std::uint32_t* zirkota_smooth_band(int first_row) {
+    return Smooth().Band(first_row);
+}
+// 1 when the canvas shows the coarse picture of a drag that has ended.
+int zirkota_smooth_coarse() {
+    return Smooth().Coarse(Window().Shell().Dragged().has_value()) ? 1 : 0;
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
@@ -212,6 +226,14 @@ int zirkota_nudge(int field, int steps) {
     return Window().Nudge(HandleFor(field), steps) ? 1 : 0;
 }
 
+// A length slider of the explore strip (field 2 l1, 3 l2): its whole value
+// as the entry's text (1 when the scene took it).
+int zirkota_explore_length(int field, int value) {
+    return Window().ExploreEntry(static_cast<zirkota::EntryField>(field), std::to_string(value))
+               ? 1
+               : 0;
+}
+
 // The ratio control: v/w a step down (-1) or up (+1) among the fractions
 // with denominators up to `maxDenominator` (1 when it moved); the turns that
 // close the path; a control's sweep as one step of undo.
@@ -226,6 +248,45 @@ void zirkota_begin_gesture() {
 }
 void zirkota_end_gesture() {
     Window().EndGesture();
+}
+
+// The panels of the named curves (CurvePanelsJson.h), texts valid until the
+// next call. The family map of the accepted curve; a click or a drag's move
+// at a pixel of its picture (1 when the entries moved); the design panel's
+// named curves and the proposals for a choice (`kind` -1 any, else a
+// CurveClass; `inflections` -1 either, 0 without, 1 with); and the four
+// entries set at once, as a named point's Enter sets them.
+const char* zirkota_family_map() {
+    static std::string json;
+    const auto& accepted = Window().Shell().Accepted();
+    return Kept(json, zirkota::web::FamilyMapJson(accepted ? accepted->state
+                                                           : Window().Shell().Mechanism()));
+}
+int zirkota_family_pick(double x, double y, int maxDenominator) {
+    return Window().PickOnFamilyMap(x, y, maxDenominator) ? 1 : 0;
+}
+const char* zirkota_design_keys() {
+    static std::string json;
+    return Kept(json, zirkota::web::DesignKeysJson());
+}
+const char* zirkota_design(const char* named, int lobes, int kind, int inflections,
+                           const char* radius) {
+    static std::string json;
+    zirkota::form::DesignChoice choice;
+    choice.named = named;
+    choice.lobes = lobes;
+    if (kind >= 0) choice.kind = static_cast<zirkota::CurveClass>(kind);
+    if (inflections >= 0) choice.inflections = inflections == 1;
+    choice.radius = radius;
+    return Kept(json, zirkota::web::DesignJson(choice));
+}
+int zirkota_explore_entries(const char* v, const char* w, const char* l1, const char* l2) {
+    zirkota::AcceptedEntries entries;
+    entries.Text(zirkota::EntryField::V) = v;
+    entries.Text(zirkota::EntryField::W) = w;
+    entries.Text(zirkota::EntryField::L1) = l1;
+    entries.Text(zirkota::EntryField::L2) = l2;
+    return Window().ExploreEntries(entries) ? 1 : 0;
 }
 
 // Undo and redo of the entries' changes: 1 when a step was taken.
@@ -269,6 +330,35 @@ const char* zirkota_document() {
 }
 int zirkota_document_length() {
     return static_cast<int>(Document().size());
+}
+// The run of the accepted curve as GIF, made in slices (PageGif): begun (1;
+// 0 with the reason in zirkota_document()), up to `frames` more frames drawn
+// (the frames done so far, 301 in all; -1 with the reason), the file once
+// the run is drawn (1 with its bytes in zirkota_document(); 0 with the
+// reason), or dropped.
+int zirkota_gif_frames() {
+    return zirkota::kRunFrames;
+}
+int zirkota_gif_begin() {
+    const bool begun = Gif().Begin();
+    if (!begun) Document() = Gif().Failure();
+    return begun ? 1 : 0;
+}
+int zirkota_gif_advance(int frames) {
+    const int done = Gif().Advance(frames);
+    if (done < 0) Document() = Gif().Failure();
+    return done;
+}
+int zirkota_gif_drawn() {
+    return Gif().Drawn() ? 1 : 0;
+}
+int zirkota_gif_finish() {
+    auto made = Gif().Finish();
+    Document() = made ? std::move(*made) : made.Error();
+    return made ? 1 : 0;
+}
+void zirkota_gif_cancel() {
+    Gif().Cancel();
 }
 // Changes whenever GO has accepted other entries since the last call.
 int zirkota_accepted_generation() {

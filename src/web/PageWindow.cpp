@@ -5,6 +5,7 @@
 
 #include "PageHooks.h"
 #include "PictureText.h"
+#include "form/FamilyPick.h"
 #include "form/RatioSteps.h"
 #include "form/SnappedText.h"
 
@@ -112,6 +113,12 @@ bool PageWindow::Nudge(form::DragHandle handle, int steps) {
     return changed;
 }
 
+bool PageWindow::ExploreEntry(EntryField field, std::string_view text) {
+    const bool changed = shell_.Explore(field, text);
+    ShowChanges();
+    return changed;
+}
+
 bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
     const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
     if (!accepted || maxDenominator < 1) return false;
@@ -122,6 +129,21 @@ bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
     entries.Text(EntryField::V) = std::to_string(to.v);
     entries.Text(EntryField::W) = std::to_string(to.w);
     const bool changed = entries != accepted->entries && shell_.Explore(entries);
+    ShowChanges();
+    return changed;
+}
+
+bool PageWindow::PickOnFamilyMap(double x, double y, std::int32_t maxDenominator) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (!accepted) return false;
+    const std::optional<AcceptedEntries> picked =
+        form::FamilyMapPick(accepted->entries, accepted->state, x, y, maxDenominator);
+    return picked && ExploreEntries(*picked);
+}
+
+bool PageWindow::ExploreEntries(const AcceptedEntries& entries) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    const bool changed = accepted && entries != accepted->entries && shell_.Explore(entries);
     ShowChanges();
     return changed;
 }

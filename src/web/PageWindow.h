@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +59,17 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // (-1) or above (+1) among the fractions with denominators up to
     // `maxDenominator`, both entries in one change; false when it stays.
     bool StepRatio(int direction, std::int32_t maxDenominator);
+    // A click or a drag's move at a pixel of the family map's picture
+    // (form::FamilyMapPick): v, w and l2 of the accepted curve set as it
+    // says, in one change; false when it stays.
+    bool PickOnFamilyMap(double x, double y, std::int32_t maxDenominator);
+    // The accepted curve's entries set to these, in one change; false when
+    // they stay.
+    bool ExploreEntries(const AcceptedEntries& entries);
+    // A slider of the explore strip: the entry's text explored as it stands
+    // (one change to undo, or a step of the gesture around it); false when
+    // the scene refuses it or it stays.
+    bool ExploreEntry(EntryField field, std::string_view text);
     // The crank turns that close the accepted curve's path; 0 before one.
     std::int32_t ClosingTurns() const;
     // A sweep of a control: its changes are one step of undo.
@@ -90,6 +102,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // their ellipses are outlines alone.
     const std::int32_t* OverlayCalls();
     int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
+    const std::vector<CanvasCall>& OverlayCallList() const { return picture_.OverlayCalls(); }
     // The scene itself, for what the picture menu makes of the accepted curve.
     const form::Scene& Shell() const { return shell_; }
     // The lines under the picture, as the form's scene makes them.

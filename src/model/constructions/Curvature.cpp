@@ -15,6 +15,12 @@ constexpr std::array<ConstructionColor, 2> kColors{{
     {palette::kInflectionCircle, "inflection-circle", text::Id::LegendInflectionCircle},
 }};
 
+// The osculating circle's centre T₀, and the tracer it goes through.
+constexpr std::array<ConstructionLetter, 2> kLetters{{
+    {LetteredPoint::CurvatureCentre, palette::kOsculating.pen},
+    {LetteredPoint::Tracer, kLetterInk},
+}};
+
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     const PointKinematics& point = frame.point;
     if (point.centreX && point.centreY) {
@@ -34,7 +40,12 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kCurvatureConstruction;
-constinit const Construction kCurvatureConstruction{
-    ViewOption::Curvature, "curvature", text::Id::ShowCurvature, "Ctrl+Alt+U", kColors, Draw};
+constinit const Construction kCurvatureConstruction{ViewOption::Curvature,
+                                                    "curvature",
+                                                    text::Id::ShowCurvature,
+                                                    "Ctrl+Alt+U",
+                                                    kColors,
+                                                    Draw,
+                                                    kLetters};
 
 }  // namespace zirkota

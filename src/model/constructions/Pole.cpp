@@ -17,6 +17,14 @@ constexpr std::array<ConstructionColor, 3> kColors{{
     {palette::kFixedCentrode, "fixed-centrode", text::Id::LegendFixedCentrode, true},
 }};
 
+// P with the normal to T, and the centres of the two centrodes.
+constexpr std::array<ConstructionLetter, 4> kLetters{{
+    {LetteredPoint::Pole, palette::kPole.pen},
+    {LetteredPoint::Tracer, kLetterInk},
+    {LetteredPoint::Planet, kLetterInk},
+    {LetteredPoint::Pivot, kLetterInk},
+}};
+
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     const PointKinematics& point = frame.point;
     const PathKinematics path = PathKinematicsOf(frame.state);
@@ -41,7 +49,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kPoleConstruction;
-constinit const Construction kPoleConstruction{ViewOption::Pole, "pole",  text::Id::ShowPole,
-                                               "Ctrl+Alt+P",     kColors, Draw};
+constinit const Construction kPoleConstruction{
+    ViewOption::Pole, "pole", text::Id::ShowPole, "Ctrl+Alt+P", kColors, Draw, kLetters};
 
 }  // namespace zirkota

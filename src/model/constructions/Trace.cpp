@@ -16,6 +16,8 @@ constexpr std::array<ConstructionColor, 1> kColors{{
     {palette::kTrace, "trace", text::Id::LegendTrace},
 }};
 
+constexpr std::array<ConstructionLetter, 1> kLetters{{{LetteredPoint::Tracer, kLetterInk}}};
+
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     const MechanismState& state = frame.state;
     // The frame's own path pixels: from the frames' cache when the caller
@@ -42,7 +44,7 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kTraceConstruction;
-constinit const Construction kTraceConstruction{ViewOption::Trace, "trace", text::Id::ShowTrace,
-                                                "Ctrl+Alt+T",      kColors, Draw};
+constinit const Construction kTraceConstruction{
+    ViewOption::Trace, "trace", text::Id::ShowTrace, "Ctrl+Alt+T", kColors, Draw, kLetters};
 
 }  // namespace zirkota

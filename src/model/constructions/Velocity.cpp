@@ -24,10 +24,19 @@ std::optional<ArrowScales> ArrowScalesOf(const MechanismState& state, Extended p
 namespace {
 
 constexpr std::array<ConstructionColor, 4> kColors{{
-    {palette::kTracerVelocity, "velocity", text::Id::LegendVelocity},
-    {palette::kPlanetVelocity, "planet-velocity", text::Id::LegendPlanetVelocity},
-    {palette::kTracerAcceleration, "acceleration", text::Id::LegendAcceleration},
-    {palette::kPlanetAcceleration, "planet-acceleration", text::Id::LegendPlanetAcceleration},
+    {palette::kTracerVelocity, "velocity", text::Id::LegendVelocity, false, ArrowKind::Velocity},
+    {palette::kPlanetVelocity, "planet-velocity", text::Id::LegendPlanetVelocity, false,
+     ArrowKind::Velocity},
+    {palette::kTracerAcceleration, "acceleration", text::Id::LegendAcceleration, false,
+     ArrowKind::Acceleration},
+    {palette::kPlanetAcceleration, "planet-acceleration", text::Id::LegendPlanetAcceleration, false,
+     ArrowKind::Acceleration},
+}};
+
+// The arrows start at the tracer and the planet centre.
+constexpr std::array<ConstructionLetter, 2> kLetters{{
+    {LetteredPoint::Tracer, kLetterInk},
+    {LetteredPoint::Planet, kLetterInk},
 }};
 
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
@@ -49,7 +58,12 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
 }  // namespace
 
 extern const Construction kVelocityConstruction;
-constinit const Construction kVelocityConstruction{
-    ViewOption::Velocity, "velocity", text::Id::ShowVelocity, "Ctrl+Alt+V", kColors, Draw};
+constinit const Construction kVelocityConstruction{ViewOption::Velocity,
+                                                   "velocity",
+                                                   text::Id::ShowVelocity,
+                                                   "Ctrl+Alt+V",
+                                                   kColors,
+                                                   Draw,
+                                                   kLetters};
 
 }  // namespace zirkota
