@@ -72,7 +72,9 @@ bool LessonBar::Take(const std::string& text, const std::string& name) {
         return false;
     }
     lesson_ = std::move(read);
-    if (isHidden()) {
+    if (isHidden() && form_.PanelColumns() > 0) {
+        show();  // in its row below the picture, which gives up the height
+    } else if (isHidden()) {
         // The surface grows by the bar, and a window of the first size with it.
         surface_->setFixedHeight(surface_->height() + kHeight);
         setGeometry(0, surface_->height() - kHeight, surface_->width(), kHeight);

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -42,6 +43,7 @@
 #include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
+#include "ui/ScreenFit.h"
 #include "ui/ShowMenu.h"
 #include "ui/ShownText.h"
 #include "ui/Unit1.h"
@@ -435,6 +437,13 @@ void PictureMenu::ShowKinematicsPlots() {
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
+    // Beside the window where the screen has room, never over GO and STOP.
+    plots_->adjustSize();
+    const QRect buttons(
+        form_.Button1->mapToGlobal(QPoint()),
+        form_.Button2->mapToGlobal(QPoint(form_.Button2->width(), form_.Button2->height())));
+    plots_->move(PlaceBeside(form_.frameGeometry(), buttons, plots_->size() + FrameAllowance(),
+                             form_.screen()->availableGeometry()));
     plots_->show();
 }
 
