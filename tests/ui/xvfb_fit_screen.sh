@@ -27,9 +27,9 @@ start_window "$work/zirkota-scaled"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w, h }')
 frame=$(xwininfo -frame -id "$window")
-read -r frame_left frame_top frame_width frame_height < <(awk '
+read -r frame_left frame_top < <(awk '
     /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-    /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print x, y, w, h }' <<<"$frame")
+    END { print x, y }' <<<"$frame")
 # xwininfo -frame gives the frame's corner and the client's size; the
 # frame's own size is the client's plus its edges.
 edges=$((left - frame_left))
@@ -154,6 +154,7 @@ covers() {
     local x=$((left + $1)) y=$((top + $2))
     ((plots_x < x + $3 && x < plots_x + plots_w + 2 * edges && plots_y < y + $4 && y < plots_y + plots_h + 2 * edges))
 }
-! covers "$go_x" "$go_y" "$go_w" "$go_h" && ! covers "$stop_x" "$stop_y" "$stop_w" "$stop_h" ||
+if covers "$go_x" "$go_y" "$go_w" "$go_h" || covers "$stop_x" "$stop_y" "$stop_w" "$stop_h"; then
     fail "at $factor the plots window ($plots_x,$plots_y ${plots_w}x$plots_h) lies over GO or STOP"
+fi
 echo "PASS: at $factor on ${screen_width}x$screen_height the window (${WIDTH}x$HEIGHT) and every control are in view, the plots clear of GO and STOP"
