@@ -39,8 +39,7 @@ int RowsBelowHeight() {
 
 QSize PanelSize(int columns) {
     if (columns == 2)
-        return {kMargin + kGroupWidth + kMargin + kButtonWidth + kMargin,
-                kGroupsBottom + kMargin};
+        return {kMargin + kGroupWidth + kMargin + kButtonWidth + kMargin, kGroupsBottom + kMargin};
     return {kMargin + kGroupWidth + kMargin, kButtonsBottom + kMargin};
 }
 
@@ -55,8 +54,7 @@ WindowFit FitWindow(const QRect& available) {
     const QSize room = available.size() - frame;
     // The classic form, with room for a lesson's bar and the explore strip.
     const QSize classic(TForm1::kClientWidth,
-                        TForm1::kSurfaceHeight + LessonBar::kHeight +
-                            TForm1::ExploreStripHeight());
+                        TForm1::kSurfaceHeight + LessonBar::kHeight + TForm1::ExploreStripHeight());
     WindowFit fit;
     if (classic.width() <= room.width() && classic.height() <= room.height()) {
         fit.client = QRect(QPoint(TForm1::kLeft, TForm1::kTop), classic);
@@ -64,9 +62,9 @@ WindowFit FitWindow(const QRect& available) {
     } else {
         fit.columns = PanelSize(1).height() + RowsBelowHeight() <= room.height() ? 1 : 2;
         const QSize panel = PanelSize(fit.columns);
-        const QSize wanted(kPictureColumn + panel.width(),
-                           std::max(panel.height(), form::kClientHeight + kMargin) +
-                               RowsBelowHeight());
+        const QSize wanted(
+            kPictureColumn + panel.width(),
+            std::max(panel.height(), form::kClientHeight + kMargin) + RowsBelowHeight());
         fit.client = QRect(QPoint(TForm1::kLeft, TForm1::kTop), wanted.boundedTo(room));
     }
     // Moved up and left as far as the frame must stay on the area.

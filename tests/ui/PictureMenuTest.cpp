@@ -70,6 +70,8 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Next curve\tPgDown off"),
                                     QStringLiteral("Previous curve\tPgUp off"),
                                     QStringLiteral("Copy command line off"),
+                                    QStringLiteral("Save lesson off"),
+                                    QStringLiteral("Copy link to this curve off"),
                                     QStringLiteral("Help on"),
                                     QStringLiteral("Show on"),
                                     QStringLiteral("Language on")};
@@ -92,7 +94,8 @@ class PictureMenuTest : public QObject {
                       QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
                       QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
                       QStringLiteral("Previous curve\tPgUp off"),
-                      QStringLiteral("Copy command line on"), QStringLiteral("Help on"),
+                      QStringLiteral("Copy command line on"), QStringLiteral("Save lesson on"),
+                      QStringLiteral("Copy link to this curve on"), QStringLiteral("Help on"),
                       QStringLiteral("Show on"), QStringLiteral("Language on")}));
     }
 
@@ -107,8 +110,9 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
                               QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
                               QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
-                              QString(), QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"),
-                              QString(), QString()}));
+                              QString(), QStringLiteral("Ctrl+Shift+L"),
+                              QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Ctrl+Alt+L"),
+                              QStringLiteral("F1"), QString(), QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);
