@@ -6,7 +6,7 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, and the explore strip.
+// handles a drag moves, the explore strip and the lesson.
 "use strict";
 
 (function () {
@@ -37,6 +37,7 @@
   explore = ZirkotaExplore(handlers, drag);
   menu.addCommand("explore", explore.toggle);
   ZirkotaHelp(address.say);
+  const lesson = ZirkotaLesson(address.say);
 
   // What the core asks of the page.
   const page = {
@@ -130,7 +131,8 @@
     menu.start(core);
     drag.start(core);
     explore.start(core);
-    address.start(core, menu, handlers.goButton);
+    const addressLesson = address.start(core, menu, handlers.goButton);
+    lesson.start(core, addressLesson.curves, addressLesson.go);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");
     loadFonts();

@@ -30,6 +30,7 @@ class Lesson {
     std::size_t Count() const { return curves_.size(); }
     std::size_t Index() const { return index_; }
     const LessonCurve& Current() const { return curves_[index_]; }
+    const std::vector<LessonCurve>& Curves() const { return curves_; }
     const std::vector<std::string>& Problems() const { return problems_; }
 
     // The curve after or before the current one (+1, -1); false at either end.

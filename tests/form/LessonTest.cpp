@@ -39,13 +39,6 @@ void ExpectSameCurves(const std::vector<LessonCurve>& read, const std::vector<Le
     }
 }
 
-std::vector<LessonCurve> CurvesOf(const Lesson& lesson) {
-    Lesson walked = lesson;
-    std::vector<LessonCurve> curves{walked.Current()};
-    while (walked.Move(1)) curves.push_back(walked.Current());
-    return curves;
-}
-
 TEST(LessonTest, VisitedCurvesKeepTheirFirstShowingOnce) {
     const std::vector<LessonCurve> shown = Shown();
     ASSERT_EQ(shown.size(), 3u);
@@ -59,7 +52,7 @@ TEST(LessonTest, SavedLessonOpensTheSameCurves) {
               "# ZIRKOTA lesson: the curves shown, in the order shown");
     const Lesson read(text, "saved.lesson");
     EXPECT_TRUE(read.Problems().empty());
-    ExpectSameCurves(CurvesOf(read), Shown());
+    ExpectSameCurves(read.Curves(), Shown());
 }
 
 TEST(LessonTest, CurveALineCannotCarryIsLeftOut) {
@@ -91,7 +84,8 @@ TEST(LessonTest, LessonAddressThatIsNoLessonIsNamed) {
 }
 
 TEST(LessonTest, CurveLinkIsThePagesAddress) {
-    const std::string query = CurveQuery(Entries("-5", "2", "8,5", "\xC3\xA9"), 20, "velocity,pole");
+    const std::string query =
+        CurveQuery(Entries("-5", "2", "8,5", "\xC3\xA9"), 20, "velocity,pole");
     EXPECT_EQ(query, "?v=-5&w=2&l1=8%2C5&l2=%C3%A9&speed=20&show=velocity,pole&go");
     const AddressLesson read = ReadAddress(query);
     EXPECT_TRUE(read.ignored.empty());
