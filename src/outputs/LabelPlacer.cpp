@@ -20,6 +20,9 @@ const Extended kAscent = Em(740), kDescent = Em(215), kGap = Em(150);
 // from the third on it gets a leader line.
 const int kDistances[] = {250, 700, 1400, 2400, 3800, 5600, 8000, 11000};
 constexpr int kLeaderFrom = 2;
+// What a part's line through a label costs: more than any distance around
+// the anchors.
+constexpr int kPartWeight = 60;
 constexpr int kDirections = 16;
 
 bool Overlap(const LabelBox& a, const LabelBox& b) {
@@ -121,7 +124,7 @@ Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
                 const Line& line = lines_[static_cast<std::size_t>(index)];
                 if (!SegmentCrossesBox(line.from, line.to, box)) continue;
                 if (line.important)
-                    weight += 60;
+                    weight += kPartWeight;
                 else
                     ++pathLines;
             }
@@ -148,14 +151,59 @@ bool LabelPlacer::LeaderFree(LabelPoint from, LabelPoint to) const {
     return true;
 }
 
+// The label at `box`'s place, with its leader back to the nearest of
+// `anchors` beyond its clearance where `leader`.
+PlacedLabel LabelPlacer::Candidate(const LabelRequest& request, Extended x, Extended baseline,
+                                   bool leader) const {
+    PlacedLabel candidate;
+    candidate.text = request.text;
+    candidate.x = x;
+    candidate.baseline = baseline;
+    candidate.box = TextBox(request.text, x, baseline);
+    candidate.leader = leader;
+    if (!leader) return candidate;
+    const LabelBox padded = Grown(candidate.box, kGap * size_);
+    Extended nearest = -1;
+    for (const LabelPoint& anchor : request.anchors) {
+        const LabelPoint to = Nearest(padded, anchor);
+        const Extended dx = to.x - anchor.x, dy = to.y - anchor.y;
+        const Extended length = Sqrt(dx * dx + dy * dy);
+        if (nearest >= 0 && length >= nearest) continue;
+        nearest = length;
+        candidate.to = to;
+        candidate.from = length > 0 ? LabelPoint{anchor.x + dx / length * request.clearance,
+                                                 anchor.y + dy / length * request.clearance}
+                                    : anchor;
+    }
+    return candidate;
+}
+
+// How good a place is: free of the others, the edge, the parts' lines and
+// with a free leader (0); with a leader across another label (1); across a
+// part (2); on another label or cut (3); then its cost.
+LabelPlacer::Rating LabelPlacer::Rate(const PlacedLabel& candidate, Extended cost) const {
+    const LabelBox padded = Grown(candidate.box, kGap * size_);
+    if (!Free(padded)) return {3, cost};
+    if (LinesCrossed(padded) >= kPartWeight) return {2, cost};
+    if (candidate.leader && !LeaderFree(candidate.from, candidate.to)) return {1, cost};
+    return {0, cost};
+}
+
 PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
     const Extended width = CaptionWidth(request.text, size_);
     const Extended height = (kAscent + kDescent) * size_;
     const Extended gap = kGap * size_;
     PlacedLabel best;
     best.text = request.text;
-    Extended bestCost = -1;
-    bool bestFree = false;
+    Rating bestRating{4, 0};
+    const auto consider = [&](const PlacedLabel& candidate, Extended cost) {
+        const Rating rating = Rate(candidate, cost);
+        if (rating.rank < bestRating.rank ||
+            (rating.rank == bestRating.rank && rating.cost < bestRating.cost)) {
+            best = candidate;
+            bestRating = rating;
+        }
+    };
     for (std::size_t a = 0; a < request.anchors.size(); ++a) {
         const LabelPoint anchor = request.anchors[a];
         for (int d = 0; d < static_cast<int>(std::size(kDistances)); ++d) {
@@ -166,14 +214,11 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                 // The box stands beyond `distance` in the direction u.
                 const Extended cx = anchor.x + ux * (distance + width / 2);
                 const Extended cy = anchor.y + uy * (distance + height / 2);
-                PlacedLabel candidate;
-                candidate.text = request.text;
-                candidate.x = cx - width / 2;
-                candidate.baseline = cy + height / 2 - kDescent * size_;
-                candidate.box = TextBox(request.text, candidate.x, candidate.baseline);
-                const LabelBox padded = Grown(candidate.box, gap);
+                PlacedLabel candidate =
+                    Candidate(request, cx - width / 2, cy + height / 2 - kDescent * size_, false);
                 candidate.leader = d >= kLeaderFrom;
                 if (candidate.leader) {
+                    const LabelBox padded = Grown(candidate.box, gap);
                     candidate.to = Nearest(padded, anchor);
                     const Extended dx = candidate.to.x - anchor.x, dy = candidate.to.y - anchor.y;
                     const Extended length = Sqrt(dx * dx + dy * dy);
@@ -182,17 +227,29 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                                                       anchor.y + dy / length * request.clearance}
                                          : anchor;
                 }
-                const bool free =
-                    Free(padded) && (!candidate.leader || LeaderFree(candidate.from, candidate.to));
                 const Extended cost = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4 +
-                                      LinesCrossed(padded) + (candidate.leader ? 2 : 0);
-                if (bestCost < 0 || (free && !bestFree) || (free == bestFree && cost < bestCost)) {
-                    best = candidate;
-                    bestCost = cost;
-                    bestFree = free;
-                }
+                                      LinesCrossed(Grown(candidate.box, gap)) +
+                                      (candidate.leader ? 2 : 0);
+                consider(candidate, cost);
             }
         }
+    }
+    // Crowded around its anchors (a tiny part beside a long one): the label
+    // goes to the nearest free place of the whole picture that no part's
+    // line crosses, with a leader back.
+    if (bestRating.rank > 0 || LinesCrossed(Grown(best.box, gap)) >= kPartWeight) {
+        const Extended step = height / 2;
+        const Extended anchorX = request.anchors.empty() ? Extended{0} : request.anchors[0].x;
+        const Extended anchorY = request.anchors.empty() ? Extended{0} : request.anchors[0].y;
+        for (Extended top = area_.top + gap; top + height + gap <= area_.bottom; top += step)
+            for (Extended left = area_.left + gap; left + width + gap <= area_.right;
+                 left += step) {
+                const PlacedLabel candidate = Candidate(request, left, top + kAscent * size_, true);
+                const Extended dx = left + width / 2 - anchorX, dy = top + height / 2 - anchorY;
+                const Extended cost =
+                    100 * LinesCrossed(Grown(candidate.box, gap)) + Sqrt(dx * dx + dy * dy) / size_;
+                consider(candidate, cost + 1000);
+            }
     }
     labels_.push_back(Grown(best.box, gap));
     // Later labels keep off this one's leader as off a part.

@@ -61,6 +61,13 @@ class LabelPlacer {
         LabelPoint from, to;
         bool important;
     };
+    struct Rating {
+        int rank;
+        Extended cost;
+    };
+    PlacedLabel Candidate(const LabelRequest& request, Extended x, Extended baseline,
+                          bool leader) const;
+    Rating Rate(const PlacedLabel& candidate, Extended cost) const;
     // The lines through `box`, weighted: the parts far more than the path.
     Extended LinesCrossed(const LabelBox& box) const;
     bool Free(const LabelBox& box) const;
