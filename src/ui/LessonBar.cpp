@@ -142,9 +142,13 @@ void LessonBar::ShowPosition() {
 }
 
 bool LessonBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ && (event->type() == QEvent::DragEnter ||
-                              event->type() == QEvent::DragMove || event->type() == QEvent::Drop))
-        return TakeDrop(event);
+    // A file dragged over the window is a lesson wherever it is dropped, an
+    // entry too (which would otherwise take its name as text).
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        const auto* over = qobject_cast<QWidget*>(watched);
+        return over != nullptr && over->window() == &form_ && TakeDrop(event);
+    }
     if (event->type() != QEvent::KeyPress || lesson_.Empty()) return false;
     auto* const widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &form_) return false;
