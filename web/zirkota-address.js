@@ -33,6 +33,7 @@ window.ZirkotaAddress = function (form, speed) {
   // The core writes it (form::CurveQuery), as the window's Copy link does.
   let core = null;
   function curveAddress(shown) {
+    if (!core) return location.pathname + location.search;  // before the core is there
     // In the form's order, v, w, l1, l2: the export's.
     const texts = Array.from(entryOf.values(), (edit) => edit.value);
     const query = core.ccall("zirkota_curve_query", "string",

@@ -6,7 +6,8 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, the explore strip and the lesson.
+// handles a drag moves, the explore strip, the toolbar by the picture and
+// the lesson.
 "use strict";
 
 (function () {
@@ -14,10 +15,12 @@
   const boxes = ZirkotaBoxes(form);
   const lines = ZirkotaLines();
   const picture = ZirkotaPicture(form);
+  ZirkotaBeside(form);
   let core = null;
   let menu = null;
   let drag = null;
   let explore = null;
+  let tools = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
@@ -26,6 +29,7 @@
     picture.redrawIfChanged();
     drag.afterHandler();
     explore.afterHandler();
+    tools.follow();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
@@ -36,6 +40,7 @@
                      () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
   explore = ZirkotaExplore(handlers, drag);
   menu.addCommand("explore", explore.toggle);
+  tools = ZirkotaTools(menu, handlers);
   ZirkotaHelp(address.say);
   const lesson = ZirkotaLesson(address.say);
 
@@ -131,6 +136,7 @@
     menu.start(core);
     drag.start(core);
     explore.start(core);
+    tools.start(core);
     const addressLesson = address.start(core, menu, handlers.goButton);
     lesson.start(core, addressLesson.curves, addressLesson.go);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();

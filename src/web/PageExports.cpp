@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "JsonText.h"
+#include "PageGif.h"
 #include "PagePlots.h"
 #include "PageWindow.h"
 #include "canvas/SmoothOutline.h"
@@ -55,6 +56,11 @@ zirkota::form::DragHandle HandleFor(int field) {
     return static_cast<zirkota::EntryField>(field) == zirkota::EntryField::L1
                ? zirkota::form::DragHandle::PlanetCentre
                : zirkota::form::DragHandle::Tracer;
+}
+
+zirkota::PageGif& Gif() {
+    static zirkota::PageGif gif(Window().Shell());
+    return gif;
 }
 
 std::vector<zirkota::OutlinePoint>& Outline() {
@@ -321,6 +327,35 @@ const char* zirkota_document() {
 }
 int zirkota_document_length() {
     return static_cast<int>(Document().size());
+}
+// The run of the accepted curve as GIF, made in slices (PageGif): begun (1;
+// 0 with the reason in zirkota_document()), up to `frames` more frames drawn
+// (the frames done so far, 301 in all; -1 with the reason), the file once
+// the run is drawn (1 with its bytes in zirkota_document(); 0 with the
+// reason), or dropped.
+int zirkota_gif_frames() {
+    return zirkota::kRunFrames;
+}
+int zirkota_gif_begin() {
+    const bool begun = Gif().Begin();
+    if (!begun) Document() = Gif().Failure();
+    return begun ? 1 : 0;
+}
+int zirkota_gif_advance(int frames) {
+    const int done = Gif().Advance(frames);
+    if (done < 0) Document() = Gif().Failure();
+    return done;
+}
+int zirkota_gif_drawn() {
+    return Gif().Drawn() ? 1 : 0;
+}
+int zirkota_gif_finish() {
+    auto made = Gif().Finish();
+    Document() = made ? std::move(*made) : made.Error();
+    return made ? 1 : 0;
+}
+void zirkota_gif_cancel() {
+    Gif().Cancel();
 }
 // Changes whenever GO has accepted other entries since the last call.
 int zirkota_accepted_generation() {
