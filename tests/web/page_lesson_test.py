@@ -100,6 +100,7 @@ key(Keys.PAGE_DOWN)
 check(position() == CURVES[1][1], "Page Down in an entry moved the lesson to %r" % position())
 
 # The page's link is the window's (the same builder): the entries, speed, show, go.
+js("window.scrollTo(0, 0)")  # the toolbar under the picture may cover the Menu button scrolled
 driver.find_element(By.ID, "MenuButton").click()
 item = driver.find_element(By.CSS_SELECTOR, "#PictureMenu [data-command='copy-link']")
 check(wait_for(item.is_displayed, 5), "the picture menu did not open")
