@@ -6,8 +6,8 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, the explore strip, the toolbar by the picture and
-// the lesson.
+// handles a drag moves, the explore strip, the panels of the named curves,
+// the toolbar by the picture and the lesson.
 "use strict";
 
 (function () {
@@ -20,6 +20,7 @@
   let menu = null;
   let drag = null;
   let explore = null;
+  let curves = null;
   let tools = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
@@ -29,6 +30,7 @@
     picture.redrawIfChanged();
     drag.afterHandler();
     explore.afterHandler();
+    curves.afterHandler();
     tools.follow();
     boxes.showNext();
   });
@@ -40,6 +42,9 @@
                      () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
   explore = ZirkotaExplore(handlers, drag);
   menu.addCommand("explore", explore.toggle);
+  curves = ZirkotaCurves(handlers, drag, explore.largestDenominator);
+  menu.addCommand("curve-family", curves.openFamily);
+  menu.addCommand("design-curve", curves.openDesign);
   tools = ZirkotaTools(menu, handlers);
   ZirkotaHelp(address.say);
   const lesson = ZirkotaLesson(address.say);
@@ -136,6 +141,7 @@
     menu.start(core);
     drag.start(core);
     explore.start(core);
+    curves.start(core);
     tools.start(core);
     const addressLesson = address.start(core, menu, handlers.goButton);
     lesson.start(core, addressLesson.curves, addressLesson.go);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CurvePanelsJson.h"
 #include "JsonText.h"
 #include "PageGif.h"
 #include "PagePlots.h"
@@ -285,6 +286,45 @@ void zirkota_begin_gesture() {
 }
 void zirkota_end_gesture() {
     Window().EndGesture();
+}
+
+// The panels of the named curves (CurvePanelsJson.h), texts valid until the
+// next call. The family map of the accepted curve; a click or a drag's move
+// at a pixel of its picture (1 when the entries moved); the design panel's
+// named curves and the proposals for a choice (`kind` -1 any, else a
+// CurveClass; `inflections` -1 either, 0 without, 1 with); and the four
+// entries set at once, as a named point's Enter sets them.
+const char* zirkota_family_map() {
+    static std::string json;
+    const auto& accepted = Window().Shell().Accepted();
+    return Kept(json, zirkota::web::FamilyMapJson(accepted ? accepted->state
+                                                           : Window().Shell().Mechanism()));
+}
+int zirkota_family_pick(double x, double y, int maxDenominator) {
+    return Window().PickOnFamilyMap(x, y, maxDenominator) ? 1 : 0;
+}
+const char* zirkota_design_keys() {
+    static std::string json;
+    return Kept(json, zirkota::web::DesignKeysJson());
+}
+const char* zirkota_design(const char* named, int lobes, int kind, int inflections,
+                           const char* radius) {
+    static std::string json;
+    zirkota::form::DesignChoice choice;
+    choice.named = named;
+    choice.lobes = lobes;
+    if (kind >= 0) choice.kind = static_cast<zirkota::CurveClass>(kind);
+    if (inflections >= 0) choice.inflections = inflections == 1;
+    choice.radius = radius;
+    return Kept(json, zirkota::web::DesignJson(choice));
+}
+int zirkota_explore_entries(const char* v, const char* w, const char* l1, const char* l2) {
+    zirkota::AcceptedEntries entries;
+    entries.Text(zirkota::EntryField::V) = v;
+    entries.Text(zirkota::EntryField::W) = w;
+    entries.Text(zirkota::EntryField::L1) = l1;
+    entries.Text(zirkota::EntryField::L2) = l2;
+    return Window().ExploreEntries(entries) ? 1 : 0;
 }
 
 // Undo and redo of the entries' changes: 1 when a step was taken.

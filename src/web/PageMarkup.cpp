@@ -186,7 +186,7 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 7> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
@@ -194,6 +194,8 @@ constexpr std::array<WindowCommandOnPage, 7> kWindowCommandsOnPage{{
     {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
+    {form::Command::CurveFamily, "curve-family"},
+    {form::Command::DesignCurve, "design-curve"},
 }};
 
 std::string_view PageNameOf(form::Command command) {

@@ -139,8 +139,8 @@ TEST(FormDescriptionTest, ThePagesShortcutsLeaveTheBrowsersKeys) {
         EXPECT_EQ(std::count(taken.begin(), taken.end(), shortcut), 0) << shortcut;
         taken.push_back(shortcut);
     }
-    EXPECT_EQ(PageShortcut(kPictureMenu[5]), "Ctrl+Alt+K");
-    EXPECT_EQ(kPictureMenu[5].command, Command::KinematicsPlots);
+    EXPECT_EQ(PageShortcut(kPictureMenu[7]), "Ctrl+Alt+K");
+    EXPECT_EQ(kPictureMenu[7].command, Command::KinematicsPlots);
 }
 
 // Each entry of the picture menu, Show among them, has an access key of its

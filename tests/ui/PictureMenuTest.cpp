@@ -62,6 +62,8 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Save path as SVG off"),
                                     QStringLiteral("Save run as GIF off"),
                                     QStringLiteral("Curve facts off"),
+                                    QStringLiteral("Curve family off"),
+                                    QStringLiteral("Design a curve on"),
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
                                     QStringLiteral("Smooth picture on"),
@@ -85,18 +87,26 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(Offered(form),
-                 QStringList(
-                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                      QStringLiteral("Curve facts on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"),
-                      QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
-                      QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
-                      QStringLiteral("Previous curve\tPgUp off"),
-                      QStringLiteral("Copy command line on"), QStringLiteral("Save lesson on"),
-                      QStringLiteral("Copy link to this curve on"), QStringLiteral("Help on"),
-                      QStringLiteral("Show on"), QStringLiteral("Language on")}));
+        QCOMPARE(Offered(form), QStringList({QStringLiteral("Copy picture on"),
+                                             QStringLiteral("Save picture on"),
+                                             QStringLiteral("Save path as SVG on"),
+                                             QStringLiteral("Save run as GIF on"),
+                                             QStringLiteral("Curve facts on"),
+                                             QStringLiteral("Curve family on"),
+                                             QStringLiteral("Design a curve on"),
+                                             QStringLiteral("Kinematics plots on"),
+                                             QStringLiteral("Save kinematics as CSV on"),
+                                             QStringLiteral("Smooth picture on"),
+                                             QStringLiteral("Explore strip on"),
+                                             QStringLiteral("Open lesson on"),
+                                             QStringLiteral("Next curve\tPgDown off"),
+                                             QStringLiteral("Previous curve\tPgUp off"),
+                                             QStringLiteral("Copy command line on"),
+                                             QStringLiteral("Save lesson on"),
+                                             QStringLiteral("Copy link to this curve on"),
+                                             QStringLiteral("Help on"),
+                                             QStringLiteral("Show on"),
+                                             QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -104,15 +114,26 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts,
-                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+L"),
-                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
-                              QString(), QStringLiteral("Ctrl+Shift+L"),
-                              QStringLiteral("Ctrl+Shift+O"), QStringLiteral("Ctrl+Alt+L"),
-                              QStringLiteral("F1"), QString(), QString()}));
+        QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+Shift+C"),
+                                         QStringLiteral("Ctrl+S"),
+                                         QStringLiteral("Ctrl+Shift+S"),
+                                         QStringLiteral("Ctrl+Shift+G"),
+                                         QStringLiteral("Ctrl+I"),
+                                         QStringLiteral("Ctrl+Alt+F"),
+                                         QStringLiteral("Ctrl+Alt+D"),
+                                         QStringLiteral("Ctrl+L"),
+                                         QStringLiteral("Ctrl+Shift+K"),
+                                         QStringLiteral("Ctrl+Alt+S"),
+                                         QStringLiteral("Ctrl+Alt+E"),
+                                         QStringLiteral("Ctrl+O"),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("Ctrl+Shift+L"),
+                                         QStringLiteral("Ctrl+Shift+O"),
+                                         QStringLiteral("Ctrl+Alt+L"),
+                                         QStringLiteral("F1"),
+                                         QString(),
+                                         QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);

@@ -20,12 +20,12 @@ class ScreenFitTest : public QObject {
             int columns;
         };
         const Case cases[] = {
-            {{0, 0, 1024, 768}, 0},          // the classic form
-            {{0, 0, 1920, 1050}, 0},         // beside a task bar
+            {{0, 0, 1024, 768}, 0},                   // the classic form
+            {{0, 0, 1920, 1050}, 0},                  // beside a task bar
             {{0, 0, 1280 * 2 / 3, 1024 * 2 / 3}, 2},  // 150 % on 1280 x 1024
-            {{0, 0, 960, 540}, 2},           // 200 % on 1920 x 1080
-            {{0, 0, 800, 740}, 1},           // narrow, tall enough for the column
-            {{1920, 24, 1024, 600}, 2},      // a second screen under a top panel
+            {{0, 0, 960, 540}, 2},                    // 200 % on 1920 x 1080
+            {{0, 0, 800, 740}, 1},                    // narrow, tall enough for the column
+            {{1920, 24, 1024, 600}, 2},               // a second screen under a top panel
         };
         for (const Case& c : cases) {
             const WindowFit fit = FitWindow(c.available);
@@ -41,8 +41,7 @@ class ScreenFitTest : public QObject {
             // The panel of controls is whole in the window.
             if (c.columns > 0) {
                 QVERIFY(PanelSize(c.columns).width() < fit.client.width());
-                QVERIFY(PanelSize(c.columns).height() + RowsBelowHeight() <=
-                        fit.client.height());
+                QVERIFY(PanelSize(c.columns).height() + RowsBelowHeight() <= fit.client.height());
             }
         }
     }
