@@ -25,6 +25,7 @@
 #include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
 #include "ui/ScreenFit.h"
+#include "ui/ValueAnnouncer.h"
 
 namespace zirkota {
 
@@ -232,6 +233,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     new PictureDrag(*this);
     new EntryUndoKeys(*this);
     new HandleNudgeKeys(*this);
+    announcer_ = new ValueAnnouncer(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -505,6 +507,7 @@ void TForm1::ShowExplored() {
     PaintBox1->ShowChanges();
     ShowLines();
     explore_->FollowEntries();
+    announcer_->EntriesChanged();
 }
 
 bool TForm1::event(QEvent* event) {

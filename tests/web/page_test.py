@@ -144,6 +144,12 @@ check(wait_for(lambda: js("return [...document.fonts].filter((f) => f.family.inc
                           " && f.status === 'loaded').length") == 2),
       "Liberation Serif is loaded from the folder once the core is there")
 
+# The page's one flat menu (the picture menu's rows, the Show rows and the
+# page's own) has an access key for each entry, each its own.
+access_keys = js("return [...document.querySelectorAll('[data-access-key]')].map((item) => item.dataset.accessKey)")
+check(len(access_keys) > 10 and len(set(access_keys)) == len(access_keys),
+      "every entry of the menu has an access key of its own: %s" % sorted(access_keys))
+
 # --- Tab order from GO, and back; an entry reached by Tab has all its text selected. ---
 # The tab stops at start, in the description's order, once round from GO.
 stops = [control["name"] for control in sorted(CONTROLS.values(), key=lambda control: control["tabOrder"])
