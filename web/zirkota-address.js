@@ -30,11 +30,15 @@ window.ZirkotaAddress = function (form, speed) {
 
   // The address of the curve on the screen, from the path on: the entries as
   // they stand, the speed and the options (`shown`, their list); GO once opened.
+  // The core writes it (form::CurveQuery), as the window's Copy link does.
+  let core = null;
   function curveAddress(shown) {
-    const query = [];
-    for (const [option, edit] of entryOf) query.push(option + "=" + encodeURIComponent(edit.value));
-    query.push("speed=" + speed.position(), "show=" + shown, "go");
-    return location.pathname + "?" + query.join("&");
+    if (!core) return location.pathname + location.search;  // before the core is there
+    // In the form's order, v, w, l1, l2: the export's.
+    const texts = Array.from(entryOf.values(), (edit) => edit.value);
+    const query = core.ccall("zirkota_curve_query", "string",
+      ["string", "string", "string", "string", "number", "string"], [...texts, speed.position(), shown]);
+    return location.pathname + query;
   }
 
   return {
@@ -43,7 +47,9 @@ window.ZirkotaAddress = function (form, speed) {
     say,
     // The lesson once the core is there: the entries, the speed and the
     // options (`menu`, zirkota-menu.js), then GO if the address asks.
-    start(core, menu, goButton) {
+    // It gives back the lesson's curves (lesson=) and whether GO is asked.
+    start(started, menu, goButton) {
+      core = started;
       const lesson = readAddress(core, location.search);
       for (const [option, text] of Object.entries(lesson.entries)) {
         const edit = entryOf.get(option);
@@ -52,7 +58,8 @@ window.ZirkotaAddress = function (form, speed) {
       if (lesson.speed !== null) speed.setPosition(lesson.speed);
       if (lesson.show !== null) menu.showViewOptions(lesson.show, false);
       if (lesson.notice !== "") say(lesson.notice);
-      if (lesson.go) goButton.click();
+      if (lesson.go && !lesson.curves.length) goButton.click();
+      return { curves: lesson.curves, go: lesson.go };
     },
     // The address of the curve on the screen, `shown` the options' list: the
     // entries as they stand, the speed and the options; it presses GO when

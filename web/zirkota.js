@@ -7,7 +7,7 @@
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
 // handles a drag moves, the explore strip, the panels of the named curves,
-// and the toolbar by the picture.
+// the toolbar by the picture and the lesson.
 "use strict";
 
 (function () {
@@ -47,6 +47,7 @@
   menu.addCommand("design-curve", curves.openDesign);
   tools = ZirkotaTools(menu, handlers);
   ZirkotaHelp(address.say);
+  const lesson = ZirkotaLesson(address.say);
 
   // What the core asks of the page.
   const page = {
@@ -142,7 +143,8 @@
     explore.start(core);
     curves.start(core);
     tools.start(core);
-    address.start(core, menu, handlers.goButton);
+    const addressLesson = address.start(core, menu, handlers.goButton);
+    lesson.start(core, addressLesson.curves, addressLesson.go);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");
     loadFonts();

@@ -18,6 +18,7 @@ namespace {
 constexpr std::string_view kShowKey = "show";
 constexpr std::string_view kGoKey = "go";
 constexpr std::string_view kLanguageKey = "lang";
+constexpr std::string_view kLessonKey = "lesson";
 // A part named in the notice is cut after this many UTF-16 units.
 constexpr std::size_t kLongestShownPart = 24;
 
@@ -121,7 +122,83 @@ std::string ShowRefusal() {
     return refusal;
 }
 
+// The text as encodeURIComponent writes it: every byte but the letters,
+// digits and - _ . ! ~ * ' ( ) as %XX.
+std::string PercentEncoded(std::string_view text) {
+    static constexpr std::string_view kPlain =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        if (kPlain.find(c) != std::string_view::npos) {
+            out += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// The curves of a lesson's value as the address has it, split before its
+// parts are decoded; false where a curve has fewer than four parts or a
+// part does not decode.
+bool ReadLessonCurves(std::string_view value, std::vector<LessonCurve>& curves) {
+    for (const std::string_view curveText : Split(value, ';')) {
+        if (curveText.empty()) continue;
+        const std::vector<std::string_view> parts = Split(curveText, ',');
+        if (parts.size() < 4 || parts.size() > 5) return false;
+        LessonCurve curve;
+        curve.line = static_cast<int>(curves.size()) + 1;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const std::optional<std::string> decoded = PercentDecoded(parts[k]);
+            if (!decoded || HasControlCharacter(*decoded) ||
+                (k < 4 && Utf16Length(*decoded) > kLongestAddressEntry))
+                return false;
+            if (k < 4)
+                curve.entries.Text(kEntryOptions[k].field) = *decoded;
+            else
+                curve.comment = *decoded;
+        }
+        curves.push_back(std::move(curve));
+    }
+    return !curves.empty();
+}
+
 }  // namespace
+
+std::string CurveQuery(const AcceptedEntries& entries, int speed, std::string_view shown) {
+    std::string query;
+    for (const EntryOption& entry : kEntryOptions)
+        query += (query.empty() ? "?" : "&") + std::string(AddressKey(entry.field)) + "=" +
+                 PercentEncoded(entries.Text(entry.field));
+    return query + "&" + std::string(kSpeedKey) + "=" + std::to_string(speed) + "&" +
+           std::string(kShowKey) + "=" + std::string(shown) + "&" + std::string(kGoKey);
+}
+
+std::string LessonQuery(const std::vector<LessonCurve>& curves) {
+    std::string value;
+    for (const LessonCurve& curve : curves) {
+        std::string part;
+        for (const EntryOption& entry : kEntryOptions)
+            part += (part.empty() ? "" : ",") + PercentEncoded(curve.entries.Text(entry.field));
+        if (!curve.comment.empty()) part += "," + PercentEncoded(curve.comment);
+        value += (value.empty() ? "" : ";") + part;
+    }
+    return "?" + std::string(kLessonKey) + "=" + value + "&" + std::string(kGoKey);
+}
 
 std::string_view AddressKey(EntryField field) {
     for (const EntryOption& entry : kEntryOptions)
@@ -164,7 +241,13 @@ AddressLesson ReadAddress(std::string_view query) {
             }
             return true;
         };
-        if (!value) {
+        if (key == kLessonKey && counts[key] == 1) {
+            std::vector<LessonCurve> curves;
+            if (hasValue && ReadLessonCurves(part.substr(key.size() + 1), curves))
+                lesson.curves = std::move(curves);
+            else
+                ignore(part, text::Get(text::Id::AddressLessonRefused));
+        } else if (!value) {
             ignore(part, text::Get(text::Id::AddressNotDecodable));
         } else if (counts[key] > 1) {
             if (reported.insert(key).second) ignore(key, text::Get(text::Id::AddressRepeated));

@@ -197,6 +197,8 @@ enum class Command {
     PreviousCurve,
     CopyCommandLine,
     Help,
+    SaveLesson,
+    CopyLink,
 };
 struct MenuCommand {
     Command command;
@@ -213,7 +215,7 @@ struct MenuCommand {
 // menu, in the window and on the page.
 inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
-inline constexpr std::array<MenuCommand, 17> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 19> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -246,6 +248,10 @@ inline constexpr std::array<MenuCommand, 17> kPictureMenu{{
     {Command::PreviousCurve, text::Id::MenuPreviousCurve, "PgUp", false, false, false},
     // The window's command line that opens on the accepted curve.
     {Command::CopyCommandLine, text::Id::MenuCopyCommandLine, "Ctrl+Shift+L", true, false, false},
+    // The curves GO showed, as a lesson file; the page's address of the
+    // accepted curve (CurveQuery), as the page's own link.
+    {Command::SaveLesson, text::Id::MenuSaveLesson, "Ctrl+Shift+O", true, false, false},
+    {Command::CopyLink, text::Id::MenuCopyLink, "Ctrl+Alt+L", true, false, false},
     // The controls, the entries' forms, the constructions and lessons, explained.
     {Command::Help, text::Id::MenuHelp, "F1", false, true, false},
 }};

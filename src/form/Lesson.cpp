@@ -40,6 +40,40 @@ std::string Lesson::Position() const {
                            : text::Format(text::Id::LessonPositionWithComment, {where, comment});
 }
 
+void VisitedCurves::Visit(const AcceptedEntries& entries, const std::string& comment) {
+    for (const LessonCurve& curve : curves_)
+        if (curve.entries == entries) return;
+    curves_.push_back(LessonCurve{static_cast<int>(curves_.size()) + 1, entries, comment});
+}
+
+namespace {
+
+// Whether a list's line carries `text` as one field.
+bool FitsField(const std::string& text) {
+    return !text.empty() && text.find_first_of(" \t\r\n\v\f#") == std::string::npos;
+}
+
+}  // namespace
+
+std::string LessonText(const std::vector<LessonCurve>& curves) {
+    std::string out = "# " + std::string(text::Get(text::Id::LessonSavedTitle)) + "\n";
+    for (const LessonCurve& curve : curves) {
+        std::string line;
+        bool fits = true;
+        for (const EntryOption& option : kEntryOptions) {
+            const std::string& text = curve.entries.Text(option.field);
+            fits = fits && FitsField(text);
+            line += (line.empty() ? "" : " ") + text;
+        }
+        if (!fits) continue;
+        std::string comment = curve.comment;
+        for (char& c : comment)
+            if (c == '\n' || c == '\r') c = ' ';
+        out += comment.empty() ? line + "\n" : line + "  # " + comment + "\n";
+    }
+    return out;
+}
+
 namespace {
 
 // A text as a POSIX shell reads it back: as it is where every character is

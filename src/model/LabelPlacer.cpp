@@ -16,6 +16,9 @@ Extended Em(int thousandths) {
 const int kDistances[] = {250, 700, 1400, 2400, 3800, 5600, 8000, 11000};
 constexpr int kLeaderFrom = 2;
 constexpr int kDirections = 16;
+// What a part's line through a label costs: more than any distance around
+// the anchors.
+constexpr int kPartWeight = 60;
 
 bool Overlap(const LabelBox& a, const LabelBox& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -178,7 +181,7 @@ Extended LabelPlacer::LinesCrossed(const LabelBox& box, Extended enough) const {
                 const Line& line = lines_[static_cast<std::size_t>(index)];
                 if (!SegmentCrossesBox(line.from, line.to, box)) continue;
                 if (line.important)
-                    weight += 60;
+                    weight += kPartWeight;
                 else
                     ++pathLines;
                 if (enough >= 0 && weight + std::min(pathLines, 6) * 3 >= enough + 1)
@@ -258,6 +261,48 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                 }
             }
         }
+    }
+    // Crowded around its anchors (a tiny part beside a long one): the label
+    // goes to the nearest place of the whole picture that is free and that
+    // no part's line crosses, with a leader back; one whose leader crosses
+    // no label first.
+    if (!bestFree || LinesCrossed(Grown(best.box, gap), -1) >= kPartWeight) {
+        const Extended step = height / 2;
+        bool found = false, foundLeaderFree = false;
+        Extended foundDistance = 0;
+        for (Extended top = area_.top + gap; top + height + gap <= area_.bottom; top += step)
+            for (Extended left = area_.left + gap; left + width + gap <= area_.right;
+                 left += step) {
+                PlacedLabel candidate;
+                candidate.text = request.text;
+                candidate.x = left;
+                candidate.baseline = top + font_.ascent * size_;
+                candidate.box = TextBox(request.text, candidate.x, candidate.baseline);
+                const LabelBox padded = Grown(candidate.box, gap);
+                if (!Free(padded) || LinesCrossed(padded, kPartWeight - 1) >= kPartWeight) continue;
+                // The leader to the nearest anchor.
+                Extended nearest = -1;
+                for (const LabelPoint& anchor : request.anchors) {
+                    const LabelPoint to = Nearest(padded, anchor);
+                    const Extended dx = to.x - anchor.x, dy = to.y - anchor.y;
+                    const Extended length = Sqrt(dx * dx + dy * dy);
+                    if (nearest >= 0 && length >= nearest) continue;
+                    nearest = length;
+                    candidate.to = to;
+                    candidate.from = length > 0
+                                         ? LabelPoint{anchor.x + dx / length * request.clearance,
+                                                      anchor.y + dy / length * request.clearance}
+                                         : anchor;
+                }
+                candidate.leader = true;
+                const bool leaderFree = LeaderFree(candidate.from, candidate.to);
+                if (found && (foundLeaderFree && !leaderFree)) continue;
+                if (found && foundLeaderFree == leaderFree && nearest >= foundDistance) continue;
+                best = candidate;
+                found = true;
+                foundLeaderFree = leaderFree;
+                foundDistance = nearest;
+            }
     }
     labels_.push_back(Grown(best.box, gap));
     // Later labels keep off this one's leader as off a part.

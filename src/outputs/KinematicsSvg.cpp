@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <tuple>
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/LabelPlacer.h"
 #include "model/Palette.h"
 #include "model/ShownKinematics.h"
 #include "model/TrainMotion.h"
 #include "model/constructions/Velocity.h"
 #include "outputs/CurveFit.h"
+#include "outputs/LabelSvg.h"
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
@@ -97,15 +100,6 @@ std::string Label(const std::string& text, Point at, Extended size, const char* 
     return "<text x=\"" + SvgNumber(at.x) + "\" y=\"" + SvgNumber(at.y) + "\" font-family=\"" +
            kCaptionFonts + "\" font-size=\"" + SvgNumber(size) + "\" font-style=\"" + style +
            "\" text-anchor=\"" + anchor + "\">" + EscapeXml(text) + "</text>\n";
-}
-
-// A short label beside a point, with a white halo so that it reads over lines.
-std::string PointLabel(const std::string& text, Point at, Extended size) {
-    const Point where{at.x + size * H(45), at.y - size * H(45)};
-    return "<text x=\"" + SvgNumber(where.x) + "\" y=\"" + SvgNumber(where.y) +
-           "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(size) +
-           "\" font-weight=\"bold\" stroke=\"#FFFFFF\" stroke-width=\"" + SvgNumber(size / 4) +
-           "\" paint-order=\"stroke\">" + EscapeXml(text) + "</text>\n";
 }
 
 std::string SampleLine(const Stroke& sample, Extended from, Extended to, Extended y) {
@@ -253,20 +247,52 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += Arrow(planet, px * accelerationScale * k.planetAx, -px * accelerationScale * k.planetAy,
                  planetAcceleration, head);
 
-    // Few, short labels on the figure; the values go into the legend.
-    doc += PointLabel("O", pivot, font);
-    doc += PointLabel("C", planet, font);
-    doc += PointLabel("T", tracer, font);
-    if (k.poleX) {
-        doc += Dot(pole, font * H(30), kPoleColour);
-        doc += PointLabel("P", pole, font);
-    }
+    // Few, short labels on the figure; the values go into the legend. Each
+    // stands off the parts, the arrows and the other labels, with a leader
+    // where its point is crowded (a tiny crank beside a long arm).
+    if (k.poleX) doc += Dot(pole, font * H(30), kPoleColour);
     const bool centreShown = hasCentre && centre.x >= box.x && centre.x <= box.x + box.width &&
                              centre.y >= box.y && centre.y <= box.y + box.height;
-    if (centreShown) {
-        doc += Dot(centre, font * H(25), kCurvatureColour);
-        doc += PointLabel("T\u2080", centre, font);
+    if (centreShown) doc += Dot(centre, font * H(25), kCurvatureColour);
+    LabelPlacer placer({box.x, box.y, box.x + box.width, box.y + box.height}, font,
+                       CaptionLabelFont());
+    const auto toLabel = [](Point p) { return LabelPoint{p.x, p.y}; };
+    struct Named {
+        const char* text;
+        Point at;
+    };
+    std::vector<Named> points = {{"O", pivot}, {"C", planet}, {"T", tracer}};
+    if (k.poleX) points.push_back({"P", pole});
+    if (centreShown) points.push_back({"T\u2080", centre});
+    const Extended dot = font * H(30);
+    for (const Named& point : points)
+        placer.Reserve({point.at.x - dot, point.at.y - dot, point.at.x + dot, point.at.y + dot});
+    placer.AvoidLine(toLabel(pivot), toLabel(planet), true);
+    placer.AvoidLine(toLabel(planet), toLabel(tracer), true);
+    placer.AvoidCircle(toLabel(pivot), figure.Length(r1), true);
+    placer.AvoidCircle(toLabel(planet), figure.Length(r2), true);
+    if (idler) placer.AvoidCircle(toLabel(figure.At(train.IdlerCentre())), figure.Length(r2), true);
+    for (const auto& [from, dx, dy] :
+         {std::tuple{tracer, velocityScale * k.vx, velocityScale * k.vy},
+          std::tuple{planet, velocityScale * k.planetVx, velocityScale * k.planetVy},
+          std::tuple{tracer, accelerationScale * k.ax, accelerationScale * k.ay},
+          std::tuple{planet, accelerationScale * k.planetAx, accelerationScale * k.planetAy}})
+        placer.AvoidLine(toLabel(from), {from.x + px * dx, from.y - px * dy}, true);
+    if (k.poleX) {
+        placer.AvoidLine(toLabel(pole), toLabel(tracer), true);
+        placer.AvoidCircle(toLabel(pivot), figure.Length(*path.fixedCentrodeRadius), true);
+        placer.AvoidCircle(toLabel(planet), figure.Length(*path.movingCentrodeRadius), true);
+        const Point end = figure.At({*k.inflectionEndX, *k.inflectionEndY});
+        placer.AvoidCircle({(pole.x + end.x) / 2, (pole.y + end.y) / 2},
+                           figure.Length(*path.inflectionDiameter) / 2, true);
     }
+    if (hasCentre) {
+        const Extended radius = Norm(Extended{k.x} - *k.centreX, Extended{k.y} - *k.centreY);
+        placer.AvoidCircle(toLabel(centre), figure.Length(radius), true);
+        placer.AvoidLine(toLabel(tracer), toLabel(centre), true);
+    }
+    for (const Named& point : points)
+        doc += LabelSvg(placer.Place({point.text, {toLabel(point.at)}, dot}), font, H(100));
 
     // The legend.
     const Extended x = margin, size = font * H(82), row = font * H(145);

@@ -2,12 +2,16 @@
 
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -45,6 +49,38 @@ LessonBar::LessonBar(TForm1& form, QWidget* surface)
     connect(next_, &QPushButton::clicked, this, [this] { Next(); });
     hide();
     qApp->installEventFilter(this);
+    // Every curve GO shows, with its line's comment where it is the lesson's.
+    connect(&form_, &TForm1::GoAccepted, this, [this] {
+        const std::optional<form::AcceptedGo>& accepted = form_.Scene().Accepted();
+        if (!accepted) return;
+        const bool fromLesson = !lesson_.Empty() && lesson_.Current().entries == accepted->entries;
+        visited_.Visit(accepted->entries, fromLesson ? lesson_.Current().comment : std::string());
+    });
+    form_.setAcceptDrops(true);
+}
+
+// A drag of files over the window is taken where one of them is a local
+// file; the first such one is opened on the drop.
+bool LessonBar::TakeDrop(QEvent* event) {
+    const auto* drop = static_cast<QDropEvent*>(event);
+    const QMimeData* dropped = drop->mimeData();
+    QString path;
+    if (dropped != nullptr && dropped->hasUrls())
+        for (const QUrl& url : dropped->urls())
+            if (url.isLocalFile()) {
+                path = url.toLocalFile();
+                break;
+            }
+    if (path.isEmpty()) return false;
+    if (event->type() == QEvent::Drop) {
+        auto* accepted = static_cast<QDropEvent*>(event);
+        accepted->acceptProposedAction();
+        // After the drag's own loop has ended: a box may open.
+        QTimer::singleShot(0, this, [this, path] { Open(path); });
+    } else {
+        static_cast<QDragMoveEvent*>(event)->acceptProposedAction();
+    }
+    return true;
 }
 
 bool LessonBar::Open(const QString& path) {
@@ -72,7 +108,9 @@ bool LessonBar::Take(const std::string& text, const std::string& name) {
         return false;
     }
     lesson_ = std::move(read);
-    if (isHidden()) {
+    if (isHidden() && form_.PanelColumns() > 0) {
+        show();  // in its row below the picture, which gives up the height
+    } else if (isHidden()) {
         // The surface grows by the bar, and a window of the first size with it.
         surface_->setFixedHeight(surface_->height() + kHeight);
         setGeometry(0, surface_->height() - kHeight, surface_->width(), kHeight);
@@ -104,6 +142,13 @@ void LessonBar::ShowPosition() {
 }
 
 bool LessonBar::eventFilter(QObject* watched, QEvent* event) {
+    // A file dragged over the window is a lesson wherever it is dropped, an
+    // entry too (which would otherwise take its name as text).
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        const auto* over = qobject_cast<QWidget*>(watched);
+        return over != nullptr && over->window() == &form_ && TakeDrop(event);
+    }
     if (event->type() != QEvent::KeyPress || lesson_.Empty()) return false;
     auto* const widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != &form_) return false;

@@ -16,7 +16,8 @@ class TForm1;
 // shows "curve 3 of 8" with the line's comment between Previous and Next.
 // Moving to a curve puts its entries in the form and presses GO, from
 // angle 0; Page Down and Page Up move too, wherever the focus is but in an
-// entry or on the speed bar, which keep those keys.
+// entry or on the speed bar, which keep those keys. A lesson file dropped on
+// the window opens as Open lesson opens it.
 class LessonBar final : public QWidget {
     Q_OBJECT
   public:
@@ -35,6 +36,10 @@ class LessonBar final : public QWidget {
     bool Previous() { return Move(-1); }
 
     const form::Lesson& Current() const { return lesson_; }
+    // The curves GO showed since the window opened, for Save lesson.
+    const form::VisitedCurves& Visited() const { return visited_; }
+    // A lesson file dropped on the window is opened.
+    bool TakeDrop(QEvent* event);
     QString PositionText() const;
 
   signals:
@@ -51,6 +56,7 @@ class LessonBar final : public QWidget {
     TForm1& form_;
     QWidget* surface_;
     form::Lesson lesson_;
+    form::VisitedCurves visited_;
     QPushButton* previous_;
     QLabel* position_;
     QPushButton* next_;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
@@ -24,10 +25,12 @@
 #include "canvas/PngWriter.h"
 #include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
+#include "form/AddressQuery.h"
 #include "form/ConstructionFigure.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
 #include "form/Lesson.h"
+#include "form/ViewOptionList.h"
 #include "form/WriteJob.h"
 #include "outputs/CurveFacts.h"
 #include "outputs/FileOutput.h"
@@ -45,6 +48,7 @@
 #include "ui/LessonBar.h"
 #include "ui/PlotsWindow.h"
 #include "ui/SaveDialog.h"
+#include "ui/ScreenFit.h"
 #include "ui/ShowMenu.h"
 #include "ui/ShownText.h"
 #include "ui/Unit1.h"
@@ -53,6 +57,10 @@
 namespace zirkota {
 
 namespace {
+
+// Where the page lives, as the build was told (ZIRKOTA_PAGE_ADDRESS); the
+// window's link is this with the curve's query after it.
+constexpr const char* kPageAddress = ZIRKOTA_PAGE_ADDRESS;
 
 QAction* AddAction(QWidget& window, QMenu& menu, const QString& text, const QKeySequence& keys) {
     auto* action = new QAction(text, &window);
@@ -114,6 +122,10 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::CopyCommandLine;
         case form::Command::Help:
             return &PictureMenu::ShowHelp;
+        case form::Command::SaveLesson:
+            return &PictureMenu::SaveLesson;
+        case form::Command::CopyLink:
+            return &PictureMenu::CopyLink;
         case form::Command::CurveFamily:
             return &PictureMenu::ShowCurveFamily;
         case form::Command::DesignCurve:
@@ -273,6 +285,32 @@ void PictureMenu::CopyCommandLine() {
     if (!form_.Scene().Accepted()) return;
     QApplication::clipboard()->setText(
         QString::fromLatin1(form::CommandLineOf(form_.Scene().Accepted()->entries).c_str()));
+}
+
+// The curves GO showed, as a lesson file that opens them again.
+void PictureMenu::SaveLesson() {
+    const std::vector<form::LessonCurve>& curves = form_.Lessons()->Visited().Curves();
+    if (curves.empty()) return;
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, ShownText(text::Id::LessonSaveTitle), QStringLiteral("curves.lesson"),
+                    {KindOf(text::Id::FileLesson, QStringLiteral("lesson"))});
+    if (!target) return;
+    StartWrite(target->path, form::LessonText(curves));
+}
+
+// The page's address of the accepted curve, as the page's own link gives
+// it: the entries, the speed and the constructions shown, with GO.
+void PictureMenu::CopyLink() {
+    const std::optional<form::AcceptedGo>& accepted = form_.Scene().Accepted();
+    if (!accepted) return;
+    AcceptedEntries texts;
+    for (const form::EntryOption& entry : form::kEntryOptions)
+        texts.Text(entry.field) =
+            QString::fromLatin1(accepted->entries.Text(entry.field).c_str()).toUtf8().toStdString();
+    const std::string query =
+        form::CurveQuery(texts, form_.TrackBar1->value(), form::ViewOptionList(form_.Options()));
+    QApplication::clipboard()->setText(QString::fromUtf8(kPageAddress) +
+                                       QString::fromStdString(query));
 }
 
 // The picture as the screen shows it, with the constructions shown over it;
@@ -469,6 +507,13 @@ void PictureMenu::ShowKinematicsPlots() {
     } catch (const std::exception& error) {
         return ReportFailure(error.what());
     }
+    // Beside the window where the screen has room, never over GO and STOP.
+    plots_->adjustSize();
+    const QRect buttons(
+        form_.Button1->mapToGlobal(QPoint()),
+        form_.Button2->mapToGlobal(QPoint(form_.Button2->width(), form_.Button2->height())));
+    plots_->move(PlaceBeside(form_.frameGeometry(), buttons, plots_->size() + FrameAllowance(),
+                             form_.screen()->availableGeometry()));
     plots_->show();
 }
 

@@ -58,6 +58,8 @@ class PictureMenu final : public QObject {
     void NextCurve();
     void PreviousCurve();
     void CopyCommandLine();
+    void SaveLesson();
+    void CopyLink();
     void ShowHelp();
     // A GIF is being saved and has not been cancelled.
     bool SavingGif() const;

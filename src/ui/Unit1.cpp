@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "ui/LessonBar.h"
 #include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
+#include "ui/ScreenFit.h"
 #include "ui/ValueAnnouncer.h"
 
 namespace zirkota {
@@ -279,7 +283,10 @@ void TForm1::MakeControls() {
         {Edit4, text::Id::TipL1}, {Edit5, text::Id::TipL2}, {Edit6, text::Id::TipLambda},
     };
     for (const auto& [control, tip] : tips) control->setToolTip(Text(text::Get(tip)));
+    SetTabOrder();
+}
 
+void TForm1::SetTabOrder() {
     std::vector<std::pair<int, QWidget*>> order;
     for (std::size_t k = 0; k < form::kControls.size(); ++k)
         if (form::kControls[k].tabOrder > 0)
@@ -447,6 +454,17 @@ int TForm1::ExploreStripHeight() {
 
 void TForm1::SetExploreStripShown(bool shown) {
     if (shown == ExploreStripShown()) return;
+    if (columns_ > 0) {
+        // In its row below the picture: the picture's view gives up the height.
+        if (!shown && explore_->isAncestorOf(QApplication::focusWidget())) {
+            setFocus(Qt::OtherFocusReason);
+            FocusGo();
+        }
+        explore_->setVisible(shown);
+        if (shown) explore_->FollowEntries();
+        emit ExploreStripChanged();
+        return;
+    }
     const int grown = ExploreStripHeight();
     // The strip lies right under the lines; an open lesson's bar moves
     // below it and back.
@@ -467,7 +485,7 @@ void TForm1::SetExploreStripShown(bool shown) {
 }
 
 bool TForm1::ExploreStripShown() const {
-    return explore_->isVisibleTo(surface_);
+    return !explore_->isHidden();
 }
 
 bool TForm1::UndoEntries() {
@@ -508,10 +526,78 @@ void TForm1::FitOuterSize() {
     const int frameWidth = frameGeometry().width() - geometry().width();
     const int frameHeight = frameGeometry().height() - geometry().height();
     if (frameWidth <= 0 && frameHeight <= 0) return;
+    if (columns_ > 0) return;  // fitted to the screen already
     const int strip = ExploreStripShown() ? ExploreStripHeight() : 0;
     if (size() != QSize(kOuterWidth, kOuterHeight + strip)) return;  // resized by the user
     resize(std::max(kClientWidth, kOuterWidth - frameWidth),
            std::max(kSurfaceHeight + strip, kOuterHeight + strip - frameHeight));
+}
+
+}  // namespace zirkota
+
+namespace zirkota {
+
+void TForm1::FitToScreen() {
+    const WindowFit fit = FitWindow(screen()->availableGeometry());
+    if (fit.columns == 0 || columns_ > 0) return;
+    const bool strip = ExploreStripShown();
+    SetExploreStripShown(false);
+    columns_ = fit.columns;
+
+    // The controls' column goes to a panel of its own, beside the picture's
+    // scrolled view; their places in it follow the classic column's.
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("ControlPanel"));
+    panel->setFixedSize(PanelSize(columns_));
+    SetColor(panel, QPalette::Window, clWhite);
+    panel->setAutoFillBackground(true);
+    const std::pair<QWidget*, bool> column[] = {
+        {GroupBox1, false}, {GroupBox2, false}, {Button1, true}, {Label7, true},
+        {TrackBar1, true},  {Button2, true},    {Button3, true},
+    };
+    for (const auto& [control, buttonColumn] : column) {
+        const QPoint at = PanelPlace(columns_, control->pos(), buttonColumn);
+        control->setParent(panel);
+        control->move(at);
+        control->show();
+    }
+    client_->setFixedSize(8 + 633 + 8, kClientHeight + 8);
+    surface_->setFixedSize(client_->size());
+
+    // The lines, then the explore strip and the lesson bar, in rows below
+    // both, as wide as the window.
+    auto* rows = new QWidget;
+    rows->setObjectName(QStringLiteral("RowsBelow"));
+    SetColor(rows, QPalette::Window, clWhite);
+    rows->setAutoFillBackground(true);
+    auto* rowLayout = new QVBoxLayout(rows);
+    rowLayout->setContentsMargins(form::kStatusStrip.place.left, 4, 8, 4);
+    rowLayout->setSpacing(4);
+    for (QWidget* row : std::initializer_list<QWidget*>{Strip, explore_, lessons_}) {
+        const bool hidden = row->isHidden();
+        row->setParent(rows);
+        row->setFixedHeight(row->height());
+        row->setMinimumWidth(0);
+        row->setVisible(!hidden);
+        rowLayout->addWidget(row);
+    }
+    rowLayout->addStretch(1);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(scroller_, 1);
+    top->addWidget(panel, 0, Qt::AlignTop);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    outer->removeWidget(scroller_);
+    outer->addLayout(top, 1);
+    outer->addWidget(rows, 0);
+    SetColor(this, QPalette::Window, clWhite);
+
+    SetTabOrder();
+    Button1->setFocus(Qt::OtherFocusReason);
+    setGeometry(fit.client);
+    SetExploreStripShown(strip);
 }
 
 }  // namespace zirkota

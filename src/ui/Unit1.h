@@ -126,6 +126,16 @@ class TForm1 : public QWidget {
     bool UndoEntries();
     bool RedoEntries();
 
+    // Opens the window to fit the available area of its screen: the classic
+    // form where it fits, else the picture scrolled beside a panel of the
+    // controls (ScreenFit). Called once, before the window is shown.
+    void FitToScreen();
+    // Whether the controls are in the panel beside the picture; their column
+    // count, 0 in the classic form.
+    int PanelColumns() const { return columns_; }
+    // The explore strip's height with the margin below it.
+    static int ExploreStripHeight();
+
     QWidget* ClientArea() const { return client_; }
     const MechanismState& Mechanism() const { return shell_->Mechanism(); }
     RunState State() const { return shell_->State(); }
@@ -168,7 +178,7 @@ class TForm1 : public QWidget {
     template <class Control>
     void Take(Control*& member, form::Role role) const;
     void FitOuterSize();
-    static int ExploreStripHeight();
+    void SetTabOrder();
     void FocusGo();
     void ShowExplored();
 
@@ -185,6 +195,7 @@ class TForm1 : public QWidget {
     PictureMenu* menu_ = nullptr;
     LessonBar* lessons_ = nullptr;
     bool activated_ = false;
+    int columns_ = 0;
 };
 
 }  // namespace zirkota

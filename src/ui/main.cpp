@@ -105,6 +105,7 @@ int main(int argc, char* argv[]) {
     zirkota::text::SetLanguage(options->language.value_or(
         kept.empty() ? std::string(zirkota::text::LanguageFromEnvironment()) : kept));
     zirkota::TForm1 form;
+    form.FitToScreen();
     ApplyOptions(*options, form);
     if (lesson) form.Lessons()->Take(*lesson, *options->lesson);
     zirkota::CloseOnTerminationSignals(form);

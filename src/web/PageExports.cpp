@@ -14,6 +14,8 @@
 #include "PageSmooth.h"
 #include "PageWindow.h"
 #include "form/AddressQuery.h"
+#include "form/FormDescription.h"
+#include "form/Lesson.h"
 #include "form/ViewOptionList.h"
 #include "text/Language.h"
 
@@ -34,6 +36,21 @@ zirkota::PagePlots& Plots() {
 const char* Kept(std::string& buffer, std::string text) {
     buffer = std::move(text);
     return buffer.c_str();
+}
+
+// A lesson's curves as JSON: [{"v": TEXT, "w": ..., "l1": ..., "l2": ...,
+// "comment": TEXT}, ...].
+std::string CurvesJson(const std::vector<zirkota::form::LessonCurve>& curves) {
+    std::string out;
+    for (const zirkota::form::LessonCurve& curve : curves) {
+        std::string fields;
+        for (const zirkota::form::EntryOption& entry : zirkota::form::kEntryOptions)
+            fields += zirkota::web::Quoted(zirkota::form::AddressKey(entry.field)) + ":" +
+                      zirkota::web::Quoted(curve.entries.Text(entry.field)) + ",";
+        out += (out.empty() ? "{" : ",{") + fields +
+               "\"comment\":" + zirkota::web::Quoted(curve.comment) + "}";
+    }
+    return "[" + out + "]";
 }
 
 zirkota::form::DragHandle HandleFor(int field) {
@@ -156,7 +173,8 @@ const char* zirkota_view_option_list(std::uint32_t bits) {
     return Kept(list, zirkota::form::ViewOptionList(zirkota::ViewOptions::FromBits(bits)));
 }
 
-// The lesson in the page's address (location.search) as JSON: {"entries":
+// The lesson in the page's address (location.search) as JSON: {"curves": the
+// lesson= key's curves as CurvesJson writes them, "entries":
 // {"v": TEXT, ...}, "speed": N or null, "show": the view options' bits or
 // null, "go": true or false, "notice": the line that names what was left
 // out, "" for nothing}. Valid until the next call.
@@ -169,11 +187,46 @@ const char* zirkota_read_address(const char* query) {
                    zirkota::web::Quoted(zirkota::form::AddressKey(field)) + ":" +
                    zirkota::web::Quoted(text);
     return Kept(json,
-                "{\"entries\":{" + entries +
+                "{\"curves\":" + CurvesJson(lesson.curves) + ",\"entries\":{" + entries +
                     "},\"speed\":" + (lesson.speed ? std::to_string(*lesson.speed) : "null") +
                     ",\"show\":" + (lesson.show ? std::to_string(lesson.show->Bits()) : "null") +
                     ",\"go\":" + (lesson.go ? "true" : "false") + ",\"notice\":" +
                     zirkota::web::Quoted(zirkota::form::IgnoredNotice(lesson)) + "}");
+}
+
+// A lesson file (`name` names it in what it reports) read as the window
+// reads it: {"curves": as CurvesJson writes them, "problems": [the lines
+// left out, "NAME:LINE: ..."]}. Valid until the next call.
+const char* zirkota_read_lesson(const char* text, const char* name) {
+    static std::string json;
+    const zirkota::form::Lesson lesson(text, name);
+    std::string problems;
+    for (const std::string& problem : lesson.Problems())
+        problems += (problems.empty() ? "" : ",") + zirkota::web::Quoted(problem);
+    return Kept(json,
+                "{\"curves\":" + CurvesJson(lesson.Curves()) + ",\"problems\":[" + problems + "]}");
+}
+
+// The page's address of a curve after its path, as the window's "Copy link
+// to this curve" writes it: the entries' texts, the speed and the list of
+// constructions shown. Valid until the next call.
+const char* zirkota_curve_query(const char* v, const char* w, const char* l1, const char* l2,
+                                int speed, const char* shown) {
+    static std::string query;
+    zirkota::AcceptedEntries entries;
+    entries.Text(zirkota::EntryField::V) = v;
+    entries.Text(zirkota::EntryField::W) = w;
+    entries.Text(zirkota::EntryField::L1) = l1;
+    entries.Text(zirkota::EntryField::L2) = l2;
+    return Kept(query, zirkota::form::CurveQuery(entries, speed, shown));
+}
+
+// The address of a lesson file's curves (its text), as the page opens them
+// again; "" when it holds no curve. Valid until the next call.
+const char* zirkota_lesson_query(const char* text) {
+    static std::string query;
+    const zirkota::form::Lesson lesson(text, "lesson");
+    return Kept(query, lesson.Empty() ? "" : zirkota::form::LessonQuery(lesson.Curves()));
 }
 
 // Puts a language's texts in force for every text the core makes from now on

@@ -88,7 +88,7 @@ struct Faults {
 // The figure's texts measured with cairo in the font they name, and the
 // parts' lines and outlines, compared.
 Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height,
-                std::string& report) {
+                std::string& report, bool wordsOnly = false) {
     std::vector<Ink> inks;
     struct Segment {
         double x1, y1, x2, y2;
@@ -103,6 +103,9 @@ Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height
         if (element.rfind("<text ", 0) == 0) {
             const std::size_t from = element.find('>') + 1;
             const std::string text = element.substr(from, element.find("</text>") - from);
+            // The kinematics figure's labels are single words; its title and
+            // legend rows lie apart from the figure.
+            if (wordsOnly && text.find(' ') != std::string::npos) continue;
             cairo_set_font_size(cr, Number(element, "font-size"));
             cairo_text_extents_t e;
             cairo_text_extents(cr, text.c_str(), &e);
@@ -151,6 +154,71 @@ Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height
         }
     }
     return faults;
+}
+
+// Every figure of `entries` ("v w l1 l2") at each of `angles`, in English
+// and German: the figures with a fault, and what each fault was.
+struct FigureFaults {
+    int figures = 0;
+    Faults total;
+    std::string report;
+};
+FigureFaults FaultsOfFigures(const std::vector<std::string>& entries,
+                             const std::vector<int>& angles, const std::string& figureOption,
+                             const std::string& scratch, bool wordsOnly) {
+    const auto dir = ScratchDir(scratch);
+    const auto file = dir / "figure.svg";
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    FigureFaults result;
+    for (const std::string language : {"", " --lang de"})
+        for (const std::string& set : entries) {
+            std::istringstream words(set);
+            std::string v, w, l1, l2;
+            words >> v >> w >> l1 >> l2;
+            for (int angle : angles) {
+                const Outcome run = RunRender("--v " + v + " --w " + w + " --l1 " + l1 + " --l2 " +
+                                              l2 + " --angle " + std::to_string(angle) + language +
+                                              " " + figureOption + " " + Quote(file));
+                EXPECT_EQ(run.status, 0) << set << " " << angle << run.err;
+                std::string faults;
+                const std::string svg = ReadFile(file);
+                const Faults f = FaultsOf(svg, cr, Number(svg, "width"), Number(svg, "height"),
+                                          faults, wordsOnly);
+                if (!faults.empty())
+                    result.report +=
+                        "\n" + set + language + " at " + std::to_string(angle) + ":" + faults;
+                result.total.collisions += f.collisions > 0;
+                result.total.cut += f.cut > 0;
+                result.total.struck += f.struck > 0;
+                ++result.figures;
+            }
+        }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    std::filesystem::remove_all(dir);
+    return result;
+}
+
+// A crank of 1 to 5 beside an arm of 100, and the reverse: the short part's
+// label finds free space beside the long one, with a leader where it must.
+TEST(MechanismLabelsTest, TinyPartsBesideLongOnesKeepTheirLabelsApart) {
+    const std::vector<std::string> entries = {
+        "-12 1 5 100", "-12 1 1 100", "3 1 2 100", "5 2 4 100", "-3 1 3 100",
+        "-12 1 100 5", "-12 1 100 1", "3 1 100 2", "5 2 100 4", "-3 1 100 3"};
+    for (const std::string figure : {"--mechanism-svg", "--kinematics-svg"}) {
+        const FigureFaults found = FaultsOfFigures(entries, {0, 60, 135, 180, 270}, figure,
+                                                   "tiny-labels", figure == "--kinematics-svg");
+        std::printf(
+            "%s, %d figures: %d with colliding labels, %d with a label cut, %d with a "
+            "struck label\n",
+            figure.c_str(), found.figures, found.total.collisions, found.total.cut,
+            found.total.struck);
+        EXPECT_EQ(found.total.collisions + found.total.cut + found.total.struck, 0)
+            << figure << found.report;
+    }
 }
 
 TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {

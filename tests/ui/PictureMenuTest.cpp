@@ -73,6 +73,8 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Next curve\tPgDown off"),
                                     QStringLiteral("Previous curve\tPgUp off"),
                                     QStringLiteral("Copy command line off"),
+                                    QStringLiteral("Save lesson off"),
+                                    QStringLiteral("Copy link to this curve off"),
                                     QStringLiteral("Help on"),
                                     QStringLiteral("Show on"),
                                     QStringLiteral("Language on")};
@@ -86,19 +88,27 @@ class PictureMenuTest : public QObject {
         form.Edit2->setText(QStringLiteral("1"));
         form.Button1->click();
         QCOMPARE(form.State(), RunState::Running);
-        QCOMPARE(Offered(form),
-                 QStringList(
-                     {QStringLiteral("Copy picture on"), QStringLiteral("Save picture on"),
-                      QStringLiteral("Save path as SVG on"), QStringLiteral("Save run as GIF on"),
-                      QStringLiteral("Curve facts on"), QStringLiteral("Curve family on"),
-                      QStringLiteral("Design a curve on"), QStringLiteral("Kinematics plots on"),
-                      QStringLiteral("Save kinematics as CSV on"),
-                      QStringLiteral("Save construction figure on"),
-                      QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
-                      QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
-                      QStringLiteral("Previous curve\tPgUp off"),
-                      QStringLiteral("Copy command line on"), QStringLiteral("Help on"),
-                      QStringLiteral("Show on"), QStringLiteral("Language on")}));
+        QCOMPARE(Offered(form), QStringList({QStringLiteral("Copy picture on"),
+                                             QStringLiteral("Save picture on"),
+                                             QStringLiteral("Save path as SVG on"),
+                                             QStringLiteral("Save run as GIF on"),
+                                             QStringLiteral("Curve facts on"),
+                                             QStringLiteral("Curve family on"),
+                                             QStringLiteral("Design a curve on"),
+                                             QStringLiteral("Kinematics plots on"),
+                                             QStringLiteral("Save kinematics as CSV on"),
+                                             QStringLiteral("Save construction figure on"),
+                                             QStringLiteral("Smooth picture on"),
+                                             QStringLiteral("Explore strip on"),
+                                             QStringLiteral("Open lesson on"),
+                                             QStringLiteral("Next curve\tPgDown off"),
+                                             QStringLiteral("Previous curve\tPgUp off"),
+                                             QStringLiteral("Copy command line on"),
+                                             QStringLiteral("Save lesson on"),
+                                             QStringLiteral("Copy link to this curve on"),
+                                             QStringLiteral("Help on"),
+                                             QStringLiteral("Show on"),
+                                             QStringLiteral("Language on")}));
     }
 
     void ShortcutsLeaveTheEntriesTheirOwn() {
@@ -106,16 +116,27 @@ class PictureMenuTest : public QObject {
         QStringList shortcuts;
         for (const QAction* action : form.Menu()->Menu()->actions())
             if (!action->isSeparator()) shortcuts << action->shortcut().toString();
-        QCOMPARE(shortcuts,
-                 QStringList({QStringLiteral("Ctrl+Shift+C"), QStringLiteral("Ctrl+S"),
-                              QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
-                              QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+Alt+F"),
-                              QStringLiteral("Ctrl+Alt+D"), QStringLiteral("Ctrl+L"),
-                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Shift+F"),
-                              QStringLiteral("Ctrl+Alt+S"), QStringLiteral("Ctrl+Alt+E"),
-                              QStringLiteral("Ctrl+O"), QString(), QString(),
-                              QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"), QString(),
-                              QString()}));
+        QCOMPARE(shortcuts, QStringList({QStringLiteral("Ctrl+Shift+C"),
+                                         QStringLiteral("Ctrl+S"),
+                                         QStringLiteral("Ctrl+Shift+S"),
+                                         QStringLiteral("Ctrl+Shift+G"),
+                                         QStringLiteral("Ctrl+I"),
+                                         QStringLiteral("Ctrl+Alt+F"),
+                                         QStringLiteral("Ctrl+Alt+D"),
+                                         QStringLiteral("Ctrl+L"),
+                                         QStringLiteral("Ctrl+Shift+K"),
+                                         QStringLiteral("Ctrl+Shift+F"),
+                                         QStringLiteral("Ctrl+Alt+S"),
+                                         QStringLiteral("Ctrl+Alt+E"),
+                                         QStringLiteral("Ctrl+O"),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("Ctrl+Shift+L"),
+                                         QStringLiteral("Ctrl+Shift+O"),
+                                         QStringLiteral("Ctrl+Alt+L"),
+                                         QStringLiteral("F1"),
+                                         QString(),
+                                         QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);

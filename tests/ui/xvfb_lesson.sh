@@ -2,13 +2,17 @@
 # A lesson on the real screen: opened by the command line and by the picture
 # menu, Page Down and Page Up step through its curves, and each curve's run
 # ends on the screen exactly as the renderer draws that curve's frame 300.
-# "Copy command line" gives the line that opens the window on the curve.
+# "Copy command line" gives the line that opens the window on the curve,
+# "Copy link to this curve" the page's address of it. "Save lesson" writes
+# the curves shown, in order and each once, and that file dropped on the
+# window (a real drag through the X server, from drop_source) opens them
+# again.
 #
-# usage: xvfb_lesson.sh PATH/TO/zirkota PATH/TO/zirkota-render
+# usage: xvfb_lesson.sh PATH/TO/zirkota PATH/TO/zirkota-render PATH/TO/drop_source
 set -euo pipefail
 
-if [[ $# -ne 2 ]]; then
-    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER" >&2
+if [[ $# -ne 3 ]]; then
+    echo "usage: $0 ZIRKOTA ZIRKOTA_RENDER DROP_SOURCE" >&2
     exit 2
 fi
 # shellcheck source=tests/support/window_driver.sh
@@ -16,6 +20,7 @@ fi
 
 program=$1
 render=$2
+drop_source=$3
 
 cat >"$work/first.lesson" <<'LESSON'
 # Rolling inside and outside
@@ -73,4 +78,40 @@ xdotool type --delay 20 "$work/second.lesson"
 xdotool key --clearmodifiers Return
 wait_gone 'Open lesson'
 ends_on 1 3 70 20
-echo "PASS: a lesson opens by command line and menu, Page Down/Up step it, each curve as rendered"
+
+# The page's address of the curve, as the page's own link writes it.
+key_in_window ctrl+alt+l
+eventually 5 clipboard_is "index.html?v=1&w=3&l1=70&l2=20&speed=20&show=none&go" ||
+    fail "Copy link to this curve gave \"$(clipboard 2>/dev/null || true)\""
+
+# The curves shown, in the order first shown, the one shown twice once.
+key_in_window ctrl+shift+o
+save_as 'Save lesson' "$work/shown.lesson"
+wait_file "$work/shown.lesson"
+cat >"$work/expected.lesson" <<'LESSON'
+# ZIRKOTA lesson: the curves shown, in the order shown
+3 1 80 40  # three cusps: a deltoid's cousin
+-5 2 60 30  # outside, two turns
+2 1 50 50  # a straight line
+1 3 70 20  # one third
+LESSON
+cmp "$work/shown.lesson" "$work/expected.lesson" ||
+    fail "Save lesson wrote: $(cat "$work/shown.lesson")"
+
+# That file dragged from another program and dropped on the picture.
+"$drop_source" "$work/shown.lesson" >"$work/drop.log" 2>&1 &
+source_pid=$!
+source_window=$(wait_window 'Drop source')
+[[ -n "$source_window" ]] || fail "the drop source showed no window"
+xdotool mousemove --sync 60 60 mousedown 1
+for step in $(seq 1 10); do
+    xdotool mousemove --sync $((60 + step * (left + 300 - 60) / 10)) $((60 + step * (top + 280 - 60) / 10))
+done
+xdotool mouseup 1
+eventually 10 grep -q dropped "$work/drop.log" ||
+    fail "the window did not take the dropped lesson: $(cat "$work/drop.log")"
+kill "$source_pid" 2>/dev/null || true
+ends_on 3 1 80 40
+xdotool key --clearmodifiers Next
+ends_on -5 2 60 30
+echo "PASS: a lesson opens by command line, menu and drop, Page Down/Up step it, each curve as rendered; saved, it opens the same curves"
