@@ -388,7 +388,6 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     std::string page(pageTemplate);
     ReplaceLine(page, "@CONTROLS@", FormMarkup());
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
-    ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
     ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup() + ExploreStripMarkup());
     ReplaceTexts(page);
