@@ -126,8 +126,9 @@
     } catch (unavailable) {
       // No storage: the choice holds for this visit.
     }
-    const named = location.search.replace(/([?&]lang=)[^&]*/, "$1" + language);
-    if (named !== location.search) history.replaceState(history.state, "", location.pathname + named);
+    const named = new URL(location.href);
+    named.search = location.search.replace(/([?&]lang=)[^&]*/, "$1" + language);
+    if (named.href !== location.href) history.replaceState(history.state, "", named.href);
     show(language);
     window.dispatchEvent(new CustomEvent("zirkota-language", { detail: language }));
   };
