@@ -141,8 +141,10 @@ std::string Pseudo(std::string_view english) {
         else
             out += c;
     }
+    // The lengthening comes in words of five, so that a long text still
+    // breaks into lines where a translation's would.
     const std::size_t longer = (letters * 4 + 9) / 10;
-    for (std::size_t k = 0; k < longer; ++k) out += k % 2 == 0 ? "~" : "·";
+    for (std::size_t k = 0; k < longer; ++k) out += k % 6 == 5 ? " " : k % 2 == 0 ? "~" : "·";
     return out + "]";
 }
 
