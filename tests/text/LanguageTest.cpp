@@ -63,6 +63,11 @@ TEST(LanguageTest, ThePseudoLanguageIsLongerAndKeepsPlaceholdersAndKeys) {
     // 40 % of the letters a text shows besides its values, rounded up.
     EXPECT_EQ(Pseudo("crank l1 = {0}"), "[çŕáñķ ĺ1 = {0}~·~·~]");
     EXPECT_EQ(Pseudo("S&how"), "[Š&hóŵ~·]");
+    // The lengthening in words of five, so that a long text still wraps.
+    EXPECT_EQ(Pseudo("Save kinematics"), "[Šáṽé ķíñéɱáţíçš~·~·~ ~]");
+    // Quantities' names stay as in every language.
+    EXPECT_EQ(Pseudo("i=v/w"), "i=v/w");
+    EXPECT_EQ(Pseudo("w \u2264"), "w \u2264");
     ASSERT_TRUE(SetLanguage("pseudo"));
     EXPECT_EQ(FormatCount(Id::PlotsCusps, 1, {"1"}), "[1 çúšƥ~·]");
     EXPECT_EQ(FormatCount(Id::PlotsCusps, 3, {"3"}), "[3 çúšƥš~·~]");
