@@ -26,7 +26,7 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
-files=(bin/zirkota-render share/man/man1/zirkota-render.1.gz)
+files=(bin/zirkota-render share/man/man1/zirkota-render.1.gz share/man/de/man1/zirkota-render.1.gz)
 if [ -e "$usr/bin/zirkota" ]; then
     for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
