@@ -25,7 +25,7 @@ namespace zirkota {
 namespace {
 
 class TextFitLog final : public QObject {
-public:
+  public:
     explicit TextFitLog(const QString& path) : file_(path) {
         file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
         // The lines under the picture change with every tick, not by a show.
@@ -37,17 +37,18 @@ public:
         timer->start(200);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             // Laid out by the time the event loop comes round again.
-            if (widget->isWindow()) QTimer::singleShot(0, widget, [this, widget] { Measure(widget); });
+            if (widget->isWindow())
+                QTimer::singleShot(0, widget, [this, widget] { Measure(widget); });
         }
         return false;
     }
 
-private:
+  private:
     static bool Classic(const QWidget* widget) {
         return qobject_cast<const TButton*>(widget) != nullptr ||
                qobject_cast<const TLabel*>(widget) != nullptr ||
@@ -114,7 +115,8 @@ private:
             const QRect onScreen(menu->mapToGlobal(entry.topLeft()), entry.size());
             const int needed = metrics.horizontalAdvance(text) +
                                (keys.isEmpty() ? 0 : metrics.horizontalAdvance(keys));
-            const int had = std::min(entry.width() - narrower, onScreen.intersected(screen).width());
+            const int had =
+                std::min(entry.width() - narrower, onScreen.intersected(screen).width());
             Write(menu, menu, needed, had, keys.isEmpty() ? text : text + QLatin1Char(' ') + keys);
         }
     }

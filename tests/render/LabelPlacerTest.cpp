@@ -172,9 +172,9 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
     Faults total;
     int figures = 0;
     std::string report;
-    // English, German, whose labels run longer ("Sonnenrad", "Planetenrad"),
-    // and the pseudo-language, longer still.
-    for (const std::string language : {"", " --lang de", " --lang pseudo"})
+    // English, and German and French, whose labels run longer ("Sonnenrad",
+    // "roue intermédiaire").
+    for (const std::string language : {"", " --lang de", " --lang fr"})
         for (const char* set : entries) {
             std::istringstream words(set);
             std::string v, w, l1, l2;
@@ -220,7 +220,7 @@ TEST(FigureLabelsTest, EveryLanguageKeepsTheLabelsInsideAndApart) {
                             "--v 1 --w 1 --l1 80 --l2 20"};
     std::string report;
     int figuresDrawn = 0;
-    for (const std::string language : {"en", "de", "pseudo"})
+    for (const std::string language : {"en", "de", "fr", "pseudo"})
         for (const char* figure : figures)
             for (const char* curve : curves) {
                 const Outcome run = RunRender(std::string(curve) + " --lang " + language + " " +

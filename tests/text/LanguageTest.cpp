@@ -30,11 +30,12 @@ TEST(LanguageTest, TheEnvironmentIsReadAsGettextReadsIt) {
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "de_AT"}}, "de"},
         {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
         {{{"LC_ALL", ""}, {"LANG", "de_CH"}}, "de"},
-        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:en"}}, "en"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "sv:de_DE"}}, "de"},
         // LANGUAGE counts only where a locale is set at all, as in gettext.
         {{{"LANGUAGE", "de"}}, "en"},
-        {{{"LANG", "fr_FR.UTF-8"}}, "en"},
+        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "fr"},
     };
     for (const Case& c : cases) {
         environment = c.variables;

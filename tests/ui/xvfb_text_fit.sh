@@ -1,5 +1,5 @@
 #!/bin/bash
-# The window's texts fit their boxes in German and in the pseudo-language
+# The window's texts fit their boxes in German, French and the pseudo-language
 # (every text 40 % longer), at 100 % and at 150 %: the window measures each
 # text it shows in its font against its box (ZIRKOTA_TEXT_FIT_LOG) while a
 # run with every construction goes on, its lesson bar and explore strip
@@ -51,7 +51,7 @@ for factor in 1 1.5; do
     start_in en "$factor" "$work/unused.log"
     classic_area "$factor" "$work/classic-en.png"
     stop_window
-    for language in de pseudo; do
+    for language in de fr pseudo; do
         case="$language at $factor"
         log="$work/fit-$language-$factor.log"
         rm -f "$log"

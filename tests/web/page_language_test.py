@@ -39,10 +39,12 @@ CASES = [
     ("de-DE,de", "", "de"),
     ("en-US", "?lang=de", "de"),
     ("de-DE,de", "?lang=en", "en"),
-    ("fr-FR,de", "", "de"),
+    ("it-IT,de", "", "de"),
+    ("fr-FR,de", "", "fr"),
 ]
-MENU_BUTTON = {"en": "Menu", "de": "Menü", "pseudo": "[Ṁéñú~·]"}
-TITLE = {"en": "ZIRKOTA: a planetary gear train and its path", "de": "ZIRKOTA: ein Umlaufrädergetriebe und seine Bahn"}
+MENU_BUTTON = {"en": "Menu", "de": "Menü", "fr": "Menu", "pseudo": "[Ṁéñú~·]"}
+TITLE = {"en": "ZIRKOTA: a planetary gear train and its path", "de": "ZIRKOTA: ein Umlaufrädergetriebe und seine Bahn",
+         "fr": "ZIRKOTA : un train épicycloïdal et sa trajectoire"}
 for browser, query, expected in CASES:
     driver = page_in(browser, query)
     case = "browser %s, address %r" % (browser, query)
@@ -130,7 +132,7 @@ driver.quit()
 # A language the page has not: named in the address's notice, English shown.
 driver = page_in("en-US", "?lang=xx")
 notice = wait_for(lambda: driver.find_element(By.ID, "AddressNotice").get_attribute("textContent"), 10)
-check("lang=xx (lang takes one of en, de)" in (notice or ""), "the notice of lang=xx reads %r" % notice)
+check("lang=xx (lang takes one of en, de, fr)" in (notice or ""), "the notice of lang=xx reads %r" % notice)
 check(driver.execute_script("return document.documentElement.lang") == "en", "lang=xx shows English")
 driver.quit()
 
