@@ -58,3 +58,18 @@ function(zirkota_executable name)
   endif()
   zirkota_warnings(${name})
 endfunction()
+
+# In the page's core, code that runs once per curve or on request (texts, the
+# form, the documents), never per frame, is compiled for size: the page loads
+# every byte of its core before it can run. The run, the model and the
+# arithmetic stay compiled for speed; a tick of theirs at -Oz takes four times
+# as long under WebAssembly. SOURCES_FOR_SPEED names a target's files that a
+# tick or a drag step runs through, which keep the build's own optimisation.
+function(zirkota_compile_for_size_in_page target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES_FOR_SPEED")
+  if(EMSCRIPTEN)
+    target_compile_options(${target} PRIVATE -Oz)
+    set_source_files_properties(${arg_SOURCES_FOR_SPEED} TARGET_DIRECTORY ${target}
+      PROPERTIES COMPILE_OPTIONS -O3)
+  endif()
+endfunction()

@@ -37,8 +37,9 @@ ARM64_LIBRARY_PACKAGES=(libpng-dev libpng16-16 zlib1g-dev zlib1g libgif-dev libg
 # What building the program and its tools needs.
 BUILD_PACKAGES=(g++ make cmake pkg-config libpng-dev libgif-dev zlib1g-dev libcairo2-dev qt6-base-dev libgl-dev fonts-liberation fontconfig)
 # What the page needs (scripts/web.sh): emscripten and node for the
-# WebAssembly build, the fonts it serves, Python's web server.
-WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation python3)
+# WebAssembly build, the fonts it serves, brotli to compress what it serves,
+# Python's web server.
+WEB_PACKAGES=(emscripten nodejs cmake make fonts-liberation brotli python3)
 # npm installs the page test's accessibility audit (tests/web/package.json)
 # into the build folder. Debian's nodejs comes without it; a nodejs from
 # elsewhere may bring its own, which is then used.

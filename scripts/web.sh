@@ -36,11 +36,22 @@ for size in 32 128 256; do
     cp "packaging/icons/${size}x${size}/zirkota.png" "$site/icons/zirkota-$size.png"
 done
 cp packaging/icons/zirkota.svg "$site/icons/"
+# The page's own scripts as one file (one request instead of many), and the
+# core's size for the loading line.
+/usr/bin/python3 scripts/bundle-page.py "$site"
+sed -i "s/@CORE_BYTES@/$(stat -c %s "$site/zirkota-core.wasm")/" "$site/index.html"
 # The service worker keeps every file of the site under a name that changes
 # with them.
 version=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
 files=$(cd "$site" && find . -type f | sort | sed 's|^\./\(.*\)|"\1",|' | tr '\n' ' ')
 sed -e "s/@VERSION@/$version/" -e "s|/\* @FILES@ \*/|$files|" web/sw.js >"$site/sw.js"
+# Each text file and the core also compressed, as a static server sends
+# them (web/serve.py does so from these files; see README for other servers).
+find "$site" -type f \( -name '*.html' -o -name '*.js' -o -name '*.css' -o -name '*.wasm' \
+    -o -name '*.webmanifest' -o -name '*.svg' \) | while read -r file; do
+    brotli -q 11 -f -o "$file.br" "$file"
+    gzip -9 -n -k -f "$file"
+done
 echo "==> The page is in $site ($(du -sk "$site" | cut -f1) KB)"
 
 if [ "${1:-}" = "--build-only" ]; then

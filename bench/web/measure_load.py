@@ -26,9 +26,13 @@ SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "we
 CPU_SLOWDOWN = 4
 # name: latency in ms, download and upload in bytes per second (DevTools' presets)
 NETWORKS = {
-    "slow 3G": (2000, 500 * 1000 / 8 * 0.8, 500 * 1000 / 8 * 0.8),
+    "slow 3G": (400, 400 * 1000 / 8, 400 * 1000 / 8),
+    "DevTools' older slow 3G": (2000, 500 * 1000 / 8 * 0.8, 500 * 1000 / 8 * 0.8),
     "4G": (60 * 2.75, 9 * 1000 * 1000 / 8 * 0.9, 1.5 * 1000 * 1000 / 8 * 0.9),
 }
+# ZIRKOTA_NETWORKS="slow 3G,4G" measures only those.
+if os.environ.get("ZIRKOTA_NETWORKS"):
+    NETWORKS = {name: NETWORKS[name] for name in os.environ["ZIRKOTA_NETWORKS"].split(",")}
 
 
 def browser():

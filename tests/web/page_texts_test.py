@@ -50,6 +50,8 @@ check(len(TABLE) > 100, "the page holds the table of texts (%d rows)" % len(TABL
 # A copy of the site whose table has every text marked.
 marked_site = os.path.join(SCRATCH, "marked-site")
 shutil.copytree(SITE, marked_site)
+for suffix in (".br", ".gz"):  # the server would send the compressed unmarked table
+    os.remove(os.path.join(marked_site, "zirkota-texts.js" + suffix))
 with open(os.path.join(marked_site, "zirkota-texts.js"), "w", encoding="utf-8") as script:
     script.write('"use strict";\nwindow.zirkotaTexts = Object.freeze({\n')
     for key, value in TABLE.items():
