@@ -103,6 +103,22 @@ help_line = js("return document.querySelector('#HelpConstructions li')?.textCont
 first_option = js("return document.querySelector('#PictureMenu [data-view-option] .text').textContent.trim()")
 check(help_line.startswith(first_option + " ("), "the help lists the constructions as the German menu: %r, %r"
       % (help_line, first_option))
+# No text of the table is left in English anywhere on the page, shown or
+# said: each text node and label that is a row's English, where German
+# differs, is one the switch missed.
+left = js("""const de = window.zirkotaTranslations.de, english = new Map();
+  for (const [key, text] of Object.entries(window.zirkotaTexts))
+    if (typeof text === "string" && /[A-Za-z]{3}/.test(text) && de[key] && de[key] !== text)
+      english.set(text.replace("&", ""), key);
+  const found = [];
+  const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+  for (let node = walker.nextNode(); node; node = walker.nextNode())
+    if (english.has(node.nodeValue.trim())) found.push(node.nodeValue.trim());
+  for (const element of document.querySelectorAll("[aria-label], [title]"))
+    for (const name of ["aria-label", "title"])
+      if (english.has((element.getAttribute(name) || "").trim())) found.push(element.getAttribute(name));
+  return found;""")
+check(not left, "after the pick these texts are still English: %s" % left)
 check(js("return localStorage.getItem('zirkota-language')") == "de", "the pick is kept")
 # The kept choice on the next visit wins over the browser's languages; the
 # address wins over it.
