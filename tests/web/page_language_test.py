@@ -119,6 +119,13 @@ left = js("""const de = window.zirkotaTranslations.de, english = new Map();
       if (english.has((element.getAttribute(name) || "").trim())) found.push(element.getAttribute(name));
   return found;""")
 check(not left, "after the pick these texts are still English: %s" % left)
+# The texts the scripts fill with values: the speed bar's, and the explore
+# strip's ratio control once shown.
+speed_said = js("return document.querySelector('#TrackBar1 input').getAttribute('aria-valuetext')")
+check(speed_said.endswith(" ms zwischen den Bildern"), "the speed bar says %r after the pick" % speed_said)
+js("document.querySelector('[data-command=\"explore\"]').click()")
+ratio = wait_for(lambda: js("return document.getElementById('RatioControl').textContent"), 10)
+check("die Bahn schließt sich nach" in (ratio or ""), "the ratio control reads %r after the pick" % ratio)
 check(js("return localStorage.getItem('zirkota-language')") == "de", "the pick is kept")
 # The kept choice on the next visit wins over the browser's languages; the
 # address wins over it.
