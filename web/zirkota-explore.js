@@ -116,6 +116,8 @@ window.ZirkotaExplore = function (handlers, drag) {
 
   return {
     toggle: () => show(strip.hidden, true),
+    // The largest w the strip steps through, for the family map's clicks.
+    largestDenominator,
     // After every handler: the ratio of the curve on the screen.
     afterHandler() {
       if (!strip.hidden) describe();

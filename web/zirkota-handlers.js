@@ -55,12 +55,13 @@ window.ZirkotaHandlers = function (form, boxes, afterHandler) {
   }
 
   // Tab and Shift+Tab go round the enabled controls in tab order, then the
-  // picture's view (its chosen button; the arrows choose) and the menu
-  // button, then the undo and redo buttons and the explore strip under the
-  // form; an entry reached this way has its whole text selected.
+  // picture's view (its chosen button; the arrows choose), the menu
+  // button, the toolbar by the picture and a GIF's Cancel, then the undo
+  // and redo buttons and the explore strip under the form; an entry reached
+  // this way has its whole text selected.
   const tabOrder = Array.from(form.querySelectorAll("[data-tab-order]")).sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   const afterForm = () => [document.querySelector("#PictureView input:checked") || document.querySelector("#PictureView input"),
-    document.getElementById("MenuButton")];
+    document.getElementById("MenuButton"), ...document.querySelectorAll("#PictureTools button, #GifCancel")];
   const underForm = Array.from(document.querySelectorAll("[data-tab-order]")).filter((control) => !form.contains(control))
     .sort((a, b) => a.dataset.tabOrder - b.dataset.tabOrder);
   document.addEventListener("keydown", (event) => {

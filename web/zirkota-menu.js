@@ -47,6 +47,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
   // The commands on the accepted curve: greyed until the first accepted GO;
   // the plots panel follows the frame on the screen after every handler.
   let plots = null;
+  let gif = null;
   let afterGoItems = menuItems.filter((item) => item.hasAttribute("data-after-go"));
   function followAcceptedCurve() {
     if (!plots) return;
@@ -64,6 +65,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     ["save-picture", () => plots.savePicturePng()],
     ["save-picture-svg", () => plots.savePictureSvg()],
     ["path-svg", () => plots.savePathSvg()],
+    ["run-gif", () => gif.start()],
     ["facts", () => plots.showFacts()],
   ]);
 
@@ -190,6 +192,10 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
   return {
     // A command of the page's parts that come after the menu.
     addCommand: (name, run) => commands.set(name, run),
+    // For the toolbar: a command by its name, an option by its key and its bit.
+    runCommand: (name) => commands.get(name)(),
+    toggleViewOption: (key) => showViewOptions(core._zirkota_view_options() ^ optionBit.get(key), true),
+    viewOptionBit: (key) => optionBit.get(key),
     parseViewOptions,
     showViewOptions,
     followAcceptedCurve,
@@ -209,6 +215,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
       const bits = stored === null || stored.length > address.longestEntry ? -1 : parseViewOptions(stored);
       if (bits > 0) showViewOptions(bits, false);
       plots = window.ZirkotaPlots(core, address.say);
+      gif = window.ZirkotaGif(core, address.say, plots.save);
       paintBox.tabIndex = -1;
       paintBox.title = pageText("PageMenuHint");
       window.addEventListener("zirkota-language", () => (paintBox.title = pageText("PageMenuHint")));

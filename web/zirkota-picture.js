@@ -3,8 +3,8 @@
 // 200 %), centred in its place, so that every one-pixel line is equally
 // wide. "Smooth": the picture drawn again from its canvas calls
 // (zirkota-smooth.js), for a place the classic picture would fill too little
-// of (a phone held upright). The choice is remembered; without one the page
-// picks.
+// of (a phone held upright, the classic form zoomed to 150 % or 175 %). The
+// choice is remembered; without one the page picks.
 "use strict";
 
 // `form` is the page's form.
@@ -75,10 +75,11 @@ window.ZirkotaPicture = function (form) {
     const origin = form.getBoundingClientRect();
     const deviceWidth = place.width * ratio, deviceHeight = place.height * ratio;
     const fitting = Math.floor(Math.min(deviceWidth / image.width, deviceHeight / image.height));
-    // The classic form's place is the picture's own size: there the classic
-    // picture always fills enough; elsewhere it must fill 3/4 of the width.
+    // Classic pixels must fill 3/4 of the place's width, or the picture
+    // would not grow with the zoom: at 150 % and 175 % the classic form's
+    // place is half as wide again as one device pixel a picture pixel.
     const classicForm = getComputedStyle(form).display !== "grid";
-    const fills = fitting >= 1 && (classicForm || (fitting * image.width) / deviceWidth >= 0.75);
+    const fills = fitting >= 1 && (fitting * image.width) / deviceWidth >= 0.75;
     // Classic pixels need a place at least as large as the picture.
     const chosen = fitting >= 1 ? storedView() : "smooth";
     const smooth = chosen ? chosen === "smooth" : !fills;

@@ -92,13 +92,15 @@ window.ZirkotaPlots = function (core, say) {
   // browser's downloads, under the name the window proposes.
   function download(kind, what, ending, type, stem = core._zirkota_file_stem) {
     const bytes = make(kind, what);
-    if (!bytes) return;
+    if (bytes) save(bytes, text(stem()) + ending, type);
+  }
+  function save(bytes, name, type) {
     // The last download has its bytes by now: its address goes.
     if (lastDownload) URL.revokeObjectURL(lastDownload);
     lastDownload = URL.createObjectURL(new Blob([bytes], { type }));
     const link = document.createElement("a");
     link.href = lastDownload;
-    link.download = text(stem()) + ending;
+    link.download = name;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -188,5 +190,7 @@ window.ZirkotaPlots = function (core, say) {
         pageText("PagePictureCopied"), (why) => pageText("PageCopyPictureFailed", why));
     },
     showFacts,
+    // Bytes made elsewhere (the GIF) into the downloads under `name`.
+    save,
   };
 };

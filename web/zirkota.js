@@ -6,7 +6,8 @@
 // the message boxes,
 // the handlers and the timer, the lines under the picture, the picture and
 // its smooth drawing, the speed bar, the address, the picture menu and the
-// handles a drag moves, and the explore strip.
+// handles a drag moves, the explore strip, the panels of the named curves,
+// and the toolbar by the picture.
 "use strict";
 
 (function () {
@@ -14,10 +15,13 @@
   const boxes = ZirkotaBoxes(form);
   const lines = ZirkotaLines();
   const picture = ZirkotaPicture(form);
+  ZirkotaBeside(form);
   let core = null;
   let menu = null;
   let drag = null;
   let explore = null;
+  let curves = null;
+  let tools = null;
   // After each handler: the lines, the plots, the smooth picture, the
   // handles over it and the boxes it asked for.
   const handlers = ZirkotaHandlers(form, boxes, () => {
@@ -26,6 +30,8 @@
     picture.redrawIfChanged();
     drag.afterHandler();
     explore.afterHandler();
+    curves.afterHandler();
+    tools.follow();
     boxes.showNext();
   });
   const speed = ZirkotaSpeed();
@@ -36,6 +42,10 @@
                      () => core.UTF8ToString(core._zirkota_view_option_list(core._zirkota_view_options())));
   explore = ZirkotaExplore(handlers, drag);
   menu.addCommand("explore", explore.toggle);
+  curves = ZirkotaCurves(handlers, drag, explore.largestDenominator);
+  menu.addCommand("curve-family", curves.openFamily);
+  menu.addCommand("design-curve", curves.openDesign);
+  tools = ZirkotaTools(menu, handlers);
   ZirkotaHelp(address.say);
 
   // What the core asks of the page.
@@ -135,6 +145,8 @@
     menu.start(core);
     drag.start(core);
     explore.start(core);
+    curves.start(core);
+    tools.start(core);
     address.start(core, menu, handlers.goButton);
     if (goWaiting && !handlers.goButton.disabled) handlers.goButton.click();
     performance.mark("zirkota-usable");

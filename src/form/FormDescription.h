@@ -185,6 +185,8 @@ enum class Command {
     SavePathSvg,
     SaveRunGif,
     CurveFacts,
+    CurveFamily,
+    DesignCurve,
     KinematicsPlots,
     SaveKinematicsCsv,
     SmoothPicture,
@@ -210,12 +212,16 @@ struct MenuCommand {
 // menu, in the window and on the page.
 inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
-inline constexpr std::array<MenuCommand, 14> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 16> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
     {Command::SaveRunGif, text::Id::MenuSaveRunGif, "Ctrl+Shift+G", true, false, false},
     {Command::CurveFacts, text::Id::MenuCurveFacts, "Ctrl+I", true, false, false},
+    // The family's map, a click in it setting the accepted curve's ratio and
+    // lambda; and the trains proposed for a wished curve, one put in by GO.
+    {Command::CurveFamily, text::Id::MenuCurveFamily, "Ctrl+Alt+F", true, false, false},
+    {Command::DesignCurve, text::Id::MenuDesignCurve, "Ctrl+Alt+D", false, false, false},
     // The kinematics of the accepted curve: its plots with a cursor that
     // follows the run, and the renderer's table of every frame.
     {Command::KinematicsPlots, text::Id::MenuKinematicsPlots, "Ctrl+L", true, true, false,

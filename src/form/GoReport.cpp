@@ -11,6 +11,7 @@
 #include "form/FormDescription.h"
 #include "model/EntryConversion.h"
 #include "model/RatioFormat.h"
+#include "outputs/NamedCurve.h"
 #include "text/Texts.h"
 
 namespace zirkota::form {
@@ -180,6 +181,16 @@ Findings Read(const EntryForm& entries) {
     return found;
 }
 
+// The classic curve the typed lengths give, or the one they come close to.
+std::string CurveNameOf(const EntryForm& entries, const MechanismState& state) {
+    try {
+        return RecognitionNameText(RecogniseCurve(state, entries.EntryText(EntryField::L1),
+                                                  entries.EntryText(EntryField::L2)));
+    } catch (const FloatingPointError&) {
+        return {};  // lengths beyond the number range name no curve
+    }
+}
+
 std::string Refused(Findings found) {
     // Entries GO would take, refused all the same: an error ended GO
     // (lambda or the geometry out of range), and its box says which.
@@ -205,6 +216,8 @@ std::string GoReportText(const EntryForm& entries, bool accepted, const Mechanis
     if (DisplayCuts(state.lambda))
         parts.push_back(
             text::Format(text::Id::GoRatioInFull, {"lambda", FullRatioText(state.lambda)}));
+    if (const std::string name = CurveNameOf(entries, state); !name.empty())
+        parts.push_back(text::Format(text::Id::GoCurveName, {name}));
     return parts.empty() ? std::string() : text::Format(text::Id::GoReport, {Joined(parts)});
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "canvas/PixelCanvas.h"
 #include "model/Expected.h"
+#include "outputs/GifEncoder.h"
 #include "run/SpeedBar.h"
 
 namespace zirkota {
@@ -40,10 +42,8 @@ class GifAnimation {
     int Frames() const { return frames_; }
 
   private:
-    Status Failure(const char* what, int code);
-
     int width_, height_;
-    void* gif_ = nullptr;  // GifFileType*
+    std::unique_ptr<GifEncoder> encoder_;
     std::string bytes_;
     std::vector<std::uint8_t> previous_;  // palette indices of the last frame
     int frames_ = 0;

@@ -17,7 +17,7 @@ namespace zirkota {
 
 namespace {
 
-constexpr int kWidth = 1100, kHeight = 760;
+constexpr int kWidth = kFamilyMapWidth, kHeight = kFamilyMapHeight;
 constexpr int kLeft = 70, kRight = 1070, kTop = 50, kBottom = 570;
 constexpr int kLeastI = -6, kMostI = 6;
 constexpr int kColumns = 1200;
@@ -106,6 +106,34 @@ constexpr NamedPoint kNamedPoints[] = {
     {"2", "3", "1", "1"},  {"-1", "1", "1", "1"}, {"1", "2", "1", "1"},
 };
 
+}  // namespace
+
+std::vector<NamedMapPoint> NamedMapPoints() {
+    std::vector<NamedMapPoint> points;
+    std::vector<std::string> names;
+    for (const NamedPoint& point : kNamedPoints) {
+        TextEntries texts(point.v, point.w, point.l1, point.l2, nullptr);
+        const AcceptedState named = ApplyEntryTexts(texts);
+        std::string name = CurveNameText(RecogniseCurve(named.state, point.l1, point.l2).name);
+        auto found = std::find(names.begin(), names.end(), name);
+        if (found == names.end()) found = names.insert(names.end(), name);
+        points.push_back({static_cast<int>(found - names.begin()) + 1, std::move(name), point.v,
+                          point.w, point.l1, point.l2, X(Extended{named.state.i}),
+                          Y(Abs(Extended{named.state.lambda}))});
+    }
+    return points;
+}
+
+std::optional<FamilyMapValues> FamilyMapValuesAt(Extended x, Extended y) {
+    if (x < kLeft || x > kRight || y < kTop || y > kBottom) return std::nullopt;
+    const Extended i = kLeastI + (x - kLeft) * (kMostI - kLeastI) / (kRight - kLeft);
+    // The top and bottom rows stand for the largest and smallest |λ| a
+    // pixel of the plot tells apart, not for infinity and zero.
+    const Extended pixel = Extended{1} / (kBottom - kTop);
+    const Extended t = std::clamp((kBottom - y) / (kBottom - kTop), pixel / 2, 1 - pixel / 2);
+    return FamilyMapValues{i, t / (1 - t)};
+}
+
 void DrawFamilyMap(const MechanismState& state, MapDrawing& drawing) {
     using text::Id;
     const MapDrawing::Pen thin{1}, cusp{2.5}, roses{1.5, "9 4"}, dotted{1, "2 3"};
@@ -153,17 +181,10 @@ void DrawFamilyMap(const MechanismState& state, MapDrawing& drawing) {
 
     // The named curves, numbered once per name.
     std::vector<std::string> names;
-    for (const NamedPoint& point : kNamedPoints) {
-        TextEntries texts(point.v, point.w, point.l1, point.l2, nullptr);
-        const AcceptedState named = ApplyEntryTexts(texts);
-        const std::string name =
-            CurveNameText(RecogniseCurve(named.state, point.l1, point.l2).name);
-        auto found = std::find(names.begin(), names.end(), name);
-        if (found == names.end()) found = names.insert(names.end(), name);
-        const Extended x = X(Extended{named.state.i});
-        const Extended y = Y(Abs(Extended{named.state.lambda}));
-        drawing.Dot(x, y, Extended{7} / 2, true, 0);
-        drawing.Label(std::to_string(found - names.begin() + 1), x + 4, y - 5, 11, "start");
+    for (const NamedMapPoint& point : NamedMapPoints()) {
+        if (point.number > static_cast<int>(names.size())) names.push_back(point.name);
+        drawing.Dot(point.x, point.y, Extended{7} / 2, true, 0);
+        drawing.Label(std::to_string(point.number), point.x + 4, point.y - 5, 11, "start");
     }
 
     // These entries, clamped to the map's stretch of i.
@@ -206,8 +227,6 @@ void DrawFamilyMap(const MechanismState& state, MapDrawing& drawing) {
                       third + static_cast<int>(k / 6) * 150,
                       keyTop - 20 + static_cast<int>(k % 6) * 19, 13, "start");
 }
-
-}  // namespace
 
 bool LoopedAt(Extended i, Extended lambda) {
     const Extended cusp = Abs(1 - i);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "arithmetic/ExtendedMath.h"
 #include "model/Expected.h"
@@ -18,6 +20,29 @@ namespace zirkota {
 // |λ² + (1 - i)³| < |(1 - i)(2 - i)|·|λ|; the named curves as numbered
 // points with their key, and the state's entries as a ringed cross.
 Expected<std::string> FamilyMapSvg(const MechanismState& state);
+
+// The map's picture is this many pixels across and down; the window's panel
+// paints the same drawing through its own MapDrawing.
+inline constexpr int kFamilyMapWidth = 1100, kFamilyMapHeight = 760;
+class MapDrawing;
+void DrawFamilyMap(const MechanismState& state, MapDrawing& drawing);
+
+// The ratio i and |λ| under a pixel of the map's plot; none outside it.
+struct FamilyMapValues {
+    Extended i = 0;
+    Extended lambda = 0;  // |λ| > 0, finite
+};
+std::optional<FamilyMapValues> FamilyMapValuesAt(Extended x, Extended y);
+
+// A named curve's point on the map: its number in the key, its name, the
+// entries that give it and where the map draws it.
+struct NamedMapPoint {
+    int number = 0;
+    std::string name;
+    const char *v, *w, *l1, *l2;
+    Extended x = 0, y = 0;
+};
+std::vector<NamedMapPoint> NamedMapPoints();
 
 // The same map on one A4 page across, in the standard PDF fonts: the same
 // bytes in every build.

@@ -247,6 +247,10 @@ std::optional<NamedKey> NamedCurveKey(std::string_view key) {
     return std::nullopt;
 }
 
+std::span<const NamedKey> NamedCurveKeys() {
+    return kKeys;
+}
+
 bool NameMatches(const NamedKey& key, const NamedCurve& name) {
     if (key.anyCusps || key.anyRose) return name.kind == key.name.kind;
     return name == key.name;

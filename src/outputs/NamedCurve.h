@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -103,6 +104,8 @@ struct NamedKey {
     bool anyRose = false;   // "rose": any n
 };
 std::optional<NamedKey> NamedCurveKey(std::string_view key);
+// Every key a design takes, in the order the design panels offer them.
+std::span<const NamedKey> NamedCurveKeys();
 
 // Whether `name` is what `key` asks for.
 bool NameMatches(const NamedKey& key, const NamedCurve& name);

@@ -1,4 +1,5 @@
 #include "outputs/PathSvg.h"
+#include "outputs/NamedCurve.h"
 #include "text/Texts.h"
 
 #include <algorithm>
@@ -62,6 +63,12 @@ Extended PathCaptionSize(const std::string& caption, int width, int height) {
     return FittedFontSize(caption, width - 2 * margin, static_cast<Extended>(height) / 20);
 }
 
+std::string PathCaption(const MechanismState& state) {
+    const std::string name = RecognitionNameText(RecogniseCurve(state));
+    if (name.empty()) return RatiosCaption(state);
+    return text::Format(text::Id::PathCaptionNamed, {RatiosCaption(state), name});
+}
+
 namespace {
 // The box the path is fitted into: the picture inside its margin, above the
 // caption when there is one.
@@ -76,14 +83,14 @@ Box PathBox(const PathSvgOptions& options, Extended captionSize) {
 bool PathSvgFillsItsDisc(const MechanismState& state, const PathSvgOptions& options) {
     const Trochoid path = TrochoidOf(state);
     const Box box =
-        PathBox(options, PathCaptionSize(RatiosCaption(state), options.width, options.height));
+        PathBox(options, PathCaptionSize(PathCaption(state), options.width, options.height));
     return FillsItsDisc(path, FitPath(path, box).scale, options.stroke);
 }
 
 Expected<std::string> PathSvgDocument(const MechanismState& state, const PathSvgOptions& options) {
     const Extended width = options.width, height = options.height;
     const Extended margin = std::min(width, height) / 20;
-    const std::string caption = RatiosCaption(state);
+    const std::string caption = PathCaption(state);
     const Extended fontSize = PathCaptionSize(caption, options.width, options.height);
     PathStyle style;
     style.stroke = options.stroke;

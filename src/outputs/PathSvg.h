@@ -46,6 +46,9 @@ Expected<std::string> PathSvgDocument(const MechanismState& state, const PathSvg
 // True when the path as PathSvgDocument draws it fills its disc.
 bool PathSvgFillsItsDisc(const MechanismState& state, const PathSvgOptions& options);
 
+// The caption: the entries and ratios, and the curve's name where it has one.
+std::string PathCaption(const MechanismState& state);
+
 // The caption's font size for a picture of `width` by `height` pixels.
 Extended PathCaptionSize(const std::string& caption, int width, int height);
 

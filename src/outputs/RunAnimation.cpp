@@ -1,11 +1,6 @@
 #include "outputs/RunAnimation.h"
 
-#include <memory>
-
-#include "canvas/PixelCanvas.h"
-#include "outputs/Animation.h"
 #include "outputs/FileOutput.h"
-#include "run/HeadlessRun.h"
 
 namespace zirkota {
 
@@ -23,41 +18,64 @@ AnimationOutcome Failed(Result result, const Status& status) {
 
 }  // namespace
 
-AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
-                                   const AnimationWatch& watch) {
+GifOfRun::GifOfRun(EntryForm& entries)
+    : run_(entries, pixels_), animation_(pixels_.Width(), pixels_.Height()), accepted_(run_.Go()) {}
+
+Status GifOfRun::Advance(int frames) {
+    for (int k = 0; k < frames && !Drawn(); ++k) {
+        if (!run_.Tick()) {
+            drawn_ = true;
+            break;
+        }
+        if (const Status added = animation_.AddFrame(pixels_); !added) return added;
+    }
+    return {};
+}
+
+Expected<std::string> GifOfRun::Finish() {
+    if (!drawn_) return Expected<std::string>::Failure("cannot make the GIF: the run is not over");
+    if (const Status finished = animation_.Finish(); !finished)
+        return Expected<std::string>::Failure(finished.Error());
+    return animation_.Bytes();
+}
+
+namespace {
+
+// The frames folder: each tick's picture as a PNG file.
+AnimationOutcome WriteFrames(EntryForm& entries, const std::string& path,
+                             const AnimationWatch& watch) {
     PixelCanvas pixels;
     HeadlessRun run(entries, pixels);
     if (!run.Go()) return {Result::Refused, {}, run.State()};
-
-    const bool gif = kind == AnimationKind::Gif;
-    GifAnimation animation(pixels.Width(), pixels.Height());
-    std::unique_ptr<FolderOutput> folder;
-    if (!gif) {
-        folder = std::make_unique<FolderOutput>(path);
-        if (!folder->Ready()) return Failed(Result::CannotWrite, folder->Ready());
-    }
+    FolderOutput folder(path);
+    if (!folder.Ready()) return Failed(Result::CannotWrite, folder.Ready());
     for (int frame = 0; !Cancelled(watch) && run.Tick(); ++frame) {
-        if (gif) {
-            if (const Status added = animation.AddFrame(pixels); !added)
-                return Failed(Result::CannotEncode, added);
-        } else if (const Status written = WritePng(pixels, *folder, FrameFileName(frame));
-                   !written) {
+        if (const Status written = WritePng(pixels, folder, FrameFileName(frame)); !written)
             return Failed(Result::CannotWrite, written);
-        }
         if (watch.progress) watch.progress(frame + 1);
     }
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
-    if (!gif) {
-        const Status committed = folder->Commit();
-        return committed ? AnimationOutcome{} : Failed(Result::CannotWrite, committed);
+    const Status committed = folder.Commit();
+    return committed ? AnimationOutcome{} : Failed(Result::CannotWrite, committed);
+}
+
+}  // namespace
+
+AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
+                                   const AnimationWatch& watch) {
+    if (kind == AnimationKind::Frames) return WriteFrames(entries, path, watch);
+    GifOfRun gif(entries);
+    if (!gif.Accepted()) return {Result::Refused, {}, gif.State()};
+    while (!Cancelled(watch) && !gif.Drawn()) {
+        if (const Status added = gif.Advance(1); !added) return Failed(Result::CannotEncode, added);
+        if (watch.progress && !gif.Drawn()) watch.progress(gif.FramesDone());
     }
-    if (const Status finished = animation.Finish(); !finished)
-        return Failed(Result::CannotEncode, finished);
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
+    const Expected<std::string> bytes = gif.Finish();
+    if (!bytes) return {Result::CannotEncode, bytes.Error(), {}};
     // A slow destination (a FIFO no program reads yet) is waited for only
     // until the cancel.
-    const Status written =
-        WriteFileAtomically(path, animation.Bytes(), {watch.cancelled, watch.waiting});
+    const Status written = WriteFileAtomically(path, *bytes, {watch.cancelled, watch.waiting});
     if (Cancelled(watch)) return {Result::Cancelled, {}, {}};
     return written ? AnimationOutcome{} : Failed(Result::CannotWrite, written);
 }

@@ -3,8 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "canvas/PixelCanvas.h"
 #include "model/EntryForm.h"
+#include "model/Expected.h"
 #include "model/MechanismState.h"
+#include "outputs/Animation.h"
+#include "run/HeadlessRun.h"
 
 namespace zirkota {
 
@@ -33,6 +37,33 @@ struct AnimationOutcome {
     Result result = Result::Written;
     std::string failure;   // why, for CannotEncode and CannotWrite
     MechanismState state;  // as GO left it, for Refused
+};
+
+// The GIF of a run made a few frames at a time, for a caller that has other
+// work between them (the page, on its one thread): GO on `entries` (which
+// must outlive it) at once, then each tick's picture as the next frame.
+// A FloatingPointError of GO or of a tick reaches the caller.
+class GifOfRun {
+  public:
+    explicit GifOfRun(EntryForm& entries);
+
+    // False when GO refused the entries; State() then says how it left them.
+    bool Accepted() const { return accepted_; }
+    const MechanismState& State() const { return run_.State(); }
+    // Draws and adds up to `frames` more frames; stops early at the run's end.
+    Status Advance(int frames);
+    int FramesDone() const { return animation_.Frames(); }
+    // True once the run has ended and every frame is in.
+    bool Drawn() const { return drawn_ || !accepted_; }
+    // The file's bytes, once Drawn.
+    Expected<std::string> Finish();
+
+  private:
+    PixelCanvas pixels_;
+    HeadlessRun run_;
+    GifAnimation animation_;
+    bool accepted_;
+    bool drawn_ = false;
 };
 
 // Runs GO on `entries` and then the run's ticks, as the window does, and

@@ -36,6 +36,8 @@
 #include "run/ErrorText.h"
 #include "text/Texts.h"
 #include "ui/CurveFactsBox.h"
+#include "ui/DesignPanel.h"
+#include "ui/FamilyMapPanel.h"
 #include "ui/FolderRefusal.h"
 #include "ui/HelpWindow.h"
 #include "ui/LanguageMenu.h"
@@ -110,6 +112,10 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::CopyCommandLine;
         case form::Command::Help:
             return &PictureMenu::ShowHelp;
+        case form::Command::CurveFamily:
+            return &PictureMenu::ShowCurveFamily;
+        case form::Command::DesignCurve:
+            return &PictureMenu::ShowDesignPanel;
         case form::Command::CurveFacts:
             break;
     }
@@ -217,6 +223,26 @@ void PictureMenu::ShowHelp() {
     }
     help_->raise();
     help_->activateWindow();
+}
+
+// One panel of each at a time, raised when asked again.
+void PictureMenu::ShowCurveFamily() {
+    if (!form_.Scene().Accepted()) return;
+    if (!family_) {
+        family_ = new FamilyMapPanel(form_);
+        family_->show();
+    }
+    family_->raise();
+    family_->activateWindow();
+}
+
+void PictureMenu::ShowDesignPanel() {
+    if (!design_) {
+        design_ = new DesignPanel(form_);
+        design_->show();
+    }
+    design_->raise();
+    design_->activateWindow();
 }
 
 // A lesson file: its first curve goes on at once.

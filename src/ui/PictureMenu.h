@@ -47,6 +47,8 @@ class PictureMenu final : public QObject {
     void SavePathSvg();
     void SaveRunGif();
     void ShowCurveFacts();
+    void ShowCurveFamily();
+    void ShowDesignPanel();
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
     void ChooseSmoothPicture();
@@ -104,6 +106,8 @@ class PictureMenu final : public QObject {
     ShowMenu* showMenu_ = nullptr;
     QPointer<PlotsWindow> plots_;  // while open
     QPointer<HelpWindow> help_;    // while open
+    QPointer<QWidget> family_;     // while open
+    QPointer<QWidget> design_;     // while open
 };
 
 }  // namespace zirkota

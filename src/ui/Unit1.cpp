@@ -420,6 +420,13 @@ bool TForm1::ExploreEntry(EntryField field, const std::string& text) {
     return true;
 }
 
+bool TForm1::ExploreEntries(const AcceptedEntries& entries) {
+    if (!shell_->Explore(entries)) return false;
+    ShowExplored();
+    emit CurveExplored();
+    return true;
+}
+
 void TForm1::BeginGesture() {
     shell_->BeginGesture();
 }

@@ -111,6 +111,8 @@ class TForm1 : public QWidget {
     // The explore strip's changes (ExploreStrip): an entry's text explored
     // as a drag's move is, and a gesture that makes its changes one step.
     bool ExploreEntry(EntryField field, const std::string& text);
+    // All four texts at once, as the family map's click sets them.
+    bool ExploreEntries(const AcceptedEntries& entries);
     void BeginGesture();
     void EndGesture();
 

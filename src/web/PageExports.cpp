@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "CurvePanelsJson.h"
 #include "JsonText.h"
+#include "PageGif.h"
 #include "PagePlots.h"
 #include "PageWindow.h"
 #include "canvas/SmoothOutline.h"
@@ -38,6 +40,11 @@ zirkota::form::DragHandle HandleFor(int field) {
     return static_cast<zirkota::EntryField>(field) == zirkota::EntryField::L1
                ? zirkota::form::DragHandle::PlanetCentre
                : zirkota::form::DragHandle::Tracer;
+}
+
+zirkota::PageGif& Gif() {
+    static zirkota::PageGif gif(Window().Shell());
+    return gif;
 }
 
 std::vector<zirkota::OutlinePoint>& Outline() {
@@ -231,6 +238,45 @@ void zirkota_end_gesture() {
     Window().EndGesture();
 }
 
+// The panels of the named curves (CurvePanelsJson.h), texts valid until the
+// next call. The family map of the accepted curve; a click or a drag's move
+// at a pixel of its picture (1 when the entries moved); the design panel's
+// named curves and the proposals for a choice (`kind` -1 any, else a
+// CurveClass; `inflections` -1 either, 0 without, 1 with); and the four
+// entries set at once, as a named point's Enter sets them.
+const char* zirkota_family_map() {
+    static std::string json;
+    const auto& accepted = Window().Shell().Accepted();
+    return Kept(json, zirkota::web::FamilyMapJson(accepted ? accepted->state
+                                                           : Window().Shell().Mechanism()));
+}
+int zirkota_family_pick(double x, double y, int maxDenominator) {
+    return Window().PickOnFamilyMap(x, y, maxDenominator) ? 1 : 0;
+}
+const char* zirkota_design_keys() {
+    static std::string json;
+    return Kept(json, zirkota::web::DesignKeysJson());
+}
+const char* zirkota_design(const char* named, int lobes, int kind, int inflections,
+                           const char* radius) {
+    static std::string json;
+    zirkota::form::DesignChoice choice;
+    choice.named = named;
+    choice.lobes = lobes;
+    if (kind >= 0) choice.kind = static_cast<zirkota::CurveClass>(kind);
+    if (inflections >= 0) choice.inflections = inflections == 1;
+    choice.radius = radius;
+    return Kept(json, zirkota::web::DesignJson(choice));
+}
+int zirkota_explore_entries(const char* v, const char* w, const char* l1, const char* l2) {
+    zirkota::AcceptedEntries entries;
+    entries.Text(zirkota::EntryField::V) = v;
+    entries.Text(zirkota::EntryField::W) = w;
+    entries.Text(zirkota::EntryField::L1) = l1;
+    entries.Text(zirkota::EntryField::L2) = l2;
+    return Window().ExploreEntries(entries) ? 1 : 0;
+}
+
 // Undo and redo of the entries' changes: 1 when a step was taken.
 int zirkota_undo() {
     return Window().Undo() ? 1 : 0;
@@ -271,6 +317,35 @@ const char* zirkota_document() {
 }
 int zirkota_document_length() {
     return static_cast<int>(Document().size());
+}
+// The run of the accepted curve as GIF, made in slices (PageGif): begun (1;
+// 0 with the reason in zirkota_document()), up to `frames` more frames drawn
+// (the frames done so far, 301 in all; -1 with the reason), the file once
+// the run is drawn (1 with its bytes in zirkota_document(); 0 with the
+// reason), or dropped.
+int zirkota_gif_frames() {
+    return zirkota::kRunFrames;
+}
+int zirkota_gif_begin() {
+    const bool begun = Gif().Begin();
+    if (!begun) Document() = Gif().Failure();
+    return begun ? 1 : 0;
+}
+int zirkota_gif_advance(int frames) {
+    const int done = Gif().Advance(frames);
+    if (done < 0) Document() = Gif().Failure();
+    return done;
+}
+int zirkota_gif_drawn() {
+    return Gif().Drawn() ? 1 : 0;
+}
+int zirkota_gif_finish() {
+    auto made = Gif().Finish();
+    Document() = made ? std::move(*made) : made.Error();
+    return made ? 1 : 0;
+}
+void zirkota_gif_cancel() {
+    Gif().Cancel();
 }
 // Changes whenever GO has accepted other entries since the last call.
 int zirkota_accepted_generation() {

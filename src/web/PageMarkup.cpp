@@ -186,13 +186,16 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 6> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
+    {form::Command::SaveRunGif, "run-gif"},
     {form::Command::CurveFacts, "facts"},
     {form::Command::KinematicsPlots, "plots"},
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
+    {form::Command::CurveFamily, "curve-family"},
+    {form::Command::DesignCurve, "design-curve"},
 }};
 
 std::string_view PageNameOf(form::Command command) {
@@ -352,6 +355,80 @@ std::string PictureMenuMarkup() {
 
 namespace {
 
+// The toolbar's buttons after the Show toggles: a step (its direction) or a
+// command of the picture menu (the page's name for it), with its icon, an
+// SVG path in a 24 x 24 box drawn in the text's colour.
+struct PictureTool {
+    int step;                  // -1 or +1 for a step, 0 for a command
+    std::string_view command;  // the page's name of a command
+    std::string_view icon;
+};
+constexpr std::array<PictureTool, 5> kPictureTools{{
+    {-1, "", "M17 5 L7 12 L17 19 Z"},
+    {1, "", "M7 5 L17 12 L7 19 Z"},
+    {0, "plots", "M4 3 V20 H21 M6 16 C9 3 12 3 14 11 S18 17 21 7"},
+    {0, "copy-link",
+     "M10.5 13.5 L13.5 10.5 M9 11 L6.5 13.5 A3.2 3.2 0 0 0 11 18 L13 16 M15 13 L17.5 10.5 A3.2 3.2 "
+     "0 0 0 13 6 L11 8"},
+    {0, "save-picture", "M12 3 V15 M7 10 L12 15 L17 10 M4 20 H20"},
+}};
+
+// The text the picture menu shows for a command of the page, without its
+// access key and the dots of a dialog (the page's downloads ask nothing).
+std::string CommandName(std::string_view command) {
+    for (const form::MenuCommand& row : form::kPictureMenu)
+        if (PageNameOf(row.command) == command) {
+            std::string name = WithoutAccessKey(text::Get(row.text));
+            constexpr std::string_view dots = "\u2026";
+            if (name.ends_with(dots)) name.resize(name.size() - dots.size());
+            return name;
+        }
+    for (const PageMenuCommand& row : kPageMenuCommands)
+        if (row.command == command) return WithoutAccessKey(text::Get(row.text));
+    throw std::logic_error("the toolbar names a command the menu lacks");
+}
+
+std::string ToolButton(std::string_view name, std::string_view data, std::string_view content) {
+    return "  <button class=\"button tool\" type=\"button\"" + std::string(data) +
+           Attribute("aria-label", name) + Attribute("title", name) + ">" + std::string(content) +
+           "</button>\n";
+}
+
+std::string ToolIcon(std::string_view path) {
+    return "<svg viewBox=\"0 0 24 24\" aria-hidden=\"true\"><path" + Attribute("d", path) +
+           "/></svg>";
+}
+
+}  // namespace
+
+std::string PictureToolsMarkup() {
+    std::string out = "<div id=\"PictureTools\" role=\"group\"" +
+                      Attribute("aria-label", text::Get(text::Id::PageTools)) + ">\n";
+    // The constructions in the menu's order, each its colours' swatches.
+    for (const Construction* construction : ConstructionsInMenuOrder()) {
+        std::string swatches;
+        for (const ConstructionColor& color : construction->colors)
+            swatches += "<span class=\"swatch\"" +
+                        Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>";
+        out += ToolButton(
+            WithoutAccessKey(text::Get(construction->menuText)),
+            Attribute("data-view-option", construction->key) + Attribute("aria-pressed", "false"),
+            swatches);
+    }
+    for (const PictureTool& tool : kPictureTools) {
+        if (tool.step != 0)
+            out += ToolButton(
+                text::Get(tool.step < 0 ? text::Id::PageStepBack : text::Id::PageStepForward),
+                Attribute("data-step", tool.step) + " disabled", ToolIcon(tool.icon));
+        else
+            out += ToolButton(CommandName(tool.command), Attribute("data-command", tool.command),
+                              ToolIcon(tool.icon));
+    }
+    return out + "</div>\n";
+}
+
+namespace {
+
 // Puts `markup` in place of the line of `page` that holds `mark`.
 void ReplaceLine(std::string& page, std::string_view mark, const std::string& markup) {
     const auto at = page.find(mark);
@@ -388,6 +465,7 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
     ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup() + ExploreStripMarkup());
+    ReplaceLine(page, "@PICTURE_TOOLS@", PictureToolsMarkup());
     ReplaceTexts(page);
     return page;
 }

@@ -36,13 +36,20 @@ inline constexpr std::string_view kPictureTextId = "PictureText";
 // construction is on.
 std::string PictureMenuMarkup();
 
+// The toolbar by the picture for a finger: a toggle for each construction
+// of the registry, a frame back and forward, and the picture menu's rows a
+// student uses most (the plots, the link, the picture's PNG), each a
+// button of at least 44 x 44 CSS px named by its menu text.
+std::string PictureToolsMarkup();
+
 // The page template with the window's title in place of @TITLE@, the
 // controls (FormMarkup) in place of the line that holds @CONTROLS@, the
 // picture menu (PictureMenuMarkup) in place of the line that holds
 // @PICTURE_MENU@, and the strip of lines under the picture
 // (StatusStripMarkup) in place of the line "@STATUS_STRIP@", and the undo
 // and redo buttons and the explore strip in place of the line that holds
-// @HISTORY_BUTTONS@.
+// @HISTORY_BUTTONS@, and the toolbar (PictureToolsMarkup) in place of the
+// line that holds @PICTURE_TOOLS@.
 std::string PageFromTemplate(std::string_view pageTemplate);
 
 }  // namespace zirkota::web

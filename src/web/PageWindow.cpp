@@ -5,6 +5,7 @@
 
 #include "PageHooks.h"
 #include "PictureText.h"
+#include "form/FamilyPick.h"
 #include "form/RatioSteps.h"
 #include "form/SnappedText.h"
 
@@ -122,6 +123,21 @@ bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
     entries.Text(EntryField::V) = std::to_string(to.v);
     entries.Text(EntryField::W) = std::to_string(to.w);
     const bool changed = entries != accepted->entries && shell_.Explore(entries);
+    ShowChanges();
+    return changed;
+}
+
+bool PageWindow::PickOnFamilyMap(double x, double y, std::int32_t maxDenominator) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    if (!accepted) return false;
+    const std::optional<AcceptedEntries> picked =
+        form::FamilyMapPick(accepted->entries, accepted->state, x, y, maxDenominator);
+    return picked && ExploreEntries(*picked);
+}
+
+bool PageWindow::ExploreEntries(const AcceptedEntries& entries) {
+    const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
+    const bool changed = accepted && entries != accepted->entries && shell_.Explore(entries);
     ShowChanges();
     return changed;
 }

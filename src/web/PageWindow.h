@@ -58,6 +58,13 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // (-1) or above (+1) among the fractions with denominators up to
     // `maxDenominator`, both entries in one change; false when it stays.
     bool StepRatio(int direction, std::int32_t maxDenominator);
+    // A click or a drag's move at a pixel of the family map's picture
+    // (form::FamilyMapPick): v, w and l2 of the accepted curve set as it
+    // says, in one change; false when it stays.
+    bool PickOnFamilyMap(double x, double y, std::int32_t maxDenominator);
+    // The accepted curve's entries set to these, in one change; false when
+    // they stay.
+    bool ExploreEntries(const AcceptedEntries& entries);
     // The crank turns that close the accepted curve's path; 0 before one.
     std::int32_t ClosingTurns() const;
     // A sweep of a control: its changes are one step of undo.

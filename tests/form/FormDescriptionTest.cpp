@@ -13,6 +13,7 @@
 
 #include "model/Constructions.h"
 #include "run/SpeedBar.h"
+#include "text/Language.h"
 
 namespace zirkota::form {
 namespace {
@@ -139,25 +140,30 @@ TEST(FormDescriptionTest, ThePagesShortcutsLeaveTheBrowsersKeys) {
         EXPECT_EQ(std::count(taken.begin(), taken.end(), shortcut), 0) << shortcut;
         taken.push_back(shortcut);
     }
-    EXPECT_EQ(PageShortcut(kPictureMenu[5]), "Ctrl+Alt+K");
-    EXPECT_EQ(kPictureMenu[5].command, Command::KinematicsPlots);
+    EXPECT_EQ(PageShortcut(kPictureMenu[7]), "Ctrl+Alt+K");
+    EXPECT_EQ(kPictureMenu[7].command, Command::KinematicsPlots);
 }
 
 // Each entry of the picture menu, Show among them, has an access key of its
-// own, so that a letter typed in the open menu means one entry.
+// own in every language, so that a letter typed in the open menu means one
+// entry.
 TEST(FormDescriptionTest, ThePictureMenusAccessKeysDiffer) {
-    std::vector<char> keys;
     const auto key = [](std::string_view text) {
         const std::size_t mark = text.find('&');
         const char c = mark == std::string_view::npos ? '\0' : text[mark + 1];
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     };
-    keys.push_back(key(text::Get(kShowMenuText)));
-    for (const MenuCommand& row : kPictureMenu) keys.push_back(key(text::Get(row.text)));
-    for (const char c : keys) {
-        EXPECT_NE(c, '\0');
-        EXPECT_EQ(std::count(keys.begin(), keys.end(), c), 1) << c;
+    for (const std::string_view language : text::Languages()) {
+        ASSERT_TRUE(text::SetLanguage(language));
+        std::vector<char> keys;
+        keys.push_back(key(text::Get(kShowMenuText)));
+        for (const MenuCommand& row : kPictureMenu) keys.push_back(key(text::Get(row.text)));
+        for (const char c : keys) {
+            EXPECT_NE(c, '\0') << language;
+            EXPECT_EQ(std::count(keys.begin(), keys.end(), c), 1) << language << ": " << c;
+        }
     }
+    text::SetLanguage("en");
 }
 
 }  // namespace

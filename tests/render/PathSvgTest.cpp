@@ -119,12 +119,13 @@ TEST(PathSvgFileTest, WritesTheClosedPathFittedToTheSize) {
     const Outcome captioned =
         RunRender("--v 1 --w 2 --l2 40 --path-svg=" + Quote(file) + " --size 640x480 --caption");
     ASSERT_EQ(captioned.status, 0) << captioned.err;
-    EXPECT_TRUE(PythonCheck(dir,
-                            std::string(kSvgCheck) +
-                                "assert texts == ['v = 1, w = 2, l1 = 80, l2 = 40; "
-                                "i = 0.5000, \\u03bb = 2.0000'], texts\n"
-                                "assert (width, height) == (640, 480)\n",
-                            file));
+    EXPECT_TRUE(
+        PythonCheck(dir,
+                    std::string(kSvgCheck) +
+                        "assert texts == ['v = 1, w = 2, l1 = 80, l2 = 40; "
+                        "i = 0.5000, \\u03bb = 2.0000; lima\\u00e7on with an inner loop'], texts\n"
+                        "assert (width, height) == (640, 480)\n",
+                    file));
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         EXPECT_TRUE(entry.path() == file || entry.path().filename() == "check.py") << entry.path();
     std::filesystem::remove_all(dir);

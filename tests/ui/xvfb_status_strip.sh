@@ -44,10 +44,11 @@ echo "GO's line shows: $(inked_pixels "$GO_LINE_Y") pixels"
 type_into "$V_X" "$V_Y" 3
 type_into "$W_X" "$W_Y" 1
 type_into "$L1_X" "$L1_Y" 80
-type_into "$L2_X" "$L2_Y" 40
+type_into "$L2_X" "$L2_Y" 32
 click_at "$GO_X" "$GO_Y"
 eventually 10 inked "$READOUTS_Y" || fail "the readouts did not show during the run"
-# An accepted GO with exact displays has nothing to say: its line is white again.
+# An accepted GO with exact displays and no named curve has nothing to say:
+# its line is white again (l2 40 would name the deltoid).
 [[ "$(inked_pixels "$GO_LINE_Y")" == "0" ]] || fail "GO's line kept the refused GO's text"
 readouts_look() {
     screenshot "$work/screen.png"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The renderer built for node gives what the native one gives: the same
 # --trace text and exit status for the golden traces and a table of entry
-# sets, the same --facts and kinematics tables, and PNG pictures with the
-# same pixels.
+# sets, the same --facts and kinematics tables, the same GIFs, and PNG
+# pictures with the same pixels.
 # usage: node_render_test.sh NATIVE_RENDER NODE_RENDER_JS GOLDEN_DIR SCRATCH
 set -uo pipefail
 native=$1 node_js=$2 golden=$3 scratch=$4
@@ -63,6 +63,27 @@ for args in "" "--v -3 --l1 50" "--v 1 --w 2 --l2 40" "--v 4 --l1 0.3 --l2 0.1" 
     # shellcheck disable=SC2086
     if ! cmp -s <(node_render $args --facts) <("$native" $args --facts); then
         echo "FAIL: --facts $args differs"
+        failures=$((failures + 1))
+    fi
+done
+
+# The run as GIF: the same encoder in both builds, the same bytes; a refusal the same.
+for args in "" "--v 3 --w 2 --l1 80 --l2 -20" "--v 0"; do
+    rm -f "$scratch/node.gif" "$scratch/native.gif"
+    # shellcheck disable=SC2086
+    node_render $args --gif "$scratch/node.gif" 2>/dev/null
+    node_status=$?
+    # shellcheck disable=SC2086
+    "$native" $args --gif "$scratch/native.gif" 2>/dev/null
+    native_status=$?
+    if [ -e "$scratch/node.gif" ] || [ -e "$scratch/native.gif" ]; then
+        cmp -s "$scratch/node.gif" "$scratch/native.gif"
+        same=$?
+    else
+        same=0  # neither wrote a file
+    fi
+    if [ "$node_status" != "$native_status" ] || [ "$same" != 0 ]; then
+        echo "FAIL: --gif $args: node gives status $node_status and other bytes"
         failures=$((failures + 1))
     fi
 done

@@ -7,10 +7,14 @@ sideways scrolling, even lines (classic pixels or smooth), the remembered
 choice between the two, and message boxes placed on the form, off the
 entries. Chromium's device emulation stands in for the devices.
 
-usage: page_layout_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER FORM_JSON [WINDOW_PROGRAM]
+usage: page_layout_test.py SITE_FOLDER NATIVE_ZIRKOTA_RENDER SCRATCH_FOLDER FORM_JSON [WINDOW_PROGRAM [AXE]]
 
-With WINDOW_PROGRAM (the desktop program, when the build has it) the page's
-classic form is compared with the window's screen under Xvfb.
+With WINDOW_PROGRAM (the desktop program, when the build has it; may be
+empty) the page's classic form is compared with the window's screen under
+Xvfb. A table of the screens a class meets (phones both ways, a tablet,
+1366 and 1920 px desktops, a projector at 150 %) checks each for what is
+off the screen, the plots panel over the picture or GO, text sizes, the
+results' contrast and, with AXE (axe-core's axe.min.js), the audit.
 """
 import json
 import os
@@ -19,6 +23,7 @@ import sys
 
 SITE, RENDER, SCRATCH, FORM = sys.argv[1:5]
 WINDOW = sys.argv[5] if len(sys.argv) > 5 else ""
+AXE = sys.argv[6] if len(sys.argv) > 6 else ""
 if not os.path.isfile(os.path.join(SITE, "index.html")) or not os.path.isfile(FORM):
     print(f"SKIP: no page in {SITE}: build it first with scripts/web.sh --build-only")
     sys.exit(77)
@@ -27,7 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from PIL import Image, ImageChops  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
-from page_support import (HERE, check, finish, native_frame, screenshot, start_browser,  # noqa: E402
+from page_support import (HERE, axe_audit, check, finish, native_frame, screenshot, start_browser,  # noqa: E402
                           start_server, wait_for)
 
 with open(FORM, encoding="utf-8") as description:
@@ -250,18 +255,31 @@ if WINDOW:
 else:
     print("no window program given: the whole-form comparison is left out", flush=True)
 
-# --- Browser zoom: the picture at whole device pixels, centred in its place, even lines. ---
-ZOOMS = [(1.25, 1), (1.5, 1), (1.75, 1), (2.0, 2)]
+# --- Browser zoom: the picture grows with it. Classic pixels at whole device pixels where they fill 3/4 of the
+# place (125 %, 200 %), centred in it, even lines; elsewhere smooth and as large as the place. ---
+ZOOMS = [(1.25, 1), (1.5, None), (1.75, None), (2.0, 2)]  # the device pixels a picture pixel covers, None: smooth
 for scale, times in ZOOMS:
     emulate(1000, 800, scale, False)
     load("?speed=%d&go" % SPEED["maximum"])
     check(wait_for(run_ended, timeout=30), "at %d %% the run ends" % (scale * 100))
     check(rect("Form1") == [0, 0, *CLASSIC_FORM], "at %d %% the classic form stays" % (scale * 100))
     shot = screenshot(driver)
+    place = [round(v * scale) for v in rect("Bevel1")]
+    if times is None:
+        check(js("return document.querySelector('#PictureView input[value=smooth]')?.checked"),
+              "at %d %% the page picks the smooth picture" % (scale * 100))
+        picture, box = picture_on_screen(shot, scale)
+        check(box[2] - box[0] >= place[2] - 2 * scale and box[3] - box[1] >= place[3] - 2 * scale,
+              "at %d %% the picture grows to its place: %s in %s" % (scale * 100, box, place))
+        inks = blue_ink(picture, middle_rows(picture.height))
+        expected = max(1, round(min((box[2] - box[0]) / PICTURE[0], (box[3] - box[1]) / PICTURE[1])))
+        check(inks and all(abs(ink - expected) <= 0.35 for ink in inks),
+              "at %d %% the smooth path is %d device pixels wide on every row: %s"
+              % (scale * 100, expected, inks and (min(inks), max(inks))))
+        continue
     picture, box = picture_on_screen(shot, scale, times)
     same_as_native(picture, times, 300, "zoom %d %%" % (scale * 100))
     # Centred to within the few device pixels that whole CSS pixels allow.
-    place = [round(v * scale) for v in rect("Bevel1")]
     gaps = (box[0] - place[0], place[0] + place[2] - box[2], box[1] - place[1], place[1] + place[3] - box[3])
     check(abs(gaps[0] - gaps[1]) <= 4 * scale and abs(gaps[2] - gaps[3]) <= 4 * scale,
           "at %d %% the picture is centred in its place: gaps %s" % (scale * 100, gaps))
@@ -270,6 +288,15 @@ for scale, times in ZOOMS:
           % (scale * 100, sorted(set(widths)), len(widths)), flush=True)
     check(widths and set(widths) == {times}, "at %d %% every line is %d device pixels wide: %s"
           % (scale * 100, times, sorted(set(widths))))
+# Classic pixels chosen keep the classic look at any zoom: one device pixel each at 175 %.
+emulate(1000, 800, 1.75, False)
+load("?speed=%d&go" % SPEED["maximum"])
+check(wait_for(run_ended, timeout=30), "at 175 % the run ends")
+js("document.querySelector('#PictureView input[value=classic]').click()")
+check(wait_for(lambda: js("return document.getElementById('PaintBox1').width") < 2 * PICTURE[0]),
+      "at 175 % Classic pixels can be chosen")
+same_as_native(picture_on_screen(screenshot(driver), 1.75, 1)[0], 1, 300, "zoom 175 % with Classic pixels chosen")
+js("localStorage.clear()")
 
 # --- Phones and a tablet: the touch layout. ---
 # name, CSS size, device pixel ratio, orientation, the view the page picks.
@@ -368,6 +395,83 @@ for name, (width, height), scale, orientation, view in DEVICES:
               "%s: the smooth picture has the classic picture's full colours" % name)
     _, ok = check_box_placement(name)
     check(ok[2] >= 44 and ok[3] >= 44, "%s: the box's OK is a touch target: %s" % (name, ok[2:]))
+
+# --- The screens a class meets: phones both ways, a tablet, desktops and a projector at 150 %, each view the
+# browser's room under its bars. With two constructions on, during a run and stopped: nothing off the screen or
+# sideways; where the lines and the legend stand beside the picture, both in view with it; the plots panel over
+# neither the picture nor GO; texts of 16 px on a phone, the results at 4.5 : 1 where the layout is not the
+# classic pixels' one; the audit without a serious finding. ---
+# name, CSS view, device pixel ratio, mobile, a phone, lines beside the picture, the results' contrast held,
+# where the toolbar stands in view: "under" the picture, "by" it (under the form), None: a scroll away
+SCREENS = [
+    ("phone portrait", (390, 844), 3, True, True, False, True, "under"),
+    ("phone landscape", (844, 390), 3, True, True, True, True, None),
+    ("tablet portrait", (768, 1024), 2, True, False, False, True, "under"),
+    ("1366 desktop", (1366, 657), 1, False, False, True, False, "by"),
+    ("1920 desktop", (1920, 969), 1, False, False, True, False, "by"),
+    ("projector at 150 %", (1280, 646), 1.5, False, False, True, True, "by"),
+]
+ON_SCREEN = ["Bevel1", "Button1", "Button2", "Button3", "TrackBar1"]
+BESIDE = ["StatusStrip", "OverlayLegend"]
+WHOLE_WIDTH = ON_SCREEN + ["GroupBox1", "GroupBox2", "PictureView", "PictureTools"] + BESIDE
+
+
+def in_view(box, width, height):
+    return box[0] >= -0.5 and box[1] >= -0.5 and box[0] + box[2] <= width + 0.5 and box[1] + box[3] <= height + 0.5
+
+
+js("localStorage.clear()")
+for name, (width, height), scale, mobile, phone, beside, dark_results, toolbar in SCREENS:
+    emulate(width, height, scale, mobile)
+    load("?go&show=velocity,pole")
+    check(wait_for(lambda: js("return window.zirkotaFrameCount()") >= 5, timeout=10), "%s: the run draws" % name)
+    check(js("return document.documentElement.scrollWidth") <= width, "%s: nothing scrolls sideways" % name)
+    for control in WHOLE_WIDTH:
+        box = rect(control)
+        check(box[0] >= -0.5 and box[0] + box[2] <= width + 0.5, "%s: %s lies across the view's edge: %s"
+              % (name, control, box))
+    for control in ON_SCREEN + (BESIDE if beside else []):
+        check(in_view(rect(control), width, height), "%s: %s is off the screen during a run: %s"
+              % (name, control, rect(control)))
+    if beside:
+        picture = rect("Bevel1")
+        for control in BESIDE:
+            box = rect(control)
+            check(box[0] >= picture[0] + picture[2] - 0.5, "%s: %s stands beside the picture: %s" % (name, control, box))
+    if toolbar:
+        tools, picture, go = rect("PictureTools"), rect("Bevel1"), rect("Button1")
+        check(in_view(tools, width, height), "%s: the toolbar is in view: %s" % (name, tools))
+        check(tools[1] >= picture[1] + picture[3] - 0.5 and (toolbar == "by" or tools[1] + tools[3] <= go[1] + 0.5),
+              "%s: the toolbar stands %s the picture: %s (picture %s, GO %s)" % (name, toolbar, tools, picture, go))
+    if phone:
+        fonts = js("return Array.from(document.querySelectorAll(arguments[0]), e => [e.id || e.className || "
+                   "e.textContent, parseFloat(getComputedStyle(e).fontSize)])", TEXTS)
+        small = [(text, size) for text, size in fonts if size < 16]
+        check(not small, "%s: texts under 16 px: %s" % (name, small))
+        targets = js("return Array.from(document.querySelectorAll('#PictureTools button'), b => "
+                     "[b.getBoundingClientRect().width, b.getBoundingClientRect().height])")
+        check(targets and all(w >= 44 and h >= 44 for w, h in targets), "%s: the toolbar's targets %s" % (name, targets))
+    if dark_results:
+        for result in ("Edit3", "Edit6"):
+            ratio = js(CONTRAST, result)
+            check(ratio >= 4.5, "%s: the result %s reads at %.2f : 1, under 4.5 : 1" % (name, result, ratio))
+    press("Button2")
+    check(wait_for(lambda: enabled("Button1")), "%s: STOP pauses" % name)
+    # The plots panel, opened from the menu: Close in view, the picture's and GO's middles theirs.
+    js("document.getElementById('MenuButton').click()")
+    check(wait_for(lambda: js("return !document.getElementById('PictureMenu').hidden")), "%s: the menu opens" % name)
+    js("document.querySelector('#PictureMenu [data-command=plots]').click()")
+    check(wait_for(lambda: js("return !document.getElementById('PlotsPanel').hidden")), "%s: the panel opens" % name)
+    check(in_view(rect("PlotsClose"), width, height), "%s: Close is in view: %s" % (name, rect("PlotsClose")))
+    covered = js("""return ['PaintBox1', 'Button1'].filter((id) => {
+        const e = document.getElementById(id); e.scrollIntoView({block: 'nearest'});
+        const r = e.getBoundingClientRect();
+        const top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return !top || document.getElementById('PlotsPanel').contains(top); })""")
+    check(not covered, "%s: the plots panel covers %s" % (name, covered))
+    axe_audit(driver, AXE, "on the %s with the plots open" % name)
+    press("PlotsClose")
+    js("scrollTo(0, 0)")
 
 # --- The choice of view is the user's, and stays. ---
 emulate(390, 844, 3, True)

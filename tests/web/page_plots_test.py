@@ -301,6 +301,43 @@ for command, name, arguments, from_node in SAVES:
         native_png = Image.open(io.BytesIO(native("native-" + name, *arguments, entries=entries))).convert("RGB")
         check(ImageChops.difference(Image.open(io.BytesIO(got)).convert("RGB"), native_png).getbbox() is None,
               "%s has the native renderer's pixels" % name)
+# --- Save run as GIF: made in slices while the page answers, the renderer's --gif byte for byte; Cancel leaves nothing. ---
+gif_name = stem + ".gif"
+open_menu()
+item("run-gif").click()
+check(wait_for(lambda: js("return !document.getElementById('GifProgress').hidden")), "the GIF's progress line shows")
+# Meanwhile the page takes typing and a step, each answered before the GIF is done.
+element("Edit4").click()
+element("Edit4").send_keys("5")
+typed = js("return [document.getElementById('Edit4').value, document.getElementById('GifBar').value]")
+js("document.getElementById('Edit4').value = arguments[0]", entries[2])
+check(typed[0] == entries[2] + "5" and typed[1] < js("return document.getElementById('GifBar').max"),
+      "typing is taken while the GIF is made (entry %r, at frame %s)" % tuple(typed))
+check(wait_for(lambda: js("return document.getElementById('GifBar').value") > 0, timeout=10),
+      "the progress bar moves")
+got = downloaded(gif_name)
+check(got is not None and got == native("expected-" + gif_name, "--gif", entries=entries),
+      "Save run as GIF downloads %s as zirkota-render --gif writes it" % gif_name)
+check(wait_for(lambda: js("return document.getElementById('GifProgress').hidden")), "the line goes when it is saved")
+open_menu()
+item("run-gif").click()
+check(wait_for(lambda: js("return !document.getElementById('GifProgress').hidden")), "a second GIF starts")
+check(wait_for(lambda: js("return document.getElementById('GifBar').value") > 0, timeout=10), "it draws")
+element("GifCancel").click()
+check(wait_for(lambda: js("return document.getElementById('GifProgress').hidden")), "Cancel ends it")
+# Thirty turns of the page's event loop, in each of which a slice that went on would draw.
+stopped_at = js("return document.getElementById('GifBar').value")
+driver.execute_async_script("const done = arguments[0]; let turns = 0;"
+                            "(function turn() { if (++turns > 30) done(); else setTimeout(turn, 0); })()")
+check(js("return document.getElementById('GifBar').value") == stopped_at, "nothing is drawn after Cancel")
+check(notice() == "The run was not saved as GIF", "the notice says so: %r" % notice())
+# The next GIF saved whole is the one download: a cancelled one that went on would come before it, and this one
+# would come under another name.
+open_menu()
+item("run-gif").click()
+check(downloaded(gif_name) == got, "the GIF after a cancelled one is the whole file")
+gifs = sorted(name for name in os.listdir(DOWNLOADS) if name.endswith(".gif"))
+check(not gifs, "a cancelled GIF downloads nothing: %s" % gifs)
 open_menu()
 item("facts").click()
 check(wait_for(lambda: js("return document.getElementById('FactsBox').open")), "Curve facts opens its box")

@@ -145,12 +145,21 @@ check(wait_for(lambda: js("return [...document.fonts].filter((f) => f.family.inc
                           " && f.status === 'loaded').length") == 2),
       "Liberation Serif is loaded from the folder once the core is there")
 
+# The page's one flat menu (the picture menu's rows, the Show rows and the
+# page's own) has an access key for each entry, each its own.
+access_keys = js("return [...document.querySelectorAll('[data-access-key]')].map((item) => item.dataset.accessKey)")
+check(len(access_keys) > 10 and len(set(access_keys)) == len(access_keys),
+      "every entry of the menu has an access key of its own: %s" % sorted(access_keys))
+
 # --- Tab order from GO, and back; an entry reached by Tab has all its text selected. ---
 # The tab stops at start, in the description's order, once round from GO.
 stops = [control["name"] for control in sorted(CONTROLS.values(), key=lambda control: control["tabOrder"])
          if control["tabOrder"] > 0 and control["enabled"]]
-# After the form's own stops, the picture's view and the menu button.
-expected_order = stops[stops.index(GO) + 1:] + ["PictureView", "MenuButton"] + stops[:stops.index(GO) + 1]
+# After the form's own stops, the picture's view, the menu button and the toolbar's buttons that work before a GO.
+tools = js("return document.querySelectorAll('#PictureTools button:not(:disabled)').length")
+check(tools >= 2, "the toolbar has buttons for a start: %d" % tools)
+expected_order = (stops[stops.index(GO) + 1:] + ["PictureView", "MenuButton"] + ["PictureTools"] * tools
+                  + stops[:stops.index(GO) + 1])
 keys = ActionChains(driver)
 order = []
 for _ in expected_order:
@@ -162,6 +171,9 @@ for _ in expected_order:
 check(order == expected_order, "tab order %s, not %s" % (order, expected_order))
 ActionChains(driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
 check(focused() == expected_order[-2], "Shift+Tab from GO goes to %s, not %s" % (expected_order[-2], focused()))
+# The toolbar's stops lie below this view's fold, and Tab scrolled to them: back to the top, where the
+# picture is taken from the screen.
+js("scrollTo(0, 0)")
 # The speed bar's keys, from the bar reached by Tab in the round above.
 js("document.querySelector('#TrackBar1 input').focus()")
 

@@ -2,7 +2,7 @@
 """The page under a finger and from the keyboard: on an emulated phone with
 touch only (the page never gets a context-menu event), the picture menu
 opens from its button and from a long press on the picture, with rows a
-finger can take and texts of 16 px; the entries' keyboards; Enter in an
+finger can take and texts of 16 px; the toolbar by the picture by touch; the entries' keyboards; Enter in an
 entry presses GO; the focus goes from GO to STOP and back; the heading and
 the help (its button, the "?" key, the constructions, a lesson's link).
 
@@ -108,6 +108,47 @@ ActionChains(driver).send_keys(Keys.ESCAPE).perform()
 check(wait_for(lambda: not menu_open()), "Esc closes the menu")
 
 axe_audit(driver, AXE, "on the phone with a construction shown")
+
+# --- The toolbar by the picture, by touch: a toggle follows the menu's check both ways, the steps work while
+# the run is stopped only, the plots open, the link is given, the picture is saved. ---
+DOWNLOADS = os.path.join(SCRATCH, "downloads")
+os.makedirs(DOWNLOADS, exist_ok=True)
+driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": DOWNLOADS})
+toggle = "#PictureTools [data-view-option='%s']" % js("return document.querySelector(arguments[0]).dataset.viewOption",
+                                                      first)
+check(js("return document.querySelector(arguments[0]).getAttribute('aria-pressed')", toggle) == "true",
+      "the toolbar's toggle of the option the menu put on is pressed")
+tap(toggle)
+check(wait_for(lambda: js("return document.querySelector(arguments[0]).getAttribute('aria-checked')", first) == "false"),
+      "a tap on the pressed toggle puts the option off in the menu too")
+check(js("return document.querySelector(arguments[0]).getAttribute('aria-pressed')", toggle) == "false",
+      "and the toggle is no longer pressed")
+steps = "#PictureTools [data-step]"
+tool_states = lambda: js("return [...document.querySelectorAll(arguments[0])].map((b) => b.disabled)", steps)  # noqa: E731
+check(tool_states() == [True, True], "before GO there is no frame to step: the steps are greyed")
+tap("#Button1")
+check(wait_for(lambda: js("return window.zirkotaShownFrame()") >= 5), "GO by a tap runs")
+check(tool_states() == [True, True], "while the run goes the steps are greyed")
+tap("#Button2")
+check(wait_for(lambda: tool_states() == [False, False]), "stopped, the steps can be tapped")
+shown = js("return window.zirkotaShownFrame()")
+tap("#PictureTools [data-step='-1']")
+check(wait_for(lambda: js("return window.zirkotaShownFrame()") == shown - 1), "a tap on the step back shows the frame before")
+tap("#PictureTools [data-step='1']")
+check(wait_for(lambda: js("return window.zirkotaShownFrame()") == shown), "a tap on the step forward goes back to it")
+tap("#PictureTools [data-command='plots']")
+check(wait_for(lambda: js("return !document.getElementById('PlotsPanel').hidden")), "the toolbar's plots open the panel")
+tap("#PlotsClose")
+tap("#PictureTools [data-command='copy-link']")
+check(wait_for(lambda: "?" in js("return document.getElementById('AddressNotice').textContent")),
+      "the toolbar's link gives the curve's link in the notice")
+tap("#PictureTools [data-command='save-picture']")
+picture_name = "zirkota-v3-w1-l80-l20-frame%d.png" % shown
+check(wait_for(lambda: os.path.isfile(os.path.join(DOWNLOADS, picture_name)), 10),
+      "the toolbar's picture is saved as %s: %s" % (picture_name, os.listdir(DOWNLOADS)))
+with open(os.path.join(DOWNLOADS, picture_name), "rb") as saved:
+    check(saved.read(8) == b"\x89PNG\r\n\x1a\n", "and it is a PNG")
+check(js("return window.contextMenus") == 0, "no context-menu event reached the page")
 
 # --- The entries: a keyboard with letters (hexadecimal forms) and a minus sign, Enter as GO. ---
 hints = js("return [...document.querySelectorAll('input.edit:not([disabled])')]"
