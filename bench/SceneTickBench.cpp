@@ -1,7 +1,7 @@
 // A tick as the window's timer runs it through the form's scene: the frame
 // drawn and kept for saving, the constructions drawn again on their layer,
-// then the changes the screen gets. Without constructions (0) and with every
-// one shown (1).
+// then the changes the screen gets. Without constructions (0), with every
+// one shown (1) and with the growing trace alone (2).
 #include "BenchScene.h"
 #include "BenchSupport.h"
 
@@ -10,6 +10,11 @@ namespace {
 
 void BM_SceneTick(benchmark::State& state) {
     BenchScene bench(state.range(0) == 1);
+    if (state.range(0) == 2) {
+        ViewOptions trace;
+        trace.Set(ViewOption::Trace, true);
+        bench.scene.SetViewOptions(trace);
+    }
     form::Scene& scene = bench.scene;
     LayeredPicture& layers = bench.layers;
     scene.Go();
@@ -30,7 +35,7 @@ void BM_SceneTick(benchmark::State& state) {
     }
     probe.Report(state, goAllocations);
 }
-BENCHMARK(BM_SceneTick)->Name("Tick/scene")->Arg(0)->Arg(1);
+BENCHMARK(BM_SceneTick)->Name("Tick/scene")->Arg(0)->Arg(1)->Arg(2);
 
 }  // namespace
 }  // namespace zirkota::bench

@@ -40,7 +40,8 @@ BENCHMARK(BM_Tick)->Name("Tick/pixel")->Arg(10)->Arg(20);
 // A tick as the screen gets it, the changed parts found afterwards: on the
 // picture with its layer of constructions empty (1, the classic screen),
 // with every construction shown (2), and with one of them alone: the arrows
-// (3), the instant centre and the centrodes (4), the curvature circles (5).
+// (3), the instant centre and the centrodes (4), the curvature circles (5),
+// the growing trace (6).
 // (0 was the bare picture's own change tracking, which no screen uses.)
 void BM_TickOnScreen(benchmark::State& state) {
     TextEntries entries("3", "1", "80", "20", nullptr);
@@ -50,7 +51,8 @@ void BM_TickOnScreen(benchmark::State& state) {
     const std::int64_t mode = state.range(0);
     // The modes of one construction alone keep their numbers whatever the
     // registry's order, so that figures of other days compare.
-    constexpr ViewOption kAlone[] = {ViewOption::Velocity, ViewOption::Pole, ViewOption::Curvature};
+    constexpr ViewOption kAlone[] = {ViewOption::Velocity, ViewOption::Pole, ViewOption::Curvature,
+                                     ViewOption::Trace};
     ViewOptions shown;
     for (ViewOption option : kAllViewOptions) shown.Set(option, mode == 2);
     if (mode >= 3) shown.Set(kAlone[mode - 3], true);
@@ -58,7 +60,8 @@ void BM_TickOnScreen(benchmark::State& state) {
         run.Tick();
         if (shown.Any()) {
             layers.ClearOverlay();
-            DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas());
+            DrawViewOverlay(run.State(), run.State().phi, shown, layers.OverlayCanvas(),
+                            &run.Paths());
         }
         benchmark::DoNotOptimize(layers.TakeChanges().size());
         if (!run.Running()) {
@@ -68,7 +71,7 @@ void BM_TickOnScreen(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->DenseRange(1, 5);
+BENCHMARK(BM_TickOnScreen)->Name("Tick/on-screen")->DenseRange(1, 6);
 
 }  // namespace
 }  // namespace zirkota::bench

@@ -6,6 +6,9 @@
 #        (default build/release/zirkota, which scripts/start.sh builds, and
 #        docs/screenshot.png; the options go to the program, e.g. --show
 #        velocity,pole,curvature for docs/screenshot-constructions.png)
+#        ZIRKOTA_SCREENSHOT_KEYS: keys pressed in the window before GO, in
+#        xdotool's words, e.g. ctrl+alt+e for the explore strip
+#        (docs/screenshot-explore.png)
 # Needs xvfb, xauth, xdotool and imagemagick (see scripts/packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +61,12 @@ sleep 0.5
 # GO is the button at (696, 376), 121 x 41, in the window's client area;
 # click its middle, then let the run draw for two seconds (about 17 frames at
 # the middle speed).
+for key in ${ZIRKOTA_SCREENSHOT_KEYS:-}; do
+    echo "==> Pressing $key"
+    xdotool key --window "$window" --clearmodifiers "$key"
+done
+# The window may have grown by what the keys showed.
+sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "==> Window $window at ($X, $Y), $WIDTH x $HEIGHT; pressing GO"
 xdotool mousemove --sync $((X + 696 + 60)) $((Y + 376 + 20)) click 1

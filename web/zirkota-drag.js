@@ -121,24 +121,34 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
   // drawn at the next frame. ---
   let drag = null; // { handle: the field, pointerId }
   let pending = null; // the last place not yet drawn, in picture pixels
+  let pendingSince = 0; // the time of the oldest pointer move it stands for
   let frameRequested = false;
 
-  // For measurements: the milliseconds of each drag step, from the pointer's
-  // place to the picture painted and the page's texts shown.
+  // For measurements (bench/web/measure_page_drag.py): each drag step's
+  // milliseconds from the pointer's place to the picture painted and the
+  // page's texts shown (`work`), and from the oldest move it took to then
+  // (`since`, the wait for the display's frame included), and the pointer
+  // moves that came.
   const stepTimes = [];
-  window.zirkotaDragSteps = () => stepTimes.splice(0);
-  function dragTo(place) {
+  let moves = 0;
+  window.zirkotaDragSteps = () => {
+    const taken = { steps: stepTimes.splice(0), moves };
+    moves = 0;
+    return taken;
+  };
+  function dragTo(place, since) {
     const started = performance.now();
     handlers.handle(() => core._zirkota_drag_to(Math.floor(place.x), Math.floor(place.y)));
     afterChange(drag.handle);
-    stepTimes.push(performance.now() - started);
+    const ended = performance.now();
+    stepTimes.push({ work: ended - started, since: ended - since });
   }
   function drawPending() {
     frameRequested = false;
     if (!drag || !pending) return;
     const place = pending;
     pending = null;
-    dragTo(place);
+    dragTo(place, pendingSince);
   }
   function endDrag(event) {
     if (!drag || event.pointerId !== drag.pointerId) return;
@@ -165,6 +175,8 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
     });
     handle.addEventListener("pointermove", (event) => {
       if (!drag || event.pointerId !== drag.pointerId) return;
+      ++moves;
+      if (!pending) pendingSince = event.timeStamp;
       pending = picture.toPicture(event.clientX, event.clientY);
       if (!frameRequested) {
         frameRequested = true;
@@ -210,12 +222,14 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
 
   return {
     takeEntries,
+    followAddress,
     // After `control` changed the entries: what the scene holds, its value
-    // said by `text()` at most once a second, and the address.
-    explored(text, control) {
+    // said by `text()` at most once a second, and the address unless
+    // `sweeping` (a sweep's address follows when it ends).
+    explored(text, control, sweeping = false) {
       afterChange(-1);
       announce(text, control);
-      followAddress();
+      if (!sweeping) followAddress();
     },
     // After every handler: the handles follow the frame on the screen, and
     // an accepted GO is a step to undo.

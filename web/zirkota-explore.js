@@ -1,5 +1,7 @@
 // The explore strip under the picture, shown on demand from the picture
-// menu and remembered: the ratio control steps v/w through the fractions
+// menu and remembered: a slider for l1 and one for l2 in whole units (the
+// arrows a unit, Shift with them or Page Up and Page Down a larger step, a
+// sweep one change to undo), and the ratio control that steps v/w through the fractions
 // whose denominators go up to the strip's entry, below and above in their
 // order, by its buttons, the arrows (Shift: five steps), the mouse wheel and
 // a sideways drag. The core takes each step as the window's strip does, so
@@ -55,6 +57,7 @@ window.ZirkotaExplore = function (handlers, drag) {
 
   function show(on, remember) {
     strip.hidden = !on;
+    followEntries();
     describe();
     if (!remember) return;
     try {
@@ -114,13 +117,89 @@ window.ZirkotaExplore = function (handlers, drag) {
   control.addEventListener("pointerup", letGo);
   control.addEventListener("pointercancel", letGo);
 
+  // --- The length sliders. A sweep's values come faster than frames: the
+  // last one is taken at the next frame, and the sweep is one change. ---
+  const sliders = Array.from(strip.querySelectorAll(".explore-length input"));
+  const entryOf = (slider) => document.getElementById(ZirkotaForm.entries[Number(slider.dataset.field)]);
+  const lengthText = (slider) => () =>
+    slider.dataset.valueName + " = " + entryOf(slider).value + " " + pageText("LengthUnit");
+  let sweep = null; // { slider, pointerId } while a pointer moves one
+  let pendingLength = null; // the slider whose value waits for a frame
+  // The scene's texts, which a handler may have changed before the page's
+  // entries show them.
+  function followEntries() {
+    if (!core) return;
+    for (const slider of sliders) {
+      if (sweep && sweep.slider === slider) continue;
+      const text = core.UTF8ToString(core._zirkota_entry_text(Number(slider.dataset.field)));
+      const length = Number(text);
+      const shown = String(Math.round(length));
+      if (text.trim() !== "" && Number.isFinite(length) && slider.value !== shown) slider.value = shown;
+    }
+  }
+  function exploreLength(slider, sweeping) {
+    if (!core) return;
+    if (!sweeping) drag.takeEntries();
+    let taken = 0;
+    handlers.handle(() => (taken = core._zirkota_explore_length(Number(slider.dataset.field), Number(slider.value))));
+    drag.explored(lengthText(slider), slider, sweeping);
+    if (!taken) followEntries();
+    describe();
+  }
+  function takePendingLength() {
+    const slider = pendingLength;
+    pendingLength = null;
+    if (slider) exploreLength(slider, sweep !== null);
+  }
+  for (const slider of sliders) {
+    slider.addEventListener("pointerdown", (event) => {
+      if (!core || sweep || (event.pointerType === "mouse" && event.button !== 0)) return;
+      drag.takeEntries();
+      sweep = { slider, pointerId: event.pointerId };
+      core._zirkota_begin_gesture();
+    });
+    slider.addEventListener("input", () => {
+      if (!sweep) {
+        exploreLength(slider, false);
+        return;
+      }
+      if (pendingLength === null) requestAnimationFrame(takePendingLength);
+      pendingLength = slider;
+    });
+    slider.addEventListener("keydown", (event) => {
+      const page = Number(slider.dataset.pageStep);
+      const steps = { ArrowRight: 1, ArrowUp: 1, ArrowLeft: -1, ArrowDown: -1, PageUp: page, PageDown: -page }[event.key];
+      const ends = { Home: Number(slider.min), End: Number(slider.max) }[event.key];
+      if ((steps === undefined && ends === undefined) || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      const to = ends ?? Number(slider.value) + steps * (event.shiftKey && Math.abs(steps) === 1 ? page : 1);
+      const clamped = Math.min(Number(slider.max), Math.max(Number(slider.min), to));
+      if (clamped === Number(slider.value)) return;
+      slider.value = String(clamped);
+      exploreLength(slider, false);
+    });
+  }
+  const endSweep = (event) => {
+    if (!sweep || event.pointerId !== sweep.pointerId) return;
+    takePendingLength();
+    sweep = null;
+    core._zirkota_end_gesture();
+    drag.explored(null, null);
+    followEntries();
+  };
+  window.addEventListener("pointerup", endSweep, true);
+  window.addEventListener("pointercancel", endSweep, true);
+
   return {
     toggle: () => show(strip.hidden, true),
     // The largest w the strip steps through, for the family map's clicks.
     largestDenominator,
-    // After every handler: the ratio of the curve on the screen.
+    // After every handler: the lengths and the ratio of the curve on the
+    // screen.
     afterHandler() {
-      if (!strip.hidden) describe();
+      if (strip.hidden) return;
+      followEntries();
+      describe();
     },
     start(module) {
       core = module;
@@ -131,7 +210,7 @@ window.ZirkotaExplore = function (handlers, drag) {
         // No storage: the strip starts hidden.
       }
       show(stored === "1", false);
-    control.setAttribute("aria-valuetext", valueText());
+      control.setAttribute("aria-valuetext", valueText());
     },
   };
 };

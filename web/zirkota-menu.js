@@ -65,6 +65,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
     ["save-picture", () => plots.savePicturePng()],
     ["save-picture-svg", () => plots.savePictureSvg()],
     ["path-svg", () => plots.savePathSvg()],
+    ["construction-figure", () => plots.saveConstructionFigure()],
     ["run-gif", () => gif.start()],
     ["facts", () => plots.showFacts()],
   ]);

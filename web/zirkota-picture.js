@@ -134,15 +134,16 @@ window.ZirkotaPicture = function (form) {
       paintBox.height = canvasHeight;
       paintBox.classList.toggle("smooth", smooth);
       picture2d.fillStyle = "#ffffff"; // a new size resets the context
-      if (smooth) drawSmooth();
+      if (smooth) drawSmooth(true);
       else picture2d.putImageData(image, 0, 0);
     }
   }
 
-  function drawSmooth() {
+  // The whole picture on a canvas just cleared, else where it changed.
+  function drawSmooth(whole) {
     pictureChanged = false;
     if (!core || !pictureSmooth) return;
-    ZirkotaSmooth.draw(picture2d, core, image.width, image.height, smoothScale);
+    ZirkotaSmooth.draw(picture2d, core, image.width, image.height, smoothScale, whole);
   }
 
   for (const choice of viewChoices) {
@@ -193,8 +194,9 @@ window.ZirkotaPicture = function (form) {
       else picture2d.putImageData(image, 0, 0, x, y, width, height);
       pictureEdge.show(x, y, width, height);
     },
+    // The coarse picture of a drag gives way to the exact one when it ends.
     redrawIfChanged() {
-      if (pictureChanged) drawSmooth();
+      if (pictureChanged || (pictureSmooth && core && core._zirkota_smooth_coarse())) drawSmooth(false);
     },
     // The core's pixels, shown from now on.
     start(module) {

@@ -13,7 +13,7 @@ window.ZirkotaPlots = function (core, say) {
   const holder = document.getElementById("PlotsPicture");
   const svgNamespace = "http://www.w3.org/2000/svg";
   const documents = { plots: 1, cursor: 2, plotsSvg: 3, plotsPdf: 4, kinematicsCsv: 5, picturePng: 6, pictureSvg: 7,
-    pathSvg: 8, facts: 9 };
+    pathSvg: 8, facts: 9, constructionFigure: 10 };
   let shownGeneration = -1; // the accepted curve whose plots the panel holds
   let shownAngle = null; // the cursor's angle, "" for none
   let cursor = null; // the <g> that holds the cursor's elements
@@ -183,6 +183,10 @@ window.ZirkotaPlots = function (core, say) {
     savePictureSvg: () => download(documents.pictureSvg, pageText("PagePictureAsSvg"), ".svg", "image/svg+xml",
       core._zirkota_picture_stem),
     savePathSvg: () => download(documents.pathSvg, pageText("PagePathAsSvg"), "-path.svg", "image/svg+xml"),
+    // The renderer's construction figure at the frame on the screen.
+    saveConstructionFigure: () =>
+      download(documents.constructionFigure, pageText("PageConstructionFigure"), "-construction.svg",
+        "image/svg+xml"),
     copyPicture() {
       const bytes = make(documents.picturePng, pageText("PageThePicture"));
       if (!bytes) return;

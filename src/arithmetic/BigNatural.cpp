@@ -5,8 +5,37 @@
 
 namespace zirkota {
 
+void BigNatural::Limbs::Reserve(std::size_t count) {
+    if (!onHeap_ && count > kInline) {
+        heap_.assign(inline_.begin(), inline_.begin() + static_cast<std::ptrdiff_t>(size_));
+        onHeap_ = true;
+    }
+    if (onHeap_ && count > heap_.size()) heap_.resize(std::max(count, 2 * heap_.size()));
+}
+
+void BigNatural::Limbs::push_back(std::uint32_t limb) {
+    Reserve(size_ + 1);
+    Data()[size_++] = limb;
+}
+
+void BigNatural::Limbs::EraseFront(std::size_t count) {
+    std::uint32_t* data = Data();
+    std::copy(data + count, data + size_, data);
+    size_ -= count;
+}
+
+void BigNatural::Limbs::InsertZerosFront(std::size_t count) {
+    if (count == 0) return;
+    Reserve(size_ + count);
+    std::uint32_t* data = Data();
+    std::copy_backward(data, data + size_, data + size_ + count);
+    std::fill(data, data + count, 0u);
+    size_ += count;
+}
+
 BigNatural::BigNatural(std::uint64_t value) {
-    limbs_ = {static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(value >> 32)};
+    limbs_.push_back(static_cast<std::uint32_t>(value));
+    limbs_.push_back(static_cast<std::uint32_t>(value >> 32));
     Trim();
 }
 
@@ -42,7 +71,7 @@ void BigNatural::ShiftRight(int bits) {
         limbs_.clear();
         return;
     }
-    limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
+    limbs_.EraseFront(whole);
     const int part = bits % 32;
     if (part != 0) {
         for (std::size_t i = 0; i < limbs_.size(); ++i) {
@@ -66,14 +95,14 @@ void BigNatural::ShiftLeft(int bits) {
         }
         if (carry != 0) limbs_.push_back(carry);
     }
-    limbs_.insert(limbs_.begin(), whole, 0);
+    limbs_.InsertZerosFront(whole);
 }
 
 std::uint32_t BigNatural::DivideBy(std::uint32_t divisor) {
     std::uint64_t remainder = 0;
-    for (auto it = limbs_.rbegin(); it != limbs_.rend(); ++it) {
-        const std::uint64_t current = remainder << 32 | *it;
-        *it = static_cast<std::uint32_t>(current / divisor);
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+        const std::uint64_t current = remainder << 32 | limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(current / divisor);
         remainder = current % divisor;
     }
     Trim();

@@ -58,6 +58,48 @@ bool IsSpecial(ExtendedBits value) {
     return (value.signExponent & kExtendedMaxExponent) == kExtendedMaxExponent;
 }
 
+// The count of decimal digits of n (1 for zero), without writing them.
+std::size_t DecimalDigits(BigNatural n) {
+    std::size_t count = 0;
+    for (;;) {
+        std::uint32_t chunk = n.DivideBy(1'000'000'000);
+        if (n.IsZero()) {
+            do {
+                ++count;
+                chunk /= 10;
+            } while (chunk != 0);
+            return count;
+        }
+        count += 9;
+    }
+}
+
+// The `decimals` + 1 digits of a non-zero value as a whole number, rounded
+// ties to even, and the decimal exponent of the first one.
+struct ScientificDigits {
+    BigNatural digits;
+    int exponent;
+};
+
+ScientificDigits DigitsOf(const Exact& x, int decimals) {
+    const auto wanted = static_cast<std::size_t>(decimals) + 1;
+    // Estimate the decimal exponent from the binary one (log10(2) is a
+    // little above 0.30103), then correct it until the digits fit.
+    const int binary = x.scale + 63 - std::countl_zero(x.significand);
+    int exponent = static_cast<int>((binary * 30103LL) / 100000) - (binary < 0 ? 1 : 0);
+    for (;;) {
+        BigNatural digits = RoundedScaled(x, decimals - exponent);
+        const std::size_t count = DecimalDigits(digits);
+        if (count > wanted) {
+            ++exponent;
+        } else if (count < wanted) {
+            --exponent;
+        } else {
+            return {digits, exponent};
+        }
+    }
+}
+
 // Whether D * 10^k lies strictly inside (or, when `inclusive`, on the ends
 // of) the interval (low, high) * 2^t.
 bool Inside(const BigNatural& d, int k, std::uint64_t low, std::uint64_t high, int t,
@@ -94,20 +136,16 @@ Shortest ShortestDigits(double magnitude) {
     const std::uint64_t low = 4 * significand - (narrowBelow ? 1 : 2);
     const std::uint64_t high = 4 * significand + 2;
     const bool inclusive = (significand & 1) == 0;
-    const ExtendedBits exact = SoftExtended(magnitude).Bits();
+    // The digits are tried as a whole number, one more each time, until
+    // they name the double; only the ones kept are written.
+    const Exact exact = ExactOf(SoftExtended(magnitude).Bits());
     for (int decimals = 0;; ++decimals) {
-        const std::string text = ScientificDecimalText(exact, decimals);
-        const std::size_t e = text.find('e');
-        std::string digits = text.substr(0, 1) + (decimals > 0 ? text.substr(2, e - 2) : "");
-        const int exponent = std::atoi(text.c_str() + e + 1);
-        BigNatural d(0);
-        for (const char c : digits) {
-            d.MultiplyBy(10);
-            d.Add(static_cast<std::uint32_t>(c - '0'));
-        }
-        if (decimals >= 16 || Inside(d, exponent - decimals, low, high, scale - 2, inclusive)) {
+        const ScientificDigits d = DigitsOf(exact, decimals);
+        if (decimals >= 16 ||
+            Inside(d.digits, d.exponent - decimals, low, high, scale - 2, inclusive)) {
+            std::string digits = d.digits.Decimal();
             while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-            return {digits, exponent};
+            return {digits, d.exponent};
         }
     }
 }
@@ -156,20 +194,9 @@ std::string ScientificDecimalText(ExtendedBits value, int decimals) {
     std::string digits(wanted, '0');
     int exponent = 0;
     if (x.significand != 0) {
-        // Estimate the decimal exponent from the binary one (log10(2) is a
-        // little above 0.30103), then correct it until the digits fit.
-        const int binary = x.scale + 63 - std::countl_zero(x.significand);
-        exponent = static_cast<int>((binary * 30103LL) / 100000) - (binary < 0 ? 1 : 0);
-        for (;;) {
-            digits = RoundedScaled(x, decimals - exponent).Decimal();
-            if (digits.size() > wanted) {
-                ++exponent;
-            } else if (digits.size() < wanted) {
-                --exponent;
-            } else {
-                break;
-            }
-        }
+        const ScientificDigits d = DigitsOf(x, decimals);
+        digits = d.digits.Decimal();
+        exponent = d.exponent;
     }
     std::string text = (x.negative ? "-" : "") + digits.substr(0, 1);
     if (decimals > 0) text += "." + digits.substr(1);

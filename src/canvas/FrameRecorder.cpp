@@ -31,4 +31,14 @@ void FrameRecorder::LineTo(std::int32_t x, std::int32_t y) {
     Recording().LineTo(x, y);
 }
 
+void FrameRecorder::MoveToExact(std::int32_t x, std::int32_t y, ExactPoint exact) {
+    target_.MoveToExact(x, y, exact);
+    Recording().MoveToExact(x, y, exact);
+}
+
+void FrameRecorder::LineToExact(std::int32_t x, std::int32_t y, ExactPoint exact) {
+    target_.LineToExact(x, y, exact);
+    Recording().LineToExact(x, y, exact);
+}
+
 }  // namespace zirkota

@@ -35,6 +35,8 @@ class FrameRecorder final : public Canvas {
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
+    void MoveToExact(std::int32_t x, std::int32_t y, ExactPoint exact) override;
+    void LineToExact(std::int32_t x, std::int32_t y, ExactPoint exact) override;
 
   private:
     RecordingCanvas& Recording();

@@ -33,6 +33,35 @@ void RecordingCanvas::LineTo(std::int32_t x, std::int32_t y) {
     calls_.push_back(CanvasCall{CanvasCall::Kind::LineTo, PenColor::Black, x, y});
 }
 
+void RecordingCanvas::MoveToExact(std::int32_t x, std::int32_t y, ExactPoint exact) {
+    calls_.push_back(
+        CanvasCall{CanvasCall::Kind::MoveTo, PenColor::Black, x, y, 0, 0, true, exact});
+}
+
+void RecordingCanvas::LineToExact(std::int32_t x, std::int32_t y, ExactPoint exact) {
+    calls_.push_back(
+        CanvasCall{CanvasCall::Kind::LineTo, PenColor::Black, x, y, 0, 0, true, exact});
+}
+
+void Replay(const CanvasCall& call, Canvas& canvas) {
+    switch (call.kind) {
+        case CanvasCall::Kind::Pen:
+            canvas.SetPenColor(call.color);
+            break;
+        case CanvasCall::Kind::Ellipse:
+            canvas.Ellipse(call.a, call.b, call.c, call.d);
+            break;
+        case CanvasCall::Kind::MoveTo:
+            if (call.hasExact) return canvas.MoveToExact(call.a, call.b, call.exact);
+            canvas.MoveTo(call.a, call.b);
+            break;
+        case CanvasCall::Kind::LineTo:
+            if (call.hasExact) return canvas.LineToExact(call.a, call.b, call.exact);
+            canvas.LineTo(call.a, call.b);
+            break;
+    }
+}
+
 std::string RecordingCanvas::Text() const {
     std::string text;
     for (const CanvasCall& call : calls_) {

@@ -105,8 +105,7 @@ void EllipseOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
             points);
 }
 
-std::optional<OutlineSegment> LineWithinReach(std::int32_t ax, std::int32_t ay, std::int32_t bx,
-                                              std::int32_t by) {
+std::optional<OutlineSegment> LineWithinReach(double ax, double ay, double bx, double by) {
     // Liang and Barsky.
     const Extended x0 = ax, y0 = ay;
     const Extended dx = Extended(bx) - x0, dy = Extended(by) - y0;

@@ -16,6 +16,7 @@ namespace zirkota {
 // pixel (x, y) is the square from (x, y) to (x + 1, y + 1).
 struct OutlinePoint {
     double x, y;
+    bool operator==(const OutlinePoint&) const = default;
 };
 
 // The closed outline of the ellipse call with the box x1..x2-1, y1..y2-1 (in
@@ -31,10 +32,11 @@ void EllipseOutline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
 
 // The part of the line from the centre of pixel (ax, ay) to that of (bx, by)
 // that lies within the far circle's square; none when it lies wholly outside.
+// The ends may be unrounded points (model/Canvas.h's ExactPoint), whose
+// "pixel centre" lies half a pixel right of and below them as well.
 struct OutlineSegment {
     OutlinePoint from, to;
 };
-std::optional<OutlineSegment> LineWithinReach(std::int32_t ax, std::int32_t ay, std::int32_t bx,
-                                              std::int32_t by);
+std::optional<OutlineSegment> LineWithinReach(double ax, double ay, double bx, double by);
 
 }  // namespace zirkota

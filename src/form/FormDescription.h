@@ -189,6 +189,7 @@ enum class Command {
     DesignCurve,
     KinematicsPlots,
     SaveKinematicsCsv,
+    SaveConstructionFigure,
     SmoothPicture,
     ExploreStrip,
     OpenLesson,
@@ -212,7 +213,7 @@ struct MenuCommand {
 // menu, in the window and on the page.
 inline constexpr std::string_view kExploreStripShortcut = "Ctrl+Alt+E";
 
-inline constexpr std::array<MenuCommand, 16> kPictureMenu{{
+inline constexpr std::array<MenuCommand, 17> kPictureMenu{{
     {Command::CopyPicture, text::Id::MenuCopyPicture, "Ctrl+Shift+C", false, false, false},
     {Command::SavePicture, text::Id::MenuSavePicture, "Ctrl+S", false, false, false},
     {Command::SavePathSvg, text::Id::MenuSavePathSvg, "Ctrl+Shift+S", true, true, false},
@@ -228,6 +229,10 @@ inline constexpr std::array<MenuCommand, 16> kPictureMenu{{
      "Ctrl+Alt+K"},
     {Command::SaveKinematicsCsv, text::Id::MenuSaveKinematicsCsv, "Ctrl+Shift+K", true, false,
      false, "Ctrl+Alt+Shift+K"},
+    // The renderer's construction figure (--kinematics-svg) at the frame on
+    // the screen: the train, its constructions labelled, their values.
+    {Command::SaveConstructionFigure, text::Id::MenuSaveConstructionFigure, "Ctrl+Shift+F", true,
+     false, false},
     // The window's picture drawn smoothly at the screen's resolution
     // (PictureStyle), for large screens and projectors.
     {Command::SmoothPicture, text::Id::MenuSmoothPicture, "Ctrl+Alt+S", false, true, true},
@@ -296,6 +301,8 @@ inline constexpr ExploreStripPlace kExploreStrip{
 // largest denominator the ratio control offers.
 inline constexpr int kExploreLengthMin = 1;
 inline constexpr int kExploreLengthMax = 200;
+// A slider's larger step: Shift with an arrow, Page Up and Page Down.
+inline constexpr int kExploreLengthPageStep = 10;
 inline constexpr int kExploreDenominatorsMax = 1000;
 
 // How the window's drawing area shows the picture: its classic pixels, or

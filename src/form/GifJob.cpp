@@ -10,8 +10,9 @@
 
 namespace zirkota {
 
-GifJob::GifJob(AcceptedEntries entries, std::string path)
-    : path_(std::move(path)), thread_([this, entries = std::move(entries)] { Run(entries); }) {}
+GifJob::GifJob(AcceptedEntries entries, std::string path, ViewOptions shown)
+    : path_(std::move(path)),
+      thread_([this, entries = std::move(entries), shown] { Run(entries, shown); }) {}
 
 GifJob::~GifJob() {
     Cancel();
@@ -19,13 +20,14 @@ GifJob::~GifJob() {
 }
 
 // The picture after each of the run's ticks, as the window shows it.
-void GifJob::Run(const AcceptedEntries& entries) {
+void GifJob::Run(const AcceptedEntries& entries, ViewOptions shown) {
     try {
         TextEntries texts = entries.Entries();
         const AnimationWatch watch{[this] { return cancelled_.load(); },
                                    [this](int frames) { framesDone_.store(frames); },
                                    [this] { waiting_.store(true); }};
-        const AnimationOutcome outcome = WriteRunAnimation(texts, AnimationKind::Gif, path_, watch);
+        const AnimationOutcome outcome =
+            WriteRunAnimation(texts, AnimationKind::Gif, path_, watch, shown);
         if (outcome.result == AnimationOutcome::Result::Refused)
             failure_ = text::Get(text::Id::EntriesRefused);
         else

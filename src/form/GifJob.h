@@ -17,7 +17,8 @@ class GifJob {
   public:
     static constexpr int kFrames = kRunFrames;
 
-    GifJob(AcceptedEntries entries, std::string path);
+    // With constructions `shown`, each frame has them over it as the screen.
+    GifJob(AcceptedEntries entries, std::string path, ViewOptions shown = {});
     ~GifJob();  // cancels, and waits for the thread
     GifJob(const GifJob&) = delete;
     GifJob& operator=(const GifJob&) = delete;
@@ -33,7 +34,7 @@ class GifJob {
     const std::string& Failure() const { return failure_; }
 
   private:
-    void Run(const AcceptedEntries& entries);
+    void Run(const AcceptedEntries& entries, ViewOptions shown);
 
     std::string path_;
     std::string failure_;

@@ -11,6 +11,7 @@
 #include "form/FormDescription.h"
 #include "model/EntryConversion.h"
 #include "model/RatioFormat.h"
+#include "model/TextMemo.h"
 #include "outputs/NamedCurve.h"
 #include "text/Texts.h"
 
@@ -146,7 +147,9 @@ bool DisplayCuts(double value) {
 
 }  // namespace
 
-std::string FullRatioText(double value) {
+namespace {
+
+std::string RatioInFull(double value) {
     const std::string text = ShortestText(value == 0 ? 0.0 : value);
     const std::size_t exponent = text.find_first_of("eE");
     const std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
@@ -168,6 +171,13 @@ std::string FullRatioText(double value) {
         return kept + "\u2026" + tail;
     }
     return text;
+}
+
+}  // namespace
+
+std::string FullRatioText(double value) {
+    ZIRKOTA_THREAD_MEMO TextMemo<4> inFull;
+    return inFull.Get(value, RatioInFull);
 }
 
 namespace {

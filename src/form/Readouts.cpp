@@ -1,6 +1,5 @@
 #include "form/Readouts.h"
 
-#include <cstdlib>
 #include <limits>
 
 #include "arithmetic/ExtendedMath.h"
@@ -15,30 +14,11 @@ namespace {
 
 constexpr int kShownDigits = 6;
 
-// Drops the zeros that end a fraction, and the point with them.
-std::string WithoutTrailingZeros(std::string text) {
-    if (text.find('.') == std::string::npos) return text;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text;
-}
-
 bool Opposite(double a, double b) {
     return (a < 0 && b > 0) || (a > 0 && b < 0);
 }
 
 }  // namespace
-
-std::string SignificantText(double value, int digits) {
-    if (value == 0) return "0";
-    // The exponent after rounding decides between the two forms, as in "%g".
-    const std::string scientific = ScientificText(value, digits - 1);
-    const std::size_t e = scientific.find('e');
-    const int exponent = std::atoi(scientific.c_str() + e + 1);
-    if (exponent < -4 || exponent >= digits)
-        return WithoutTrailingZeros(scientific.substr(0, e)) + scientific.substr(e);
-    return WithoutTrailingZeros(FixedText(value, digits - 1 - exponent));
-}
 
 Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
                     int speedPosition) {

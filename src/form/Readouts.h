@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/MechanismState.h"
+#include "model/SignificantText.h"
 
 namespace zirkota::form {
 
@@ -35,8 +36,7 @@ Readouts ReadoutsAt(const MechanismState& state, std::int32_t frame, double phi,
 // significant digits.
 std::string ReadoutText(const Readouts& readouts);
 
-// A number to `digits` significant digits as printf's "%g" writes it, from
-// its exact binary value on every platform.
-std::string SignificantText(double value, int digits);
+// Numbers read to a person's digits, as everywhere (model/SignificantText.h).
+using zirkota::SignificantText;
 
 }  // namespace zirkota::form

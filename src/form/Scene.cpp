@@ -327,7 +327,8 @@ void Scene::RedrawOverlay() {
     overlayFailed_ = false;
     if (!wanted) return;
     try {
-        DrawViewOverlay(ShownState(), shown->phi, options_, overlay_->OverlayCanvas());
+        DrawViewOverlay(ShownState(), shown->phi, options_, overlay_->OverlayCanvas(),
+                        &run_.Paths());
     } catch (const FloatingPointError&) {
         // A construction whose values overflow a double is not drawn at all,
         // rather than drawn from an infinity; the frame itself stands, and

@@ -23,6 +23,7 @@ std::string_view ColorName(PenColor color) {
         case PenColor::Blue:
             return "blue";
     }
+    if (color == kLetterInk) return "letters";
     const ConstructionColor* construction = ConstructionColorOf(color);
     return construction ? construction->name : "?";
 }

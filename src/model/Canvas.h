@@ -24,6 +24,14 @@ std::string CssColor(PenColor color);
 // "white", "black", "red", "blue", or the construction colour's name.
 std::string_view ColorName(PenColor color);
 
+// A point of the picture before it is rounded to the pixel a canvas call
+// takes, in the same coordinates: the call's pixel lies within half a pixel
+// of it along each axis.
+struct ExactPoint {
+    double x = 0, y = 0;
+    bool operator==(const ExactPoint&) const = default;
+};
+
 // What frame drawing needs of a drawing surface. Coordinates are integer
 // pixels from the top-left corner, y downwards; the surface clips.
 //  - Ellipse: (x1, y1) and (x2, y2) are opposite corners in either order; the
@@ -32,6 +40,9 @@ std::string_view ColorName(PenColor color);
 //  - MoveTo: sets the current position, draws nothing.
 //  - LineTo: draws from the current position up to, not including, (x, y),
 //    then moves there; a line to the current position draws nothing.
+//  - MoveToExact, LineToExact: the same at the pixel (x, y), which is `exact`
+//    rounded; a smooth drawing takes the unrounded point, every other canvas
+//    the pixel alone.
 class Canvas {
   public:
     virtual ~Canvas() = default;
@@ -39,6 +50,8 @@ class Canvas {
     virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
     virtual void MoveTo(std::int32_t x, std::int32_t y) = 0;
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
+    virtual void MoveToExact(std::int32_t x, std::int32_t y, ExactPoint /*exact*/) { MoveTo(x, y); }
+    virtual void LineToExact(std::int32_t x, std::int32_t y, ExactPoint /*exact*/) { LineTo(x, y); }
 };
 
 }  // namespace zirkota

@@ -77,20 +77,32 @@ void DrawMechanism(MechanismState& s, Canvas& canvas, const Pixels& px) {
     canvas.Ellipse(cx - 4, cy - 4, cx + 4, cy + 4);
 }
 
+// The unrounded picture point of a model value already in pixels.
+ExactPoint Unrounded(const Pixels& px, Extended a, Extended b) {
+    return {StoreDouble(px.centerX + a), StoreDouble(px.centerY - b)};
+}
+
 // The path's first point, rounded from the unstored product.
+Extended PathStartReach(const MechanismState& s) {
+    return (Extended{s.l1} + s.l2) * s.scale;
+}
 std::int32_t PathStartX(const MechanismState& s, const Pixels& px) {
-    return px.X((Extended{s.l1} + s.l2) * s.scale);
+    return px.X(PathStartReach(s));
+}
+ExactPoint ExactPathStart(const MechanismState& s, const Pixels& px) {
+    return Unrounded(px, PathStartReach(s), 0);
 }
 
 // Traces the 602 path points, each angle reached by adding the step once more
-// to the stored pathAngle, and hands each point's pixel to `visit`.
+// to the stored pathAngle, and hands each point's pixel and the point
+// unrounded to `visit`.
 template <typename Visit>
 void TracePath(MechanismState& s, const Pixels& px, Visit&& visit) {
     const Extended step = s.w * kTwoPi / kPathDivisions;
     s.pathAngle = 0;
     for (int k = 0; k < kPathPoints; ++k) {
         StoreTracer(s, s.pathAngle);
-        visit(px.X(s.tracerX), px.Y(s.tracerY));
+        visit(px.X(s.tracerX), px.Y(s.tracerY), Unrounded(px, s.tracerX, s.tracerY));
         s.pathAngle = StoreDouble(s.pathAngle + step);
     }
 }
@@ -106,18 +118,21 @@ void EraseFrame(const MechanismState& state, Canvas& canvas) {
 void DrawFrame(MechanismState& state, Canvas& canvas) {
     const Pixels px{state.centerX, state.centerY};
     DrawMechanism(state, canvas, px);
-    canvas.MoveTo(PathStartX(state, px), state.centerY);
+    canvas.MoveToExact(PathStartX(state, px), state.centerY, ExactPathStart(state, px));
     canvas.SetPenColor(PenColor::Blue);
-    TracePath(state, px, [&canvas](std::int32_t x, std::int32_t y) { canvas.LineTo(x, y); });
+    TracePath(state, px, [&canvas](std::int32_t x, std::int32_t y, ExactPoint exact) {
+        canvas.LineToExact(x, y, exact);
+    });
 }
 
 void DrawFrame(MechanismState& state, Canvas& canvas, PathCache& cache) {
     const Pixels px{state.centerX, state.centerY};
     DrawMechanism(state, canvas, px);
     const PathCache::Path& path = cache.For(state);
-    canvas.MoveTo(path.start.x, path.start.y);
+    canvas.MoveToExact(path.start.x, path.start.y, path.exactStart);
     canvas.SetPenColor(PenColor::Blue);
-    for (const PathCache::Point& point : path.points) canvas.LineTo(point.x, point.y);
+    for (std::size_t k = 0; k < path.points.size(); ++k)
+        canvas.LineToExact(path.points[k].x, path.points[k].y, path.exactPoints[k]);
     state.tracerX = path.tracerX;
     state.tracerY = path.tracerY;
     state.pathAngle = path.pathAngle;
@@ -149,9 +164,11 @@ const PathCache::Path& PathCache::For(const MechanismState& state) {
     MechanismState scratch = inputs.State();
     const Pixels px{scratch.centerX, scratch.centerY};
     path_.start = {PathStartX(scratch, px), scratch.centerY};
-    int k = 0;
-    TracePath(scratch, px, [this, &k](std::int32_t x, std::int32_t y) {
-        path_.points[static_cast<std::size_t>(k++)] = {x, y};
+    path_.exactStart = ExactPathStart(scratch, px);
+    std::size_t k = 0;
+    TracePath(scratch, px, [this, &k](std::int32_t x, std::int32_t y, ExactPoint exact) {
+        path_.exactPoints[k] = exact;
+        path_.points[k++] = {x, y};
     });
     path_.tracerX = scratch.tracerX;
     path_.tracerY = scratch.tracerY;

@@ -29,7 +29,10 @@ class PathCache {
     struct Path {
         Point start;                            // the MoveTo before the curve
         std::array<Point, kPathPoints> points;  // the LineTo targets
-        double tracerX, tracerY, pathAngle;     // scratch values after the last point
+        // The same points unrounded, for a smooth drawing.
+        ExactPoint exactStart;
+        std::array<ExactPoint, kPathPoints> exactPoints;
+        double tracerX, tracerY, pathAngle;  // scratch values after the last point
     };
 
     const Path& For(const MechanismState& state);

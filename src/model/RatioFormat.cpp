@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arithmetic/ExtendedMath.h"
+#include "model/TextMemo.h"
 
 namespace zirkota {
 
@@ -98,7 +99,9 @@ std::string ExponentForm(double magnitude, bool negative) {
 
 // Infinity shows as "+Inf" or "-Inf" and NaN as "NAN"; neither is expected,
 // since an overflowing ratio is an error before it is shown.
-std::string FormatRatio(double value) {
+namespace {
+
+std::string RatioText(double value) {
     const bool negative = std::signbit(value);
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return negative ? "-Inf" : "+Inf";
@@ -107,6 +110,15 @@ std::string FormatRatio(double value) {
     std::string text = FixedForm(magnitude);
     if (negative) text.insert(text.begin(), '-');
     return text;
+}
+
+}  // namespace
+
+// The displays of i and lambda, and the GO line's look at them, ask for
+// the same few values again and again.
+std::string FormatRatio(double value) {
+    ZIRKOTA_THREAD_MEMO TextMemo<4> shown;
+    return shown.Get(value, RatioText);
 }
 
 }  // namespace zirkota

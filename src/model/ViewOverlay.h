@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/Canvas.h"
+#include "model/FrameDrawing.h"
 #include "model/MechanismState.h"
 
 namespace zirkota {
@@ -60,8 +61,21 @@ class ViewOptions {
 // alone. Where the mechanism leaves a value undefined (the instant centre of a
 // translation, the curvature at a cusp) that part is not drawn; circles too
 // large to show as more than a straight line are left out. Throws
-// FloatingPointError when a value overflows a double.
-void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas);
+// FloatingPointError when a value overflows a double. With `paths`, the path's
+// pixels come from that cache (the frames' own), else they are traced afresh.
+//
+// Over them it writes their letters, edge arrows and legend
+// (OverlayLabels.h), placed off every line drawn.
+void DrawViewOverlay(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                     PathCache* paths = nullptr);
+
+// The constructions alone, without their letters and legend.
+void DrawConstructions(const MechanismState& state, double phi, ViewOptions options, Canvas& canvas,
+                       PathCache* paths = nullptr);
+
+// The letters, edge arrows and legend DrawViewOverlay writes, as placed.
+struct OverlayLabels;
+OverlayLabels ViewOverlayLabels(const MechanismState& state, double phi, ViewOptions options);
 
 // Where the overlay draws: a layer over the picture, cleared before each
 // overlay is drawn, white being see-through.

@@ -1,10 +1,12 @@
 #include "outputs/Animation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zirkota {
 
-GifAnimation::GifAnimation(int width, int height) : width_(width), height_(height) {}
+GifAnimation::GifAnimation(int width, int height, std::vector<std::uint32_t> palette)
+    : width_(width), height_(height), palette_(std::move(palette)) {}
 
 GifAnimation::~GifAnimation() = default;
 
@@ -15,10 +17,19 @@ Status GifAnimation::AddFrame(const PixelCanvas& canvas) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     std::vector<std::uint8_t> indices(count);
     const std::uint32_t* pixels = canvas.Pixels();
-    for (std::size_t k = 0; k < count; ++k) indices[k] = PaletteIndex(pixels[k]);
+    // Runs of one colour are the rule: the last pixel's index is kept.
+    std::uint32_t last = pixels[0];
+    std::uint8_t lastIndex = PaletteIndex(last, palette_);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (pixels[k] != last) {
+            last = pixels[k];
+            lastIndex = PaletteIndex(last, palette_);
+        }
+        indices[k] = lastIndex;
+    }
 
     if (!encoder_) {
-        encoder_ = std::make_unique<GifEncoder>(width_, height_, kAnimationPalette);
+        encoder_ = std::make_unique<GifEncoder>(width_, height_, palette_);
         encoder_->LoopForever();
     }
 

@@ -542,23 +542,6 @@ Status FolderOutput::Commit() {
     return {};
 }
 
-void Replay(const CanvasCall& call, Canvas& canvas) {
-    switch (call.kind) {
-        case CanvasCall::Kind::Pen:
-            canvas.SetPenColor(call.color);
-            break;
-        case CanvasCall::Kind::Ellipse:
-            canvas.Ellipse(call.a, call.b, call.c, call.d);
-            break;
-        case CanvasCall::Kind::MoveTo:
-            canvas.MoveTo(call.a, call.b);
-            break;
-        case CanvasCall::Kind::LineTo:
-            canvas.LineTo(call.a, call.b);
-            break;
-    }
-}
-
 std::string ScreenSvg(int width, int height, std::span<const CanvasCall> frame,
                       std::span<const CanvasCall> overlay) {
     SvgCanvas drawing(width, height);

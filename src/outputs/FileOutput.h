@@ -90,9 +90,6 @@ Status WritePng(const PixelCanvas& canvas, FolderOutput& folder, const std::stri
 // outright (SIGKILL) may still leave "NAME.tmp.XXXXXX" files behind.
 void RemoveTemporaryFileOnSignals();
 
-// Sends a recorded call to another canvas.
-void Replay(const CanvasCall& call, Canvas& canvas);
-
 // The screen as vector shapes: the frame's calls, then the calls of the
 // constructions shown over it, their ellipses outlines alone.
 std::string ScreenSvg(int width, int height, std::span<const CanvasCall> frame,

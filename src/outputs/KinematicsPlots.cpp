@@ -1,6 +1,7 @@
 #include "outputs/KinematicsPlots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/Palette.h"
 #include "model/ShownKinematics.h"
 #include "outputs/SvgText.h"
 #include "text/Texts.h"
@@ -18,10 +20,15 @@ namespace zirkota {
 
 namespace {
 
-constexpr const char* kCurveColour = "#1F4FD1";   // blue, as the path elsewhere
-constexpr const char* kCursorColour = "#B00000";  // dark red, as the crank
+// The one palette's: the curves in the path's blue, the cursor in the
+// crank's red, the inflections in the inflection circle's colour.
+const std::string kCurveColourText = CssColor(palette::kPath);
+const std::string kCursorColourText = CssColor(palette::kLinks);
+const std::string kInflectionColourText = CssColor(palette::kInflectionCircle.pen);
+const char* const kCurveColour = kCurveColourText.c_str();
+const char* const kCursorColour = kCursorColourText.c_str();
+const char* const kInflectionColour = kInflectionColourText.c_str();
 constexpr const char* kCuspColour = "#000000";
-constexpr const char* kInflectionColour = "#D55E00";  // vermilion: apart from blue in any vision
 constexpr const char* kGridColour = "#C8C8C8";
 
 // A number for an axis or a label: up to four significant digits.
@@ -207,7 +214,7 @@ std::optional<PlotsLayout> LayoutOf(const KinematicsPlotsOptions& options) {
     const double width = options.width, height = options.height;
     const double font = std::clamp(width / 42, 9.0, 24.0);
     const double left = font * 5, right = font * 1.5;
-    const double top = font * 5.2, bottom = font * 6.5, gap = font * 3.6;
+    const double top = font * 6.0, bottom = font * 6.5, gap = font * 3.6;
     const double panelHeight = (height - top - bottom - 2 * gap) / 3;
     if (panelHeight < font * 4 || width - left - right < font * 10) return std::nullopt;
     return PlotsLayout{width, height, font, left, top, gap, panelHeight, width - left - right};
@@ -218,14 +225,21 @@ std::int64_t TurnsOf(const MechanismState& state) {
     return state.w / std::gcd(state.v, state.w);
 }
 
-// The cursor: a line through the three panels at the crank angle, and the
+// The tops of the three panels, each `layout.panelHeight` high: marks
+// across the panels are drawn within each, never over the titles and the
+// angles' labels between them.
+std::array<double, 3> PanelTops(const PlotsLayout& layout) {
+    const double step = layout.panelHeight + layout.gap;
+    return {layout.top, layout.top + step, layout.top + 2 * step};
+}
+
+// The cursor: a line in each of the three panels at the crank angle, and the
 // values there on the bottom line.
 void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& options,
                 const PlotsLayout& layout, std::int64_t turns, PlotDrawing& d) {
     const double span = 360.0 * static_cast<double>(turns);
     const double font = layout.font;
-    const double x0 = layout.left, top = layout.top;
-    const double bottom = top + 2 * (layout.panelHeight + layout.gap) + layout.panelHeight;
+    const double x0 = layout.left;
     // The angle as written names a place on the closed path: less whole
     // periods of the path, then on the axis from 0.
     const Extended degrees = ReducedDegrees(options.angle, turns);
@@ -233,7 +247,8 @@ void DrawCursor(const MechanismState& state, const KinematicsPlotsOptions& optio
     if (at < 0) at += span;
     const PointKinematics here = KinematicsAt(state, degrees * kTwoPi / 360);
     const double x = x0 + layout.plotWidth * at / span;
-    d.Line(x, top - font * 0.2, x, bottom, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
+    for (const double top : PanelTops(layout))
+        d.Line(x, top, x, top + layout.panelHeight, PlotDrawing::Pen{kCursorColour, 2, "8 4"});
     // Values below the rounding of their terms read as 0, as on the screen.
     const ShownKinematics shown = ShownKinematicsOf(state, here);
     const auto line = [&](const std::string& angle) {
@@ -359,6 +374,8 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
                                   ? StoreDouble(FittedFontSize(counts, width - font, font * 0.95))
                                   : font * 0.95;
     d.Text(counts, width / 2, font * 3.0, countsSize, "middle", false);
+    d.Text(std::string(text::Get(text::Id::FigureSymbols)), width / 2, font * 4.25, font * 0.8,
+           "middle", false);
 
     Axes(d, speedPanel, text::Id::PlotsSpeedTitle, text::Id::PlotsSpeedUnit, font);
     Axes(d, accelerationPanel, text::Id::PlotsAccelerationTitle, text::Id::PlotsAccelerationUnit,
@@ -374,8 +391,9 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
 
     const double mark = font * 0.55;
     for (double at : cusps) {
-        d.Line(speedPanel.X(at), speedPanel.top, speedPanel.X(at),
-               curvaturePanel.top + curvaturePanel.height, PlotDrawing::Pen{"#000000", 0.8, "2 4"});
+        for (const double panelTop : PanelTops(*layout))
+            d.Line(speedPanel.X(at), panelTop, speedPanel.X(at), panelTop + panelHeight,
+                   PlotDrawing::Pen{kCuspColour, 0.8, "2 4"});
         d.Triangle(speedPanel.X(at), speedPanel.Y(0), mark, kCuspColour);
     }
     for (double at : inflections)

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "model/Kinematics.h"
+#include "model/Palette.h"
 #include "model/ShownKinematics.h"
 #include "model/TrainMotion.h"
-#include "model/constructions/Curvature.h"
-#include "model/constructions/Pole.h"
 #include "model/constructions/Velocity.h"
 #include "outputs/CurveFit.h"
 #include "outputs/PathSvg.h"
@@ -20,18 +19,14 @@ namespace zirkota {
 
 namespace {
 
-// The constructions' colours are those the screen shows them in, from their
-// units; the path is the window's blue.
-const std::string kPathColour = PathStyle{}.colour;
-const std::string kVelocityColour = CssColor(velocity::kVelocity);
-const std::string kAccelerationColour = CssColor(velocity::kAcceleration);
-const std::string kPoleColour = CssColor(pole::kPole);  // P, the normal, the moving centrode
-const std::string kFixedCentrodeColour = CssColor(pole::kFixedCentrode);
-const std::string kInflectionColour = CssColor(curvature::kInflectionCircle);
-const std::string kCurvatureColour = CssColor(curvature::kOsculating);
-const std::string kLinkColour = "#B00000";  // the crank and arm, as in the train figure
-const std::string kWheelColour = "#9A9A9A";
-const std::string kInk = "#000000";
+// The constructions' colours and dashes are those the screen shows them in,
+// from the one palette; the path is the window's blue.
+const std::string kPathColour = CssColor(palette::kPath);
+const std::string kPoleColour = CssColor(palette::kPole.pen);  // P and the normal
+const std::string kCurvatureColour = CssColor(palette::kOsculating.pen);
+const std::string kLinkColour = CssColor(palette::kLinks);  // the crank and arm
+const std::string kWheelColour = CssColor(palette::kWheels);
+const std::string kInk = CssColor(PenColor::Black);
 
 using Point = PlanePoint;
 
@@ -50,12 +45,18 @@ std::string Value(double value) {
 struct Stroke {
     std::string colour;
     Extended width;
-    const char* dash = nullptr;
+    std::string dash = {};
 };
+
+// A construction's stroke: its palette colour, its dashes drawn as long as
+// the screen's pixels.
+Stroke Drawn(Ink ink, Extended width) {
+    return {CssColor(ink.pen), width, SvgDashArray(ink.pattern, 1)};
+}
 
 std::string StrokeAttributes(const Stroke& s) {
     std::string out = " stroke=\"" + s.colour + "\" stroke-width=\"" + SvgNumber(s.width) + "\"";
-    if (s.dash) out += " stroke-dasharray=\"" + std::string(s.dash) + "\"";
+    if (!s.dash.empty()) out += " stroke-dasharray=\"" + s.dash + "\"";
     return out;
 }
 
@@ -107,14 +108,22 @@ std::string PointLabel(const std::string& text, Point at, Extended size) {
            "\" paint-order=\"stroke\">" + EscapeXml(text) + "</text>\n";
 }
 
-// A legend row: a sample of the line, then the text.
+std::string SampleLine(const Stroke& sample, Extended from, Extended to, Extended y) {
+    return "<line x1=\"" + SvgNumber(from) + "\" y1=\"" + SvgNumber(y) + "\" x2=\"" +
+           SvgNumber(to) + "\" y2=\"" + SvgNumber(y) + "\"" + StrokeAttributes(sample) + "/>\n";
+}
+
+// A legend row: a sample of the line (or two, side by side, in the order the
+// text names them), then the text.
 std::string LegendRow(const std::string& text, const Stroke* sample, Extended x, Extended y,
-                      Extended size) {
+                      Extended size, const Stroke* second = nullptr) {
     std::string out;
-    if (sample) {
-        out += "<line x1=\"" + SvgNumber(x) + "\" y1=\"" + SvgNumber(y - size * H(35)) +
-               "\" x2=\"" + SvgNumber(x + size * H(240)) + "\" y2=\"" +
-               SvgNumber(y - size * H(35)) + "\"" + StrokeAttributes(*sample) + "/>\n";
+    const Extended middle = y - size * H(35);
+    if (sample && second) {
+        out += SampleLine(*sample, x, x + size * H(110), middle);
+        out += SampleLine(*second, x + size * H(130), x + size * H(240), middle);
+    } else if (sample) {
+        out += SampleLine(*sample, x, x + size * H(240), middle);
     }
     return out + Label(text, {x + size * 3, y}, size);
 }
@@ -148,9 +157,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     }
     // The legend's rows: four of speeds and scales, four of the centres and
     // circles (two without an instant centre), one of the curvature, two of
-    // the Euler–Savary relation when it applies.
+    // the Euler–Savary relation when it applies, and one naming the
+    // caption's symbols.
     const std::optional<EulerSavaryTerms> terms = EulerSavaryAt(s, k);
-    const int legendRows = 4 + (k.poleX ? 4 : 2) + 1 + (terms ? 2 : 0);
+    const int legendRows = 4 + (k.poleX ? 4 : 2) + 1 + (terms ? 2 : 0) + 1;
     const Extended legendHeight = font * H(145) * legendRows + font * 2;
     const Extended margin = font * 2;
     // The figure square, the legend right under it.
@@ -191,10 +201,10 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     doc += *curve;
 
     // The centrodes, the instant centre, the normal and the inflection circle.
-    const Stroke fixedCentrode{kFixedCentrodeColour, 2};
-    const Stroke movingCentrode{kPoleColour, 2, "12 6"};
-    const Stroke inflectionCircle{kInflectionColour, 2, "10 4 2 4"};
-    const Stroke normal{kPoleColour, H(120), "2 4"};
+    const Stroke fixedCentrode = Drawn(palette::kFixedCentrode, 2);
+    const Stroke movingCentrode = Drawn(palette::kMovingCentrode, 2);
+    const Stroke inflectionCircle = Drawn(palette::kInflectionCircle, 2);
+    const Stroke normal = Drawn(palette::kPole, H(120));
     Point pole{};
     if (k.poleX) {
         pole = figure.At({*k.poleX, *k.poleY});
@@ -207,7 +217,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     }
 
     // The osculating circle and its centre.
-    const Stroke osculating{kCurvatureColour, H(220), "3 3"};
+    const Stroke osculating = Drawn(palette::kOsculating, H(220));
     const bool hasCentre = k.centreX.has_value();
     Point centre{};
     if (hasCentre) {
@@ -230,16 +240,18 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
     const std::optional<velocity::ArrowScales> scales = velocity::ArrowScalesOf(s, 1);
     const Extended velocityScale = scales ? scales->perVelocity : Extended{0};
     const Extended accelerationScale = scales ? scales->perAcceleration : Extended{0};
-    const Stroke velocity{kVelocityColour, 3};
-    const Stroke acceleration{kAccelerationColour, 3, "9 4"};
+    const Stroke velocity = Drawn(palette::kTracerVelocity, 3);
+    const Stroke acceleration = Drawn(palette::kTracerAcceleration, 3);
+    const Stroke planetVelocity = Drawn(palette::kPlanetVelocity, 3);
+    const Stroke planetAcceleration = Drawn(palette::kPlanetAcceleration, 3);
     const Extended head = font * H(80), px = figure.placement.scale;
     doc += Arrow(tracer, px * velocityScale * k.vx, -px * velocityScale * k.vy, velocity, head);
     doc += Arrow(planet, px * velocityScale * k.planetVx, -px * velocityScale * k.planetVy,
-                 velocity, head);
+                 planetVelocity, head);
     doc += Arrow(tracer, px * accelerationScale * k.ax, -px * accelerationScale * k.ay,
                  acceleration, head);
     doc += Arrow(planet, px * accelerationScale * k.planetAx, -px * accelerationScale * k.planetAy,
-                 acceleration, head);
+                 planetAcceleration, head);
 
     // Few, short labels on the figure; the values go into the legend.
     doc += PointLabel("O", pivot, font);
@@ -263,20 +275,24 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
            "\" width=\"" + SvgNumber(width - margin) + "\" height=\"" +
            SvgNumber(legendHeight - font * H(50)) +
            "\" fill=\"none\" stroke=\"#808080\" stroke-width=\"1\"/>\n";
-    const auto add = [&](const std::string& text, const Stroke* sample) {
-        doc += LegendRow(text, sample, x, y, size);
+    const auto add = [&](const std::string& text, const Stroke* sample,
+                         const Stroke* second = nullptr) {
+        doc += LegendRow(text, sample, x, y, size, second);
         y += row;
     };
     using text::Format;
     using text::Id;
     // Values below the rounding of their terms read as 0, as on the screen.
     const ShownKinematics shown = ShownKinematicsOf(s, k);
-    add(Format(Id::FigureTracer, {Value(shown.speed), Value(shown.acceleration)}), nullptr);
-    add(Format(Id::FigurePlanetCentre, {Value(shown.planetSpeed), Value(shown.planetAcceleration)}),
-        nullptr);
-    add(Format(Id::FigureVelocityScale, {Value(static_cast<double>(velocityScale))}), &velocity);
-    add(Format(Id::FigureAccelerationScale, {Value(static_cast<double>(accelerationScale))}),
+    // Each arrow's own sample: the tracer's and the planet centre's apart.
+    add(Format(Id::FigureTracer, {Value(shown.speed), Value(shown.acceleration)}), &velocity,
         &acceleration);
+    add(Format(Id::FigurePlanetCentre, {Value(shown.planetSpeed), Value(shown.planetAcceleration)}),
+        &planetVelocity, &planetAcceleration);
+    add(Format(Id::FigureVelocityScale, {Value(static_cast<double>(velocityScale))}), &velocity,
+        &planetVelocity);
+    add(Format(Id::FigureAccelerationScale, {Value(static_cast<double>(accelerationScale))}),
+        &acceleration, &planetAcceleration);
     if (k.poleX) {
         const bool pair = s.trainMode == kExternalPair;
         const std::string_view noWheel = text::Get(Id::FigureNoWheelCircle);
@@ -322,6 +338,7 @@ Expected<std::string> KinematicsSvgDocument(const MechanismState& s,
             nullptr);
         add(std::string(text::Get(Id::FigureEulerSavaryNote)), nullptr);
     }
+    add(std::string(text::Get(Id::FigureSymbols)), nullptr);
     doc += "</svg>\n";
     return doc;
 }

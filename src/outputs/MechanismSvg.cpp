@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/Palette.h"
 #include "model/TrainMotion.h"
 #include "outputs/CurveFit.h"
-#include "outputs/LabelPlacer.h"
+#include "outputs/LabelSvg.h"
 #include "outputs/PathSvg.h"
 #include "outputs/SvgText.h"
 #include "outputs/Trochoid.h"
@@ -18,9 +19,13 @@ namespace zirkota {
 
 namespace {
 
-constexpr const char* kPartColour = "#000000";
-constexpr const char* kLinkColour = "#B00000";
-constexpr const char* kPathColour = "#1F4FD1";
+// The one palette's: the frame's own colours.
+const std::string kPartColourText = CssColor(palette::kWheels);
+const std::string kLinkColourText = CssColor(palette::kLinks);
+const std::string kPathColourText = CssColor(palette::kPath);
+const char* const kPartColour = kPartColourText.c_str();
+const char* const kLinkColour = kLinkColourText.c_str();
+const char* const kPathColour = kPathColourText.c_str();
 
 // A fraction written as hundredths: the extended value nearest to it.
 Extended Hundredths(int n) {
@@ -119,7 +124,7 @@ Expected<std::string> MechanismSvgDocument(const MechanismState& s,
     // Labels, the parts nearest the motion first: each placed off the drawn
     // lines, the dots and the caption, and off the labels before it.
     const Extended captionTop = height - margin / 2 - Hundredths(260) * captionSize;
-    LabelPlacer placer({2, 2, width - 2, height - 2}, labelSize);
+    LabelPlacer placer({2, 2, width - 2, height - 2}, labelSize, CaptionLabelFont());
     placer.Reserve({0, captionTop, width, height});
     const Point at[] = {picture.At(pivot), picture.At(planet), picture.At(tracer),
                         picture.At(idlerCentre)};

@@ -1,5 +1,6 @@
 #include "outputs/RunAnimation.h"
 
+#include "arithmetic/ExtendedMath.h"
 #include "outputs/FileOutput.h"
 
 namespace zirkota {
@@ -16,10 +17,31 @@ AnimationOutcome Failed(Result result, const Status& status) {
     return {result, status.Error(), {}};
 }
 
+// The picture after a tick with the constructions drawn over it on their
+// layer, as the screen's scene draws them; those whose values overflow are
+// left out, as there.
+const PixelCanvas& PictureShown(HeadlessRun& run, ViewOptions shown, LayeredPicture& layers) {
+    if (!shown.Any()) return layers.Picture();
+    layers.ClearOverlay();
+    if (const std::optional<RunControl::ShownFrame> frame = run.Shown()) {
+        try {
+            DrawViewOverlay(run.State(), frame->phi, shown, layers.OverlayCanvas(), &run.Paths());
+        } catch (const FloatingPointError&) {
+            layers.ClearOverlay();
+        }
+    }
+    layers.TakeChanges();
+    return layers.Shown();
+}
+
 }  // namespace
 
-GifOfRun::GifOfRun(EntryForm& entries)
-    : run_(entries, pixels_), animation_(pixels_.Width(), pixels_.Height()), accepted_(run_.Go()) {}
+GifOfRun::GifOfRun(EntryForm& entries, ViewOptions shown)
+    : run_(entries, layers_.Picture()),
+      shown_(shown),
+      animation_(layers_.Picture().Width(), layers_.Picture().Height(),
+                 AnimationPaletteWith(shown)),
+      accepted_(run_.Go()) {}
 
 Status GifOfRun::Advance(int frames) {
     for (int k = 0; k < frames && !Drawn(); ++k) {
@@ -27,7 +49,8 @@ Status GifOfRun::Advance(int frames) {
             drawn_ = true;
             break;
         }
-        if (const Status added = animation_.AddFrame(pixels_); !added) return added;
+        const PixelCanvas& picture = PictureShown(run_, shown_, layers_);
+        if (const Status added = animation_.AddFrame(picture); !added) return added;
     }
     return {};
 }
@@ -43,14 +66,15 @@ namespace {
 
 // The frames folder: each tick's picture as a PNG file.
 AnimationOutcome WriteFrames(EntryForm& entries, const std::string& path,
-                             const AnimationWatch& watch) {
-    PixelCanvas pixels;
-    HeadlessRun run(entries, pixels);
+                             const AnimationWatch& watch, ViewOptions shown) {
+    LayeredPicture layers;
+    HeadlessRun run(entries, layers.Picture());
     if (!run.Go()) return {Result::Refused, {}, run.State()};
     FolderOutput folder(path);
     if (!folder.Ready()) return Failed(Result::CannotWrite, folder.Ready());
     for (int frame = 0; !Cancelled(watch) && run.Tick(); ++frame) {
-        if (const Status written = WritePng(pixels, folder, FrameFileName(frame)); !written)
+        const PixelCanvas& picture = PictureShown(run, shown, layers);
+        if (const Status written = WritePng(picture, folder, FrameFileName(frame)); !written)
             return Failed(Result::CannotWrite, written);
         if (watch.progress) watch.progress(frame + 1);
     }
@@ -62,9 +86,9 @@ AnimationOutcome WriteFrames(EntryForm& entries, const std::string& path,
 }  // namespace
 
 AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
-                                   const AnimationWatch& watch) {
-    if (kind == AnimationKind::Frames) return WriteFrames(entries, path, watch);
-    GifOfRun gif(entries);
+                                   const AnimationWatch& watch, ViewOptions shown) {
+    if (kind == AnimationKind::Frames) return WriteFrames(entries, path, watch, shown);
+    GifOfRun gif(entries, shown);
     if (!gif.Accepted()) return {Result::Refused, {}, gif.State()};
     while (!Cancelled(watch) && !gif.Drawn()) {
         if (const Status added = gif.Advance(1); !added) return Failed(Result::CannotEncode, added);

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "canvas/LayeredPicture.h"
 #include "canvas/PixelCanvas.h"
 #include "model/EntryForm.h"
 #include "model/Expected.h"
 #include "model/MechanismState.h"
+#include "model/ViewOverlay.h"
 #include "outputs/Animation.h"
 #include "run/HeadlessRun.h"
 
@@ -41,11 +43,12 @@ struct AnimationOutcome {
 
 // The GIF of a run made a few frames at a time, for a caller that has other
 // work between them (the page, on its one thread): GO on `entries` (which
-// must outlive it) at once, then each tick's picture as the next frame.
+// must outlive it) at once, then each tick's picture as the next frame,
+// with the constructions `shown` over it as the screen shows them.
 // A FloatingPointError of GO or of a tick reaches the caller.
 class GifOfRun {
   public:
-    explicit GifOfRun(EntryForm& entries);
+    explicit GifOfRun(EntryForm& entries, ViewOptions shown = {});
 
     // False when GO refused the entries; State() then says how it left them.
     bool Accepted() const { return accepted_; }
@@ -59,8 +62,9 @@ class GifOfRun {
     Expected<std::string> Finish();
 
   private:
-    PixelCanvas pixels_;
+    LayeredPicture layers_;
     HeadlessRun run_;
+    ViewOptions shown_;
     GifAnimation animation_;
     bool accepted_;
     bool drawn_ = false;
@@ -68,9 +72,11 @@ class GifOfRun {
 
 // Runs GO on `entries` and then the run's ticks, as the window does, and
 // writes the picture after each tick as the next frame of the animation at
-// `path`. The GIF or the folder appears whole or not at all. A
-// FloatingPointError of GO or of a tick reaches the caller.
+// `path`, with the constructions `shown` over it as the screen shows them
+// (those whose values overflow left out, as there). The GIF or the folder
+// appears whole or not at all. A FloatingPointError of GO or of a tick
+// reaches the caller.
 AnimationOutcome WriteRunAnimation(EntryForm& entries, AnimationKind kind, const std::string& path,
-                                   const AnimationWatch& watch = {});
+                                   const AnimationWatch& watch = {}, ViewOptions shown = {});
 
 }  // namespace zirkota

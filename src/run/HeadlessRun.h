@@ -28,6 +28,10 @@ class HeadlessRun {
 
     const MechanismState& State() const { return state_; }
     MechanismState& State() { return state_; }
+    // The frame on the picture and the path pixels the frames draw, for the
+    // constructions drawn over it as the screen draws them.
+    std::optional<RunControl::ShownFrame> Shown() const { return run_.Shown(); }
+    PathCache& Paths() { return run_.Paths(); }
 
   private:
     MechanismState state_;

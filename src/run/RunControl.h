@@ -55,6 +55,10 @@ class RunControl {
     // behaves exactly like a finished run and is reported as Finished.
     RunState State() const;
 
+    // The path curve's pixels the frames draw, kept for the state's curve:
+    // the growing trace draws through them rather than trace them again.
+    PathCache& Paths() { return path_; }
+
   private:
     MechanismState& state_;
     RunPorts ports_;

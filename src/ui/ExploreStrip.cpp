@@ -77,7 +77,7 @@ QSlider* ExploreStrip::MakeSlider(EntryField field, QWidget* place) {
     auto* slider = new QSlider(Qt::Horizontal, place);
     slider->setRange(form::kExploreLengthMin, form::kExploreLengthMax);
     slider->setSingleStep(1);
-    slider->setPageStep(10);
+    slider->setPageStep(form::kExploreLengthPageStep);
     slider->setFocusPolicy(Qt::StrongFocus);
     connect(slider, &QSlider::sliderPressed, this, [this] { form_.BeginGesture(); });
     connect(slider, &QSlider::sliderReleased, this, [this] { form_.EndGesture(); });

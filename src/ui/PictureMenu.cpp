@@ -24,6 +24,7 @@
 #include "canvas/PngWriter.h"
 #include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
+#include "form/ConstructionFigure.h"
 #include "form/FormDescription.h"
 #include "form/GifJob.h"
 #include "form/Lesson.h"
@@ -98,6 +99,8 @@ void (PictureMenu::*Handler(form::Command command))() {
             return &PictureMenu::ShowKinematicsPlots;
         case form::Command::SaveKinematicsCsv:
             return &PictureMenu::SaveKinematicsCsv;
+        case form::Command::SaveConstructionFigure:
+            return &PictureMenu::SaveConstructionFigure;
         case form::Command::SmoothPicture:
             return &PictureMenu::ChooseSmoothPicture;
         case form::Command::ExploreStrip:
@@ -338,11 +341,16 @@ void PictureMenu::SaveRunGif() {
     if (gif_) return;
     const std::optional<MechanismState> state = AcceptedCurve();
     if (!state) return;
+    // With constructions shown the GIF keeps them, unless the dialog's box
+    // says to leave them out.
+    const ViewOptions shown = form_.Scene().Options();
     const std::optional<SaveTarget> target =
         AskSavePath(&form_, ShownText(text::Id::DialogSaveRunGif), CurveName(form_.Scene(), ".gif"),
-                    {KindOf(text::Id::FileGif, QStringLiteral("gif"))});
+                    {KindOf(text::Id::FileGif, QStringLiteral("gif"))},
+                    shown.Any() ? ShownText(text::Id::GifLeaveConstructionsOut) : QString());
     if (!target) return;
-    gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path);
+    gif_ = std::make_unique<GifJob>(form_.Scene().Accepted()->entries, target->path,
+                                    target->choice ? ViewOptions{} : shown);
     runGif_->setEnabled(false);
     progress_ = new QProgressDialog(
         QString::fromStdString(text::FormatCount(text::Id::GifProgress, GifJob::kFrames,
@@ -491,6 +499,24 @@ void PictureMenu::SaveKinematicsCsv() {
         return ReportFailure(error.what());
     }
     StartWrite(target->path, std::move(table));
+}
+
+void PictureMenu::SaveConstructionFigure() {
+    const std::optional<MechanismState> state = AcceptedCurve();
+    if (!state) return;
+    const std::optional<SaveTarget> target =
+        AskSavePath(&form_, ShownText(text::Id::DialogSaveConstructionFigure),
+                    CurveName(form_.Scene(), "-construction.svg"),
+                    {KindOf(text::Id::FileSvg, QStringLiteral("svg"))});
+    if (!target) return;
+    Expected<std::string> figure = Expected<std::string>::Failure(std::string());
+    try {
+        figure = form::ConstructionFigureOnScreen(form_.Scene(), *state);
+    } catch (const std::exception& error) {
+        return ReportFailure(error.what());
+    }
+    if (!figure) return ReportFailure(figure.Error());
+    StartWrite(target->path, std::move(*figure));
 }
 
 std::optional<MechanismState> PictureMenu::AcceptedCurve() {

@@ -51,6 +51,7 @@ class PictureMenu final : public QObject {
     void ShowDesignPanel();
     void ShowKinematicsPlots();
     void SaveKinematicsCsv();
+    void SaveConstructionFigure();
     void ChooseSmoothPicture();
     void ChooseExploreStrip();
     void OpenLesson();

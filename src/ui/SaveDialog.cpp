@@ -1,10 +1,12 @@
 #include "ui/SaveDialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 
@@ -132,13 +134,24 @@ SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int
 }
 
 std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
-                                      const QString& proposedName, const QList<FileKind>& kinds) {
+                                      const QString& proposedName, const QList<FileKind>& kinds,
+                                      const QString& choice) {
     SaveFileDialog dialog(parent, title, kinds);
     dialog.setDirectory(LastSaveFolder());
     dialog.selectFile(proposedName);
+    QCheckBox* box = nullptr;
+    if (!choice.isEmpty()) {
+        // The toolkit's own dialog, whose layout takes a row more.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            box = new QCheckBox(choice, &dialog);
+            grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const SaveName& chosen = dialog.Chosen();
-    return SaveTarget{QFile::encodeName(chosen.path).toStdString(), chosen.kind};
+    return SaveTarget{QFile::encodeName(chosen.path).toStdString(), chosen.kind,
+                      box != nullptr && box->isChecked()};
 }
 
 // The same dialog for a file to read, with the same icons, in the same folder.

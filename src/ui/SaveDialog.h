@@ -37,15 +37,18 @@ SaveName ResolveSaveName(const QString& typed, const QList<FileKind>& kinds, int
 struct SaveTarget {
     std::string path;
     int kind = 0;
+    bool choice = false;  // the dialog's own choice, when it offers one, ticked
 };
 
 // Asks for the file to save to with the toolkit's file dialog, opened in the
 // folder of the last file saved (RememberSaveFolder, kept between starts) and proposing
 // `proposedName`. A refused name gets an error box and the dialog stays; an
 // existing file is replaced only when the user agrees. Empty when the user
-// cancels.
+// cancels. With `choice`, the dialog offers it as a box to tick under the
+// file's name, unticked at first.
 std::optional<SaveTarget> AskSavePath(QWidget* parent, const QString& title,
-                                      const QString& proposedName, const QList<FileKind>& kinds);
+                                      const QString& proposedName, const QList<FileKind>& kinds,
+                                      const QString& choice = {});
 
 // Asks for a file to read, in the folder save dialogs open in; `filters` as
 // "Name (*.a *.b);;All files (*)". Empty when the user cancels.

@@ -21,6 +21,7 @@
 #include "ui/LessonBar.h"
 #include "ui/PictureDrag.h"
 #include "ui/PictureMenu.h"
+#include "ui/ValueAnnouncer.h"
 
 namespace zirkota {
 
@@ -228,6 +229,7 @@ TForm1::TForm1(MessagePresenter* presenter) : QWidget(nullptr) {
     new PictureDrag(*this);
     new EntryUndoKeys(*this);
     new HandleNudgeKeys(*this);
+    announcer_ = new ValueAnnouncer(*this);
 
     connect(this, &TForm1::OnActivate, this, &TForm1::FormActivate);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -487,6 +489,7 @@ void TForm1::ShowExplored() {
     PaintBox1->ShowChanges();
     ShowLines();
     explore_->FollowEntries();
+    announcer_->EntriesChanged();
 }
 
 bool TForm1::event(QEvent* event) {

@@ -20,6 +20,7 @@ class QScrollArea;
 namespace zirkota {
 
 class ExploreStrip;
+class ValueAnnouncer;
 class LessonBar;
 class PictureMenu;
 
@@ -177,6 +178,7 @@ class TForm1 : public QWidget {
     QWidget* surface_;
     QWidget* client_;
     ExploreStrip* explore_ = nullptr;
+    ValueAnnouncer* announcer_ = nullptr;
     std::unique_ptr<Ports> ports_;
     std::unique_ptr<form::Scene> shell_;
     std::array<QWidget*, form::kControls.size()> controls_{};  // in the description's order

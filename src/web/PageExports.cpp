@@ -11,8 +11,8 @@
 #include "JsonText.h"
 #include "PageGif.h"
 #include "PagePlots.h"
+#include "PageSmooth.h"
 #include "PageWindow.h"
-#include "canvas/SmoothOutline.h"
 #include "form/AddressQuery.h"
 #include "form/ViewOptionList.h"
 #include "text/Language.h"
@@ -42,14 +42,14 @@ zirkota::form::DragHandle HandleFor(int field) {
                : zirkota::form::DragHandle::Tracer;
 }
 
+zirkota::PageSmooth& Smooth() {
+    static zirkota::PageSmooth smooth;
+    return smooth;
+}
+
 zirkota::PageGif& Gif() {
     static zirkota::PageGif gif(Window().Shell());
     return gif;
-}
-
-std::vector<zirkota::OutlinePoint>& Outline() {
-    static std::vector<zirkota::OutlinePoint> points;
-    return points;
 }
 
 std::string& Document() {
@@ -105,17 +105,24 @@ int zirkota_overlay_call_count() {
     return Window().OverlayCallCount();
 }
 
-// The smooth picture's outline of an ellipse call with the box x1..x2-1,
-// y1..y2-1, as the window's smooth picture draws it (zirkota::EllipseOutline):
-// its number of points, 0 for a box too thin for an inside; zirkota_outline()
-// then holds the points, two doubles each, valid until the next call.
-int zirkota_ellipse_outline(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-    zirkota::EllipseOutline(x1, y1, x2, y2, Outline());
-    return static_cast<int>(Outline().size());
+// The smooth picture of the frame on the screen and the constructions over
+// it (PageSmooth): the part of the canvas to draw again, as x, y, width,
+// height and the rows of a band; then each band's RGBA bytes from
+// `first_row`, valid until the next call. While a handle is dragged the
+// picture is drawn coarser, and whole at the full resolution after.
+const std::int32_t* zirkota_smooth_changes(int width, int height, double scale, double left,
+                                           double top, int inset, int whole) {
+    return Smooth()
+        .Changes(Window().Shell().LastFrame().Calls(), Window().OverlayCallList(), width, height,
+                 scale, left, top, inset, whole != 0, Window().Shell().Dragged().has_value())
+        .data();
 }
-const double* zirkota_outline() {
-    static_assert(sizeof(zirkota::OutlinePoint) == 2 * sizeof(double), "x and y, nothing between");
-    return reinterpret_cast<const double*>(Outline().data());
+const std::uint32_t* zirkota_smooth_band(int first_row) {
+    return Smooth().Band(first_row);
+}
+// 1 when the canvas shows the coarse picture of a drag that has ended.
+int zirkota_smooth_coarse() {
+    return Smooth().Coarse(Window().Shell().Dragged().has_value()) ? 1 : 0;
 }
 
 // Frames drawn since the last rewind, for the page's tests and measurements.
@@ -222,6 +229,14 @@ int zirkota_nudge(int field, int steps) {
     return Window().Nudge(HandleFor(field), steps) ? 1 : 0;
 }
 
+// A length slider of the explore strip (field 2 l1, 3 l2): its whole value
+// as the entry's text (1 when the scene took it).
+int zirkota_explore_length(int field, int value) {
+    return Window().ExploreEntry(static_cast<zirkota::EntryField>(field), std::to_string(value))
+               ? 1
+               : 0;
+}
+
 // The ratio control: v/w a step down (-1) or up (+1) among the fractions
 // with denominators up to `maxDenominator` (1 when it moved); the turns that
 // close the path; a control's sweep as one step of undo.
@@ -305,8 +320,9 @@ const char* zirkota_readout_line() {
 // cursor's elements at the frame on the screen, 3 and 4 the plots as the
 // renderer's SVG and PDF files with that angle, 5 the kinematics CSV; 6
 // and 7 the picture on the screen as PNG and SVG, 8 the path as SVG, 9 the
-// curve's facts): 1 when made, 0 when not; zirkota_document() then holds the document or the
-// reason, zirkota_document_length() bytes, valid until the next call.
+// curve's facts, 10 the construction figure at the frame on the screen): 1 when made, 0 when not;
+// zirkota_document() then holds the document or the reason, zirkota_document_length() bytes, valid
+// until the next call.
 int zirkota_make_document(int kind) {
     auto made = Plots().Make(static_cast<zirkota::PagePlots::Document>(kind));
     Document() = made ? std::move(*made) : made.Error();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "StatusStripMarkup.h"
@@ -186,7 +189,7 @@ struct WindowCommandOnPage {
     form::Command command;
     std::string_view name;
 };
-constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
+constexpr std::array<WindowCommandOnPage, 10> kWindowCommandsOnPage{{
     {form::Command::CopyPicture, "copy-picture"},
     {form::Command::SavePicture, "save-picture"},
     {form::Command::SavePathSvg, "path-svg"},
@@ -196,12 +199,29 @@ constexpr std::array<WindowCommandOnPage, 9> kWindowCommandsOnPage{{
     {form::Command::SaveKinematicsCsv, "kinematics-csv"},
     {form::Command::CurveFamily, "curve-family"},
     {form::Command::DesignCurve, "design-curve"},
+    {form::Command::SaveConstructionFigure, "construction-figure"},
 }};
 
 std::string_view PageNameOf(form::Command command) {
     for (const WindowCommandOnPage& row : kWindowCommandsOnPage)
         if (row.command == command) return row.name;
     return {};
+}
+
+// A legend swatch's dashes, as the constructions' lines have them: white
+// gaps over its colour, in the pattern's pixels ("" for a solid line).
+std::string DashedSwatch(LinePattern pattern) {
+    const std::span<const std::uint8_t> lengths = DashLengths(pattern);
+    if (lengths.empty()) return {};
+    std::string stops;
+    int at = 0;
+    for (std::size_t k = 0; k < lengths.size(); ++k) {
+        const int end = at + lengths[k];
+        stops += std::string(", ") + (k % 2 == 0 ? "transparent " : "#ffffff ") +
+                 std::to_string(at) + "px " + std::to_string(end) + "px";
+        at = end;
+    }
+    return "; background-image: repeating-linear-gradient(90deg" + stops + ")";
 }
 
 // A menu text with its access key underlined, and the key itself.
@@ -291,25 +311,55 @@ std::string HistoryButtonsMarkup() {
     return out + "</div>\n";
 }
 
+namespace {
+
+// A length slider of the explore strip: whole units over the window's
+// sliders' range, its value said with its name and unit.
+std::string LengthSliderMarkup(const form::ExploreControl& control, EntryField field,
+                               const std::string& tabStop) {
+    const std::string name(text::Get(control.captionText));
+    return "  <label class=\"explore-length\">" + Escaped(name) + " <input" +
+           Attribute("id", control.name) + Attribute("type", "range") +
+           Attribute("min", form::kExploreLengthMin) + Attribute("max", form::kExploreLengthMax) +
+           Attribute("step", 1) + Attribute("data-page-step", form::kExploreLengthPageStep) +
+           Attribute("data-field", static_cast<int>(field)) + Attribute("data-value-name", name) +
+           tabStop + Attribute("aria-label", text::Get(control.accessibleName)) + "></label>\n";
+}
+
+}  // namespace
+
 std::string ExploreStripMarkup() {
     int tabOrder = 0;
     for (const Control& control : form::kControls) tabOrder = std::max(tabOrder, control.tabOrder);
     tabOrder += static_cast<int>(form::kDragHandles.size() + form::kHistoryButtons.size());
     const auto stop = [&tabOrder] { return Attribute("data-tab-order", ++tabOrder); };
-    // Beyond a thousand the steps crowd too finely to tell apart.
-    constexpr int kLargestDenominator = 1000;
     std::string out = "<div id=\"ExploreStrip\"" + Attribute("role", "group") +
                       Attribute("aria-label", text::Get(text::Id::ExploreStrip)) + " hidden>\n";
-    out += "  <button id=\"RatioDown\" class=\"button\" type=\"button\"" + stop() +
-           Attribute("aria-label", text::Get(text::Id::RatioDown)) + ">&lt;</button>\n";
-    out += "  <div id=\"RatioControl\"" + Attribute("role", "slider") + Attribute("tabindex", 0) +
-           stop() + Attribute("aria-label", text::Get(text::Id::RatioControlName)) + "></div>\n";
-    out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
-           Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
-    out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
-           " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", 1) +
-           Attribute("max", kLargestDenominator) + Attribute("value", form::kRatioDenominators) +
-           stop() + "></label>\n";
+    for (const form::ExploreControl& control : form::kExploreStrip.controls) {
+        switch (control.role) {
+            case form::ExploreRole::L1:
+                out += LengthSliderMarkup(control, EntryField::L1, stop());
+                break;
+            case form::ExploreRole::L2:
+                out += LengthSliderMarkup(control, EntryField::L2, stop());
+                break;
+            case form::ExploreRole::Ratio:
+                out += "  <button id=\"RatioDown\" class=\"button\" type=\"button\"" + stop() +
+                       Attribute("aria-label", text::Get(text::Id::RatioDown)) + ">&lt;</button>\n";
+                out += "  <div id=\"RatioControl\"" + Attribute("role", "slider") +
+                       Attribute("tabindex", 0) + stop() +
+                       Attribute("aria-label", text::Get(text::Id::RatioControlName)) + "></div>\n";
+                out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
+                       Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
+                break;
+            case form::ExploreRole::Denominators:
+                out += "  <label>" + Escaped(text::Get(text::Id::RatioDenominators)) +
+                       " <input id=\"RatioDenominators\" type=\"number\"" + Attribute("min", 1) +
+                       Attribute("max", form::kExploreDenominatorsMax) +
+                       Attribute("value", form::kRatioDenominators) + stop() + "></label>\n";
+                break;
+        }
+    }
     return out + "</div>\n";
 }
 
@@ -348,8 +398,9 @@ std::string PictureMenuMarkup() {
         for (const ConstructionColor& color : construction->colors)
             out += "  <li" + Attribute("data-view-option", construction->key) +
                    " hidden><span class=\"swatch\"" +
-                   Attribute("style", "background-color: " + CssColor(color.pen)) + "></span>" +
-                   Escaped(text::Get(color.legend)) + "</li>\n";
+                   Attribute("style", "background-color: " + CssColor(color.pen) +
+                                          DashedSwatch(color.pattern)) +
+                   "></span>" + Escaped(text::Get(color.legend)) + "</li>\n";
     return out + "</ul>\n";
 }
 

@@ -5,6 +5,7 @@
 #include "canvas/PngWriter.h"
 #include "canvas/SvgCanvas.h"
 #include "form/AcceptedCurve.h"
+#include "form/ConstructionFigure.h"
 #include "model/EntryForm.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/CurveFacts.h"
@@ -87,6 +88,8 @@ Expected<std::string> PagePlots::Make(Document document) {
             case Document::Facts:
                 return FactsText(FactsOf(*curve, entries_->Text(EntryField::L1),
                                          entries_->Text(EntryField::L2)));
+            case Document::ConstructionFigure:
+                return form::ConstructionFigureOnScreen(shell_, *curve);
             case Document::PicturePng:
             case Document::PictureSvg:
                 break;

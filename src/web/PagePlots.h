@@ -19,15 +19,16 @@ namespace zirkota {
 class PagePlots {
   public:
     enum class Document {
-        Plots = 1,      // the plots without a cursor
-        Cursor,         // the cursor's elements at the frame's angle; empty without a frame
-        PlotsSvg,       // --plots-svg with --angle at the frame's angle
-        PlotsPdf,       // --plots-pdf with it
-        KinematicsCsv,  // --kinematics-csv
-        PicturePng,     // the picture the screen shows, constructions and all, as --png
-        PictureSvg,     // the frame's calls on the screen as --svg
-        PathSvg,        // --path-svg of the accepted curve
-        Facts,          // --facts of the accepted curve
+        Plots = 1,           // the plots without a cursor
+        Cursor,              // the cursor's elements at the frame's angle; empty without a frame
+        PlotsSvg,            // --plots-svg with --angle at the frame's angle
+        PlotsPdf,            // --plots-pdf with it
+        KinematicsCsv,       // --kinematics-csv
+        PicturePng,          // the picture the screen shows, constructions and all, as --png
+        PictureSvg,          // the frame's calls on the screen as --svg
+        PathSvg,             // --path-svg of the accepted curve
+        Facts,               // --facts of the accepted curve
+        ConstructionFigure,  // --kinematics-svg with --angle at the frame's angle
     };
 
     // `shown` is the picture the screen shows.

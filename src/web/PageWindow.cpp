@@ -113,6 +113,12 @@ bool PageWindow::Nudge(form::DragHandle handle, int steps) {
     return changed;
 }
 
+bool PageWindow::ExploreEntry(EntryField field, std::string_view text) {
+    const bool changed = shell_.Explore(field, text);
+    ShowChanges();
+    return changed;
+}
+
 bool PageWindow::StepRatio(int direction, std::int32_t maxDenominator) {
     const std::optional<form::AcceptedGo>& accepted = shell_.Accepted();
     if (!accepted || maxDenominator < 1) return false;

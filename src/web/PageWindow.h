@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,10 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // The accepted curve's entries set to these, in one change; false when
     // they stay.
     bool ExploreEntries(const AcceptedEntries& entries);
+    // A slider of the explore strip: the entry's text explored as it stands
+    // (one change to undo, or a step of the gesture around it); false when
+    // the scene refuses it or it stays.
+    bool ExploreEntry(EntryField field, std::string_view text);
     // The crank turns that close the accepted curve's path; 0 before one.
     std::int32_t ClosingTurns() const;
     // A sweep of a control: its changes are one step of undo.
@@ -95,6 +100,7 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // their ellipses are outlines alone.
     const std::int32_t* OverlayCalls();
     int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
+    const std::vector<CanvasCall>& OverlayCallList() const { return picture_.OverlayCalls(); }
     // The scene itself, for what the picture menu makes of the accepted curve.
     const form::Scene& Shell() const { return shell_; }
     // The lines under the picture, as the form's scene makes them.

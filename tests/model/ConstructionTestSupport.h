@@ -14,10 +14,11 @@ inline ViewOptions Only(ViewOption option) {
     return options;
 }
 
-// The calls of one construction alone at crank angle `phi`.
+// The calls of one construction alone at crank angle `phi`, without the
+// letters and legend written over it.
 inline RecordingCanvas DrawnAlone(const MechanismState& state, double phi, ViewOption option) {
     RecordingCanvas canvas;
-    DrawViewOverlay(state, phi, Only(option), canvas);
+    DrawConstructions(state, phi, Only(option), canvas);
     return canvas;
 }
 

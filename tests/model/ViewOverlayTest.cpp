@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "AcceptedState.h"
@@ -31,7 +32,7 @@ TEST(ViewOverlay, DrawsTheChosenInTheRegistrysOrder) {
         if (reversed) options.assign(kAllViewOptions.rbegin(), kAllViewOptions.rend());
         for (ViewOption option : options) all.Set(option, true);
         RecordingCanvas together;
-        DrawViewOverlay(state, 0.5, all, together);
+        DrawConstructions(state, 0.5, all, together);
         std::vector<CanvasCall> oneByOne;
         for (const Construction* construction : Constructions()) {
             const RecordingCanvas alone = DrawnAlone(state, 0.5, construction->option);
@@ -39,6 +40,11 @@ TEST(ViewOverlay, DrawsTheChosenInTheRegistrysOrder) {
             oneByOne.insert(oneByOne.end(), alone.Calls().begin(), alone.Calls().end());
         }
         EXPECT_EQ(together.Calls(), oneByOne);
+        // The overlay is the constructions, then their letters over them.
+        RecordingCanvas overlay;
+        DrawViewOverlay(state, 0.5, all, overlay);
+        ASSERT_GT(overlay.Calls().size(), oneByOne.size());
+        EXPECT_TRUE(std::equal(oneByOne.begin(), oneByOne.end(), overlay.Calls().begin()));
     }
 }
 

@@ -103,6 +103,35 @@ TEST(AnimationFileTest, GifAndFramesShowThe301PicturesOfARun) {
     std::filesystem::remove_all(dir);
 }
 
+// With constructions shown each frame of the GIF is the screen's picture of
+// that frame, constructions and all, their colours in the GIF's palette;
+// without them the palette stays the classic four.
+TEST(AnimationFileTest, TheGifKeepsTheConstructionsShown) {
+    const auto dir = ScratchDir("animation-shown");
+    const auto gifFile = dir / "run.gif";
+    const std::string entries =
+        "--v -1 --w 1 --l1 80 --l2 20 --show velocity,pole,curvature,trace ";
+    ASSERT_EQ(RunRender(entries + "--gif " + Quote(gifFile)).status, 0);
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(gifFile.c_str(), &error);
+    ASSERT_NE(gif, nullptr) << GifErrorString(error);
+    ASSERT_EQ(DGifSlurp(gif), GIF_OK) << GifErrorString(gif->Error);
+    ASSERT_EQ(gif->ImageCount, 301);
+    EXPECT_EQ(gif->SColorMap->ColorCount, 16);
+    const auto composed = ComposedFrames(gif);
+    DGifCloseFile(gif, &error);
+    for (int k : {0, 37, 150, 300}) {
+        SCOPED_TRACE(k);
+        const auto png = dir / "screen.png";
+        ASSERT_EQ(
+            RunRender(entries + "--frame " + std::to_string(k) + " --png " + Quote(png)).status, 0);
+        const auto screen = ReadPng(png);
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(composed[static_cast<std::size_t>(k)] == screen->pixels);
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AnimationFileTest, WritesNothingForRefusedEntries) {
     const auto dir = ScratchDir("animation-refused");
     EXPECT_EQ(RunRender("--w 0 --gif " + Quote(dir / "run.gif")).status, 1);

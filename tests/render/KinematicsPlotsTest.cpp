@@ -9,25 +9,44 @@
 
 #include "AcceptedState.h"
 #include "RenderProcess.h"
+#include "model/Palette.h"
 #include "outputs/CrankAngle.h"
 #include "outputs/FileOutput.h"
 #include "outputs/KinematicsPlots.h"
+#include "text/Texts.h"
 
 namespace zirkota {
 namespace {
 
 using namespace testing_render;
 
-const char* const kPlotTools = R"(
+// The plots' colours are the one palette's: the path's blue, the crank's red,
+// the inflection circle's colour.
+const std::string kPlotTools = R"(
 import re, sys, xml.etree.ElementTree as ET
 ns = '{http://www.w3.org/2000/svg}'
 root = ET.parse(sys.argv[1]).getroot()
 texts = [t.text for t in root.iter(ns + 'text')]
 triangles = [p for p in root.iter(ns + 'path') if p.get('d', '').endswith('Z')]
-rings = [c for c in root.iter(ns + 'circle') if c.get('stroke') == '#D55E00']
-cursor = [l for l in root.iter(ns + 'line') if l.get('stroke') == '#B00000']
-curves = [p for p in root.iter(ns + 'path') if p.get('stroke') == '#1F4FD1']
+rings = [c for c in root.iter(ns + 'circle') if c.get('stroke') == ')" +
+                               CssColor(palette::kInflectionCircle.pen) + R"(']
+cursor = [l for l in root.iter(ns + 'line') if l.get('stroke') == ')" +
+                               CssColor(palette::kLinks) + R"(']
+curves = [p for p in root.iter(ns + 'path') if p.get('stroke') == ')" +
+                               CssColor(palette::kPath) + R"(']
 assert len(curves) == 3, len(curves)
+# Every symbol of the caption is named once.
+assert texts.count(')" + std::string(text::Get(text::Id::FigureSymbols)) +
+                               R"(') == 1, texts
+# Marks across the panels (the cursor, the cusps' dotted lines) stay inside
+# the panels' frames, off the titles and the angles' labels between them.
+panels = [(float(r.get('y')), float(r.get('y')) + float(r.get('height'))) for r in root.iter(ns + 'rect')
+          if r.get('stroke') == '#000000']
+assert len(panels) == 3, panels
+marks = cursor + [l for l in root.iter(ns + 'line') if l.get('stroke-dasharray') == '2 4']
+for l in marks:
+    y1, y2 = sorted((float(l.get('y1')), float(l.get('y2'))))
+    assert any(top - 1e-6 <= y1 and y2 <= bottom + 1e-6 for top, bottom in panels), (y1, y2, panels)
 )";
 
 TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
@@ -45,12 +64,12 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
         {"--v -1 --l1 30 --l2 10 --angle 100",
          "assert '0 cusps \\u25b2, 2 inflection points \\u25cb over the closed path (1 crank "
          "turn)' "
-         "in texts, texts\nassert not triangles and len(rings) == 2 and len(cursor) == 1\n"
+         "in texts, texts\nassert not triangles and len(rings) == 2 and len(cursor) == 3\n"
          "assert any(t.startswith('crank angle 100\\u00b0: speed 33.04') for t in texts), texts"},
         // Two turns of the crank close the path: the axis runs to 720 degrees.
         {"--v 1 --w 2 --l2 40 --angle -30",
          "assert '720' in texts and '0 cusps \\u25b2, 0 inflection points \\u25cb over the closed "
-         "path (2 crank turns)' in texts, texts\nassert len(cursor) == 1"},
+         "path (2 crank turns)' in texts, texts\nassert len(cursor) == 3"},
         // Fifty turns: the axis in whole degrees, never with an exponent.
         {"--v 3 --w 50",
          "assert '10080' in texts and not [t for t in texts if "
@@ -82,7 +101,7 @@ TEST(KinematicsPlotsTest, MarksAndCountsCuspsAndInflections) {
         const auto file = dir / "plots.svg";
         const Outcome run = RunRender(std::string(c.args) + " --plots-svg " + Quote(file));
         ASSERT_EQ(run.status, 0) << c.args << run.err;
-        EXPECT_TRUE(PythonCheck(dir, std::string(kPlotTools) + c.check + "\n", file)) << c.args;
+        EXPECT_TRUE(PythonCheck(dir, kPlotTools + c.check + "\n", file)) << c.args;
     }
 }
 

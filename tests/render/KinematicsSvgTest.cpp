@@ -4,6 +4,8 @@
 // and the refusals.
 #include <gtest/gtest.h>
 
+#include "model/Palette.h"
+
 #include <filesystem>
 #include <string>
 
@@ -58,13 +60,14 @@ for label in ['O', 'C', 'T', 'P', 'T\u2080']:
     for (const Construction* construction : Constructions())
         for (const ConstructionColor& color : construction->colors)
             palette += "'" + CssColor(color.pen) + "', ";
-    palette += "}\nVELOCITY = '" + CssColor(velocity::kVelocity) + "'\nPOLE = '" +
-               CssColor(pole::kPole) +
-               "'\nPER_VELOCITY = " + std::to_string(velocity::kArrowFractionOfReach) + "\n";
+    palette +=
+        "}\nVELOCITY = '" + CssColor(velocity::kVelocity) + "'\nPOLE = '" + CssColor(pole::kPole) +
+        "'\nPER_VELOCITY = " + std::to_string(velocity::kArrowFractionOfReach) + "\nWHEEL = '" +
+        CssColor(palette::kWheels) + "'\nFIXED = '" + CssColor(palette::kFixedCentrode.pen) +
+        "'\nSYMBOLS = '" + std::string(text::Get(text::Id::FigureSymbols)) + "'\n";
     EXPECT_TRUE(PythonCheck(dir, std::string(kFigureTools) + palette + R"(
-normal = [l for l in lines if l.get('stroke-dasharray') == '2 4' and l.get('clip-path')]
+normal = [l for l in lines if l.get('stroke') == POLE and l.get('clip-path')]
 assert len(normal) == 1, len(normal)
-assert normal[0].get('stroke') == POLE, normal[0].get('stroke')
 p, t = ends(normal[0])
 velocity = [l for l in lines if l.get('stroke') == VELOCITY and math.dist(ends(l)[0], t) < 1e-3]
 assert len(velocity) == 1, len(velocity)
@@ -77,6 +80,12 @@ a, b = ends(velocity[0])
 n, v = (t[0] - p[0], t[1] - p[1]), (b[0] - a[0], b[1] - a[1])
 assert abs(n[0] * v[0] + n[1] * v[1]) <= 1e-3 * math.hypot(*n) * math.hypot(*v), (n, v)
 assert legend('Fixed centrode: radius 120 about O (a circle that no wheel has)')
+# In grey the fixed centrode differs from the wheels by more than width: it is dashed.
+wheels = [c for c in root.iter(ns + 'circle') if c.get('stroke') == WHEEL]
+fixed = [c for c in root.iter(ns + 'circle') if c.get('stroke') == FIXED]
+assert len(wheels) == 3 and not [c for c in wheels if c.get('stroke-dasharray')], wheels
+assert len(fixed) == 1 and fixed[0].get('stroke-dasharray'), fixed
+assert texts.count(SYMBOLS) == 1, texts
 )",
                             file));
     // i = 1 has no instant centre; the deltoid at 0 degrees is at a cusp.

@@ -1,7 +1,7 @@
 // Labels that never collide: the placer on its own, and every label of the
 // mechanism figure measured in the real font over a table of entries and
 // angles: no two overlap, none leaves the picture, no part's line crosses one.
-#include "outputs/LabelPlacer.h"
+#include "outputs/LabelSvg.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ bool Overlap(const LabelBox& a, const LabelBox& b) {
 
 TEST(LabelPlacerTest, CrowdedLabelsStandApartInsideAndOffTheLines) {
     const Extended size = 12;
-    LabelPlacer placer({0, 0, 300, 200}, size);
+    LabelPlacer placer({0, 0, 300, 200}, size, CaptionLabelFont());
     // Eight labels of points along one line, which they must keep off, and
     // a dot in its middle no label may cover.
     placer.AvoidLine({0, 100}, {300, 100}, true);
@@ -51,7 +51,7 @@ TEST(LabelPlacerTest, CrowdedLabelsStandApartInsideAndOffTheLines) {
     EXPECT_FALSE(placed[0].leader);
     // A label too wide for its wheel stands outside the outline, joined by a
     // leader.
-    LabelPlacer wheel({0, 0, 300, 200}, size);
+    LabelPlacer wheel({0, 0, 300, 200}, size, CaptionLabelFont());
     wheel.AvoidCircle({150, 100}, 12, true);
     const PlacedLabel outside = wheel.Place({"centre", {{150, 100}}, 3});
     EXPECT_TRUE(outside.leader);

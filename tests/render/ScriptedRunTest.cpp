@@ -113,8 +113,9 @@ std::size_t Count(const std::string& text, const std::string& part) {
 }
 
 // The SVG of the screen holds the constructions shown, as vector shapes from
-// the layer's calls: each of its circles an outline, each line a polyline in
-// its colour, after the frame's shapes, which stay as they were.
+// the layer's calls: each of its circles an outline, each stroke from a move
+// (a line, a dash) a polyline in its colour, after the frame's shapes, which
+// stay as they were.
 TEST(ScriptedRun, TheSvgHoldsTheConstructionsShown) {
     const std::string frame = RunRender("--frame 40 --svg -").out;
     const std::string shown = RunRender("--frame 40 --show velocity,pole,curvature --svg -").out;
@@ -123,7 +124,7 @@ TEST(ScriptedRun, TheSvgHoldsTheConstructionsShown) {
     const std::string frameShapes = frame.substr(0, frame.find("</g>"));
     EXPECT_EQ(shown.substr(0, frameShapes.size()), frameShapes);
     const std::string layer = trace.substr(trace.find("overlay\n"));
-    std::size_t circles = 0, lines = Count(layer, "lineto ");
+    std::size_t circles = 0, strokes = Count(layer, "moveto ");
     std::istringstream calls(layer);
     for (std::string call; std::getline(calls, call);) {
         int x1, y1, x2, y2;
@@ -135,7 +136,7 @@ TEST(ScriptedRun, TheSvgHoldsTheConstructionsShown) {
     EXPECT_GT(circles, 0u);
     EXPECT_EQ(Count(added, "<ellipse "), circles);
     EXPECT_EQ(Count(added, "fill=\"none\" stroke=\"#"), circles + Count(added, "<polyline "));
-    EXPECT_EQ(Count(added, "<polyline "), lines);  // the arrows' lines are single segments
+    EXPECT_EQ(Count(added, "<polyline "), strokes);
     for (const Construction* construction : {&ConstructionOf(ViewOption::Velocity)})
         for (const ConstructionColor& color : construction->colors)
             EXPECT_NE(added.find("stroke=\"" + CssColor(color.pen) + "\""), std::string::npos);

@@ -1,7 +1,7 @@
 // Prints the registry of constructions for the screen tests, one line each in
 // the menus' order: its key, its shortcut, its access key and the hex RGB of
 // its colours, separated by spaces:
-//   velocity Ctrl+Alt+V v 009E73 CC79A7
+//   velocity Ctrl+Alt+V v 00767D B074A7 FF3CEF B800AD
 #include <cctype>
 #include <cstdio>
 #include <string_view>

@@ -1,11 +1,18 @@
 // The handles of the picture under the mouse on Qt's offscreen platform: the
-// cursor over them, and moves that come faster than the window draws taken
-// together, the last one winning. The drags themselves, against the
+// cursor over them, moves that come faster than the window draws taken
+// together, the last one winning, and the values said to a screen reader at
+// most once a second. The drags themselves, against the
 // renderer's pixels, are the screen test's (xvfb_drag.sh).
 
+#include <QAccessible>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
+
+#include "ui/ExploreStrip.h"
+#include "ui/ValueAnnouncer.h"
 
 #include "WindowTestSupport.h"
 
@@ -21,6 +28,11 @@ void Send(QWidget* box, QEvent::Type type, QPointF at, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, box->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(box, &event);
+}
+
+// What a screen reader reads as the widget's description.
+QString Description(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 }  // namespace
@@ -64,6 +76,38 @@ class PictureDragTest : public WindowTest {
         QVERIFY(form_->UndoEntries());  // the drag was one step
         QCOMPARE(form_->Edit5->text(), QStringLiteral("20"));
         QVERIFY(!form_->UndoEntries());
+    }
+
+    // A drag's many steps are said once at once, then the last value a
+    // second later; a slider's keys likewise, with its name and unit.
+    void valuesAreSaidAtMostOnceASecond() {
+        TPaintBox* box = form_->PaintBox1;
+        ClickGo(*form_);
+        Ticks(*form_, 1);
+        form_->Button2Click();
+        QElapsedTimer since;
+        Send(box, QEvent::MouseButtonPress, kTracer, Qt::LeftButton, Qt::LeftButton);
+        for (const qreal x : {590.0, 600.0, 609.0}) {
+            Send(box, QEvent::MouseMove, QPointF(x, 277), Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            if (!since.isValid()) since.start();
+        }
+        Send(box, QEvent::MouseButtonRelease, QPointF(609, 277), Qt::LeftButton, Qt::NoButton);
+        const QString first = Description(box);
+        QVERIFY2(first.startsWith("l2 = ") && first.endsWith(" length units") &&
+                     first != QStringLiteral("l2 = 30.2 length units"),
+                 qPrintable(first));
+        QTRY_COMPARE(Description(box), QStringLiteral("l2 = 30.2 length units"));
+        QVERIFY(since.elapsed() >= ValueAnnouncer::kIntervalMs - 50);
+
+        form_->SetExploreStripShown(true);
+        QSlider* l1 = form_->Explorer()->Slider(EntryField::L1);
+        since.start();
+        for (int k = 0; k < 3; ++k) l1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(form_->EntryEdit(EntryField::L1)->text(), QStringLiteral("83"));
+        QCOMPARE(Description(l1), QString());  // the drag was said less than a second ago
+        QTRY_COMPARE(Description(l1), QStringLiteral("l1 = 83 length units"));
+        QCOMPARE(Description(box), QStringLiteral("l1 = 83 length units"));
     }
 };
 

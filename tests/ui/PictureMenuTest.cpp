@@ -66,6 +66,7 @@ class PictureMenuTest : public QObject {
                                     QStringLiteral("Design a curve on"),
                                     QStringLiteral("Kinematics plots off"),
                                     QStringLiteral("Save kinematics as CSV off"),
+                                    QStringLiteral("Save construction figure off"),
                                     QStringLiteral("Smooth picture on"),
                                     QStringLiteral("Explore strip on"),
                                     QStringLiteral("Open lesson on"),
@@ -92,6 +93,7 @@ class PictureMenuTest : public QObject {
                       QStringLiteral("Curve facts on"), QStringLiteral("Curve family on"),
                       QStringLiteral("Design a curve on"), QStringLiteral("Kinematics plots on"),
                       QStringLiteral("Save kinematics as CSV on"),
+                      QStringLiteral("Save construction figure on"),
                       QStringLiteral("Smooth picture on"), QStringLiteral("Explore strip on"),
                       QStringLiteral("Open lesson on"), QStringLiteral("Next curve\tPgDown off"),
                       QStringLiteral("Previous curve\tPgUp off"),
@@ -109,10 +111,11 @@ class PictureMenuTest : public QObject {
                               QStringLiteral("Ctrl+Shift+S"), QStringLiteral("Ctrl+Shift+G"),
                               QStringLiteral("Ctrl+I"), QStringLiteral("Ctrl+Alt+F"),
                               QStringLiteral("Ctrl+Alt+D"), QStringLiteral("Ctrl+L"),
-                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Alt+S"),
-                              QStringLiteral("Ctrl+Alt+E"), QStringLiteral("Ctrl+O"), QString(),
-                              QString(), QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"),
-                              QString(), QString()}));
+                              QStringLiteral("Ctrl+Shift+K"), QStringLiteral("Ctrl+Shift+F"),
+                              QStringLiteral("Ctrl+Alt+S"), QStringLiteral("Ctrl+Alt+E"),
+                              QStringLiteral("Ctrl+O"), QString(), QString(),
+                              QStringLiteral("Ctrl+Shift+L"), QStringLiteral("F1"), QString(),
+                              QString()}));
         // None of them is an editing key of an entry.
         for (const QString& keys : shortcuts) {
             const QKeySequence sequence(keys);

@@ -69,8 +69,8 @@ class ViewOptionsTest : public WindowTest {
                 colours.push_back(0xFF000000u | Rgb(legend.pen));
             }
             QVERIFY(!colours.empty());
-            QCOMPARE(swatch.pixel(4, 8), colours.front());
-            QCOMPARE(swatch.pixel(11, 8), colours.back());
+            QCOMPARE(swatch.pixel(1, 8), colours.front());
+            QCOMPARE(swatch.pixel(14, 8), colours.back());
         }
     }
 

@@ -3,8 +3,9 @@
 # would: opened with a right click, Shift+F10 and the menu key; the picture
 # copied and read back from the clipboard; the picture, the path and the run
 # saved through the file dialog and read back; the GIF's progress dialog
-# cancelled; the facts box's text copied; a file that cannot be written; and
-# the entries' own Ctrl+C. Every file must equal what zirkota-render writes
+# cancelled; the construction figure saved at the frame on the screen; the
+# facts box's text copied; a file that cannot be written; and the entries'
+# own Ctrl+C. Every file must equal what zirkota-render writes
 # for the same entries. The dialogs: the suffix follows the filter or names
 # the format, a format the entry cannot write is refused, the proposed names
 # carry the curve, and the last folder is kept from one start to the next.
@@ -124,11 +125,24 @@ wait_file "$work/saves/picture-shown.svg"
 cmp -s "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" ||
     fail "the saved SVG with the velocity shown differs from the renderer's:" \
         "$(diff "$work/saves/picture-shown.svg" "$work/rendered-shown.svg" | head -8)"
-grep -q 'stroke="#009e73"' "$work/saves/picture-shown.svg" ||
+grep -q 'stroke="#00767d"' "$work/saves/picture-shown.svg" ||
     fail "the saved SVG has no velocity arrow"
 toggle_velocity
 await_still 10 shown_differs || fail "the velocity stays on the screen ($difference pixels differ)"
 echo "save picture: the SVG keeps the constructions shown"
+
+# Save construction figure: the renderer's figure at the frame on the
+# screen (the run's last, a whole turn), byte for byte.
+key_in_window ctrl+shift+f
+save_as 'Save construction figure' "$work/saves/figure.svg"
+wait_file "$work/saves/figure.svg"
+angle=$(grep -o 'crank angle [-0-9.]*' "$work/saves/figure.svg" | head -1 | cut -d' ' -f3)
+[[ "$angle" == 360 ]] || fail "the construction figure is at crank angle \"$angle\", not 360"
+"$render" "${entries[@]}" --kinematics-svg "$work/rendered-figure.svg" --angle "$angle"
+cmp -s "$work/saves/figure.svg" "$work/rendered-figure.svg" ||
+    fail "the construction figure differs from the renderer's:" \
+        "$(diff "$work/saves/figure.svg" "$work/rendered-figure.svg" | head -8)"
+echo "save construction figure: equals zirkota-render --kinematics-svg at the frame's angle"
 
 # A format the entry cannot write: an error box, the dialog stays, nothing
 # is written.

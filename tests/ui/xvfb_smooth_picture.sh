@@ -2,7 +2,8 @@
 # The smooth picture on the real screen at 150 % (QT_SCALE_FACTOR=1.5), after
 # a whole run at the fastest speed: started with --picture smooth, the
 # drawing area shows the frame antialiased (grey levels between the pen
-# colours and white), the path's lines equally wide in every sampled row,
+# colours and white), the path's lines equally wide in every sampled row
+# and running on without steps (drawn through the path's unrounded points),
 # and the sun wheel where the renderer's classic frame has it, 1.5 times as
 # far from the area's corner. Ctrl+Alt+S gives the renderer's classic pixels
 # at once and again the smooth picture, painted whole as the ticks left it
@@ -125,6 +126,28 @@ for y in range(int(0.35 * H), int(0.65 * H), 7):
 if not inks or min(inks) < 1.6 or max(inks) > 2.6 or max(inks) - min(inks) > 0.5:
     faults.append("the path's ink per row runs from %.2f to %.2f screen pixels"
                   % (min(inks, default=0), max(inks, default=0)))
+# Without constructions over it, the path's left side runs on without steps
+# from row to row as the curve through its unrounded points does: the middle
+# of its ink moves evenly, not in jumps of whole picture pixels.
+if not wanted:
+    middles = []
+    for y in range(int(0.15 * H), int(0.85 * H)):
+        row = [px[x, y] for x in range(3, W // 2)]
+        start = next((x for x, (r, g, b) in enumerate(row) if b - r > 8), None)
+        if start is None:
+            continue
+        end = start
+        while end < len(row) and row[end][2] - row[end][0] > 8:
+            end += 1
+        inked = [(row[x][2] - row[x][0]) / 255 for x in range(start, end)]
+        middles.append(sum((x + 0.5) * i for x, i in zip(range(start, end), inked)) / sum(inked))
+    bends = [abs(a - 2 * b + c) for a, b, c in zip(middles, middles[1:], middles[2:])]
+    if len(middles) < 0.6 * H or middles[0] - min(middles) < 4 or max(bends) > 0.15:
+        faults.append("the path's left side steps: its middle bends by up to %.2f screen pixels"
+                      " between rows (%d rows, moving %.1f)"
+                      % (max(bends, default=0), len(middles), middles[0] - min(middles, default=0)))
+    else:
+        print(f"the path's left side bends by at most {max(bends):.2f} screen pixels a row")
 # The sun wheel: the box of the classic frame's black pixels, and of the
 # screen's dark grey ones (black over white, at least half the pixel).
 def box(points):

@@ -10,9 +10,9 @@ the run goes on, and after release the picture equals the native renderer's
 frame for the new entries. Undo and redo, by the buttons and the keys,
 restore the texts and the pixels; the arrows nudge a focused handle; the
 address after a drag opens the same curve in a fresh page. The explore
-strip's ratio control steps through the fractions. Prints the
-milliseconds of a drag step for w = 1, 7, 60 and 1000, also with the CPU
-four times slower (figures, not checked).
+strip's ratio control steps through the fractions, and its length
+sliders move l1 and l2 by the mouse, a finger and the keys. (The drag
+step's figures are bench/web/measure_page_drag.py's.)
 """
 import io
 import os
@@ -219,41 +219,59 @@ settled()
 check(texts()[:2] != swept_from, "a sideways drag steps the ratio")
 element("UndoButton").click()
 check(texts()[:2] == swept_from, "a drag of the ratio is one change to undo: %s" % (texts()[:2],))
+
+# The length sliders: a sweep with the mouse or a finger is one change to
+# undo, in whole units, the picture the native frame's, the address
+# following it without a new history entry; the arrows step a unit, Shift
+# ten, and the value is said with its name and unit.
+def slider_sweep(control, dx, touch=False):
+    slider = element(control)
+    ActionChains(driver).scroll_to_element(slider).perform()
+    rect = js("const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]",
+              slider)
+    kind = interaction.POINTER_TOUCH if touch else interaction.POINTER_MOUSE
+    actions = ActionBuilder(driver, mouse=PointerInput(kind, "finger" if touch else "mouse"))
+    pointer = actions.pointer_action
+    pointer.move_to_location(int(rect[0]), int(rect[1])).pointer_down()
+    for k in range(1, 9):
+        pointer.move_to_location(int(rect[0] + dx * k / 8), int(rect[1]))
+    pointer.pointer_up()
+    actions.perform()
+    settled()
+
+
+history_length = js("return history.length")
+for control, field, touch in (("ExploreL2", 3, False), ("ExploreL1", 2, True)):
+    before = texts()
+    slider_sweep(control, 40, touch)
+    after = texts()
+    check(after[field] != before[field] and re.fullmatch(r"\d+", after[field]) is not None
+          and after[:field] + after[field + 1:] == before[:field] + before[field + 1:],
+          "a %s sweep of %s sets its entry alone, in whole units: %s to %s"
+          % ("finger" if touch else "mouse", control, before, after))
+    check(element(control).get_attribute("value") == after[field], "the slider shows the entry")
+    check("%s=%s" % (control[-2:].lower(), after[field]) in js("return location.search")
+          and js("return history.length") == history_length, "the address follows the sweep in place")
+    same_pixels("after a sweep of " + control)
+    element("UndoButton").click()
+    check(texts() == before, "a sweep of %s is one change to undo: %s" % (control, texts()))
+    check(element(control).get_attribute("value") == str(int(float(before[field]) + 0.5)),
+          "the slider follows undo")
+l1 = element("ExploreL1")
+stepped_from = round(float(texts()[2]))
+l1.send_keys(Keys.ARROW_RIGHT)
+l1.send_keys(Keys.SHIFT, Keys.ARROW_RIGHT)
+check(texts()[2] == str(stepped_from + 11), "Right steps l1 a unit, Shift+Right ten: %s" % texts()[2])
+check(wait_for(lambda: l1.get_attribute("aria-valuetext") == "l1 = %d length units" % (stepped_from + 11),
+               timeout=3), "the slider's value is said with its name and unit")
+element("UndoButton").click()
+check(texts()[2] == str(stepped_from + 1), "each key press is one change to undo")
+same_pixels("after a slider's key steps and undo")
+
 open_page()
 check(element("ExploreStrip").is_displayed(), "the strip stays shown on the next visit")
 ActionChains(driver).key_down(Keys.CONTROL).key_down(Keys.ALT).send_keys("e").key_up(Keys.ALT) \
     .key_up(Keys.CONTROL).perform()
 check(not element("ExploreStrip").is_displayed(), "Ctrl+Alt+E hides it again")
 
-# The figures: milliseconds a drag step takes in the page (the core's step
-# and the paint), by w, at full speed and with the CPU four times slower.
-def drag_step_figures(slowdown, smooth=False):
-    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
-    if smooth:  # the smooth picture at two device pixels a CSS pixel
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 1000, "height": 800, "deviceScaleFactor": 2, "mobile": False})
-    for w in ("1", "7", "60", "1000"):
-        open_page("v=%d&w=%s&l1=80&l2=20&speed=20&go" % (2 * int(w) - 1, w))
-        if smooth:
-            js("const c = document.querySelector('#PictureView input[value=smooth]'); c.click()")
-            check(js("return document.getElementById('PaintBox1').classList.contains('smooth')"),
-                  "the smooth picture is the one measured")
-        wait_for(lambda: js("return window.zirkotaFrameCount()") >= 3, timeout=30)
-        element("Button2").click()
-        js("window.zirkotaDragSteps()")
-        mouse_drag(TRACER, 60, 0, steps=30)
-        settled()
-        steps = sorted(js("return window.zirkotaDragSteps()"))
-        if steps:
-            print("drag step, %s, w = %s, CPU x%d: median %.2f ms, max %.2f ms over %d steps (%.2f frames of 16.7 ms)"
-                  % ("smooth at 2 device px" if smooth else "classic", w, slowdown, steps[len(steps) // 2], steps[-1], len(steps), steps[len(steps) // 2] / 16.7))
-    driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
-    if smooth:
-        js("const c = document.querySelector('#PictureView input[value=classic]'); c.click()")
-        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-
-
-for slowdown in (1, 4):
-    drag_step_figures(slowdown)
-    drag_step_figures(slowdown, smooth=True)
 finish("page drag")

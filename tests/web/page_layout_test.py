@@ -430,12 +430,20 @@ for name, (width, height), scale, mobile, phone, beside, dark_results, toolbar i
         box = rect(control)
         check(box[0] >= -0.5 and box[0] + box[2] <= width + 0.5, "%s: %s lies across the view's edge: %s"
               % (name, control, box))
-    for control in ON_SCREEN + (BESIDE if beside else []):
+    # On a phone held sideways the picture's own legend stands for the list,
+    # which is left to a screen reader there.
+    shown_beside = [] if not beside else ["StatusStrip"] if phone else BESIDE
+    if beside and phone:
+        legend = rect("OverlayLegend")
+        check(legend[2] <= 1 and legend[3] <= 1 and js("return document.getElementById('OverlayLegend')"
+                                                       ".getClientRects().length") > 0,
+              "%s: the legend's list is left to a screen reader: %s" % (name, legend))
+    for control in ON_SCREEN + shown_beside:
         check(in_view(rect(control), width, height), "%s: %s is off the screen during a run: %s"
               % (name, control, rect(control)))
     if beside:
         picture = rect("Bevel1")
-        for control in BESIDE:
+        for control in shown_beside:
             box = rect(control)
             check(box[0] >= picture[0] + picture[2] - 0.5, "%s: %s stands beside the picture: %s" % (name, control, box))
     if toolbar:

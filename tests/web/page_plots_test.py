@@ -174,7 +174,7 @@ with_cursor = native("plots-at.svg", "--angle", stopped, "--plots-svg")
 cursor_lines = set(with_cursor.decode().splitlines()) - set(native("plots.svg", "--plots-svg").decode().splitlines())
 cursor_markup = '<svg xmlns="http://www.w3.org/2000/svg">%s</svg>' % "".join(
     line for line in with_cursor.decode().splitlines() if line in cursor_lines)
-check(len(cursor_lines) == 2, "the renderer's cursor is a line and a text: %s" % cursor_lines)
+check(len(cursor_lines) == 4, "the renderer's cursor is a line in each panel and a text: %s" % cursor_lines)
 same_elements(shown_elements(True), elements_of(cursor_markup), "the cursor is the renderer's for --angle %s" % stopped)
 element("PlotsSaveSvg").click()
 check(downloaded(STEM + "-plots.svg") == with_cursor, "Save as SVG downloads --plots-svg --angle %s" % stopped)
@@ -212,7 +212,8 @@ png = driver.execute_async_script("""const done = arguments[arguments.length - 1
 if check(isinstance(png, list), "the clipboard holds an image: %s" % (png if not isinstance(png, list) else "")):
     image = Image.open(io.BytesIO(bytes(png))).convert("RGB")
     colours = {colour for _, colour in image.getcolors(1 << 20)}
-    check(image.size == (840, 1188) and (0xB0, 0, 0) in colours and (0x1F, 0x4F, 0xD1) in colours,
+    # The cursor in the crank's red, the curves in the path's blue.
+    check(image.size == (840, 1188) and (0xFF, 0, 0) in colours and (0, 0, 0xFF) in colours,
           "the copied image is the plots with the cursor, %s" % (image.size,))
 
 for name in ("clipboard-write", "clipboard-read"):
@@ -289,6 +290,9 @@ SAVES = [  # the menu's command, the file it downloads, the renderer's arguments
     ("save-picture", "%s-frame%d.png" % (stem, frame), (*show, "--frame", str(frame), "--png"), True),
     ("save-picture-svg", "%s-frame%d.svg" % (stem, frame), ("--frame", str(frame), "--svg"), False),
     ("path-svg", stem + "-path.svg", ("--path-svg",), False),
+    # w = 2: 2.4 degrees a frame; the figure at the frame on the screen.
+    ("construction-figure", stem + "-construction.svg", ("--angle", "%.2f" % (2.4 * frame), "--kinematics-svg"),
+     False),
 ]
 for command, name, arguments, from_node in SAVES:
     open_menu()

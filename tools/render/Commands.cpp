@@ -185,8 +185,9 @@ int WriteAnimation(const RenderOptions& options) {
     }
     CommandEntries entries(options, false);
     try {
-        const AnimationOutcome outcome = WriteRunAnimation(
-            entries.texts, gif ? AnimationKind::Gif : AnimationKind::Frames, options.file);
+        const AnimationOutcome outcome =
+            WriteRunAnimation(entries.texts, gif ? AnimationKind::Gif : AnimationKind::Frames,
+                              options.file, {}, options.show);
         switch (outcome.result) {
             case AnimationOutcome::Result::Refused:
                 return ReportRefusal(entries, outcome.state);
@@ -301,11 +302,12 @@ constexpr RenderOutput kOutputs[] = {
     {"--mechanism-svg", Output::MechanismSvg, true, kSize | kAngle | kStroke, "",
      "  --mechanism-svg FILE the train at crank angle DEG (default 0), labelled\n",
      WriteMechanismSvg},
-    {"--frames", Output::Frames, true, 0, "",
+    {"--frames", Output::Frames, true, kShow, "",
      "  --frames DIR         the 301 frames of a run as DIR/frame-000.png ... frame-300.png\n",
      WriteAnimation},
-    {"--gif", Output::Gif, true, 0, "",
-     "  --gif FILE           the 301 frames of a run as an animated GIF, 120 ms a frame\n",
+    {"--gif", Output::Gif, true, kShow, "",
+     "  --gif FILE           the 301 frames of a run as an animated GIF, 120 ms a frame;\n"
+     "                       with --show, the constructions over each, as on the screen\n",
      WriteAnimation},
     {"--sheet", Output::Sheet, true, kList | kStroke | kCommonScale | kPage | kTitle,
      "--sheet FILE.svg|FILE.pdf --entries LIST [--common-scale]\n"

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "model/Canvas.h"
+#include "model/Palette.h"
 
 namespace zirkota::curvature {
 
 // The colours of the curvature construction, for the figures that show it too.
-// The osculating circle and its centre in dark purple.
-inline constexpr PenColor kOsculating = PenColor{0x6A3D9A};
-inline constexpr PenColor kInflectionCircle = PenColor{0x8C6D00};  // dark yellow
+inline constexpr PenColor kOsculating = palette::kOsculating.pen;  // the circle and its centre
+inline constexpr PenColor kInflectionCircle = palette::kInflectionCircle.pen;
 
 }  // namespace zirkota::curvature

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/Canvas.h"
+#include "model/Palette.h"
 
 namespace zirkota::pole {
 
 // The colours of the instant centre's construction, for the figures that show it too.
-inline constexpr PenColor kPole = PenColor{0xE69F00};  // orange: P, the normal, the moving centrode
-inline constexpr PenColor kFixedCentrode = PenColor{0x56B4E9};  // sky blue
+inline constexpr PenColor kPole = palette::kPole.pen;  // P and the normal
+inline constexpr PenColor kMovingCentrode = palette::kMovingCentrode.pen;
+inline constexpr PenColor kFixedCentrode = palette::kFixedCentrode.pen;
 
 }  // namespace zirkota::pole

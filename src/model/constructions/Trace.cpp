@@ -7,43 +7,44 @@
 
 #include "model/Construction.h"
 #include "model/FrameDrawing.h"
-#include "model/TrainMotion.h"
 
 namespace zirkota {
 
 namespace {
 
 constexpr std::array<ConstructionColor, 1> kColors{{
-    {trace::kTrace, "trace", text::Id::LegendTrace},
+    {palette::kTrace, "trace", text::Id::LegendTrace},
 }};
 
-Spot TracerSpot(const MechanismState& state, Extended angle, Extended scale) {
-    const PlanePoint t = MovingTrain(state, angle).Tracer();
-    return {StoreDouble(t.x * scale), StoreDouble(t.y * scale)};
-}
+constexpr std::array<ConstructionLetter, 1> kLetters{{{LetteredPoint::Tracer, kLetterInk}}};
 
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     const MechanismState& state = frame.state;
-    pen.Color(trace::kTrace);
+    // The frame's own path pixels: from the frames' cache when the caller
+    // keeps one (the path is traced once per curve), else traced here.
+    PathCache own;
+    PathCache& paths = frame.paths ? *frame.paths : own;
+    const PathCache::Path& path = paths.For(state);
+    pen.Color(palette::kTrace);
     // The path's angles as the frame reaches them, the step added once more
     // to the stored angle each time, up to the frame's crank angle.
     const Extended step = state.w * kTwoPi / kPathDivisions;
     double angle = 0;
-    Spot from = TracerSpot(state, angle, frame.scale);
+    PathCache::Point from = path.points[0];
     for (int k = 1; k < kPathPoints; ++k) {
         angle = StoreDouble(angle + step);
         if (angle > frame.phi) break;
-        const Spot to = TracerSpot(state, angle, frame.scale);
-        pen.Line(from, to);
+        const PathCache::Point to = path.points[k];
+        pen.PixelLine(from.x, from.y, to.x, to.y);
         from = to;
     }
-    pen.Line(from, frame.tracer);
+    pen.PixelLine(from.x, from.y, pen.X(frame.tracer), pen.Y(frame.tracer));
 }
 
 }  // namespace
 
 extern const Construction kTraceConstruction;
-constinit const Construction kTraceConstruction{ViewOption::Trace, "trace", text::Id::ShowTrace,
-                                                "Ctrl+Alt+T",      kColors, Draw};
+constinit const Construction kTraceConstruction{
+    ViewOption::Trace, "trace", text::Id::ShowTrace, "Ctrl+Alt+T", kColors, Draw, kLetters};
 
 }  // namespace zirkota

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "model/Canvas.h"
+#include "model/Palette.h"
 
 namespace zirkota::trace {
 
 // The colour of the path drawn so far, over the classic path's line.
-inline constexpr PenColor kTrace = PenColor{0xD55E00};  // vermilion, apart from the blue path
+inline constexpr PenColor kTrace = palette::kTrace.pen;
 
 }  // namespace zirkota::trace

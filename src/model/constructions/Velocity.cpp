@@ -23,9 +23,20 @@ std::optional<ArrowScales> ArrowScalesOf(const MechanismState& state, Extended p
 
 namespace {
 
-constexpr std::array<ConstructionColor, 2> kColors{{
-    {velocity::kVelocity, "velocity", text::Id::LegendVelocity},
-    {velocity::kAcceleration, "acceleration", text::Id::LegendAcceleration},
+constexpr std::array<ConstructionColor, 4> kColors{{
+    {palette::kTracerVelocity, "velocity", text::Id::LegendVelocity, false, ArrowKind::Velocity},
+    {palette::kPlanetVelocity, "planet-velocity", text::Id::LegendPlanetVelocity, false,
+     ArrowKind::Velocity},
+    {palette::kTracerAcceleration, "acceleration", text::Id::LegendAcceleration, false,
+     ArrowKind::Acceleration},
+    {palette::kPlanetAcceleration, "planet-acceleration", text::Id::LegendPlanetAcceleration, false,
+     ArrowKind::Acceleration},
+}};
+
+// The arrows start at the tracer and the planet centre.
+constexpr std::array<ConstructionLetter, 2> kLetters{{
+    {LetteredPoint::Tracer, kLetterInk},
+    {LetteredPoint::Planet, kLetterInk},
 }};
 
 void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
@@ -34,18 +45,25 @@ void Draw(const ConstructionFrame& frame, ConstructionPen& pen) {
     if (!scales) return;
     const PointKinematics& p = frame.point;
     const Extended perVelocity = scales->perVelocity, perAcceleration = scales->perAcceleration;
-    pen.Color(velocity::kVelocity);
+    pen.Color(palette::kTracerVelocity);
     pen.Arrow(frame.tracer, {p.vx * perVelocity, p.vy * perVelocity});
+    pen.Color(palette::kPlanetVelocity);
     pen.Arrow(frame.planet, {p.planetVx * perVelocity, p.planetVy * perVelocity});
-    pen.Color(velocity::kAcceleration);
+    pen.Color(palette::kTracerAcceleration);
     pen.Arrow(frame.tracer, {p.ax * perAcceleration, p.ay * perAcceleration});
+    pen.Color(palette::kPlanetAcceleration);
     pen.Arrow(frame.planet, {p.planetAx * perAcceleration, p.planetAy * perAcceleration});
 }
 
 }  // namespace
 
 extern const Construction kVelocityConstruction;
-constinit const Construction kVelocityConstruction{
-    ViewOption::Velocity, "velocity", text::Id::ShowVelocity, "Ctrl+Alt+V", kColors, Draw};
+constinit const Construction kVelocityConstruction{ViewOption::Velocity,
+                                                   "velocity",
+                                                   text::Id::ShowVelocity,
+                                                   "Ctrl+Alt+V",
+                                                   kColors,
+                                                   Draw,
+                                                   kLetters};
 
 }  // namespace zirkota

@@ -5,12 +5,16 @@
 #include "arithmetic/ExtendedMath.h"
 #include "model/Canvas.h"
 #include "model/MechanismState.h"
+#include "model/Palette.h"
 
 namespace zirkota::velocity {
 
-// The colours of the arrows, for the figures that show them too.
-inline constexpr PenColor kVelocity = PenColor{0x009E73};      // bluish green
-inline constexpr PenColor kAcceleration = PenColor{0xCC79A7};  // reddish purple
+// The colours of the arrows, for the figures that show them too: the
+// tracer's and the planet centre's apart.
+inline constexpr PenColor kVelocity = palette::kTracerVelocity.pen;
+inline constexpr PenColor kAcceleration = palette::kTracerAcceleration.pen;
+inline constexpr PenColor kPlanetVelocity = palette::kPlanetVelocity.pen;
+inline constexpr PenColor kPlanetAcceleration = palette::kPlanetAcceleration.pen;
 
 // The velocity and acceleration arrows are drawn to one scale each, stated
 // here so a legend can say it: the path's greatest speed (|l1| + |m·l2|, per

@@ -85,5 +85,22 @@ TEST(TraceConstruction, GrowsAlongTheFramesPathUpToTheTracer) {
     }
 }
 
+// Through the frames' own path cache the trace draws the very same calls as
+// when it traces the path itself, and a cache kept from another curve gives
+// the new curve's points, never the old ones.
+TEST(TraceConstruction, ThroughTheFramesCacheDrawsTheSameCalls) {
+    ViewOptions trace;
+    trace.Set(ViewOption::Trace, true);
+    PathCache cache;
+    for (const int v : {3, -5, 3}) {
+        SCOPED_TRACE(v);
+        const MechanismState state = AcceptedState(v, 2, 80, 20, 4.0);
+        RecordingCanvas own, cached;
+        DrawViewOverlay(state, 4.0, trace, own);
+        DrawViewOverlay(state, 4.0, trace, cached, &cache);
+        EXPECT_EQ(cached.Calls(), own.Calls());
+    }
+}
+
 }  // namespace
 }  // namespace zirkota

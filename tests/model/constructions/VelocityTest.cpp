@@ -46,9 +46,10 @@ TEST(VelocityConstruction, TheVelocityArrowStartsAtTheDrawnTracer) {
     }
 }
 
-TEST(VelocityConstruction, DrawsTheVelocitiesThenTheAccelerations) {
+TEST(VelocityConstruction, DrawsTheVelocitiesThenTheAccelerationsEachPointInItsColour) {
     EXPECT_EQ(Pens(DrawnAlone(AcceptedState(3, 1, 80, 20), 0.5, ViewOption::Velocity)),
-              (std::vector<PenColor>{velocity::kVelocity, velocity::kAcceleration}));
+              (std::vector<PenColor>{velocity::kVelocity, velocity::kPlanetVelocity,
+                                     velocity::kAcceleration, velocity::kPlanetAcceleration}));
 }
 
 // The scales the figures share: the greatest speed, |l1| + |m·l2| per radian,

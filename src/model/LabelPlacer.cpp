@@ -1,20 +1,15 @@
-#include "outputs/LabelPlacer.h"
+#include "model/LabelPlacer.h"
 
 #include <algorithm>
-
-#include "outputs/SvgText.h"
+#include <array>
 
 namespace zirkota {
 
 namespace {
 
-// The caption font's ink above and below the baseline, in ems (Liberation
-// Sans: ascenders and digits reach 0.73, descenders 0.21), and the gap kept
-// around every label.
 Extended Em(int thousandths) {
     return static_cast<Extended>(thousandths) / 1000;
 }
-const Extended kAscent = Em(740), kDescent = Em(215), kGap = Em(150);
 
 // How far out a label may stand, in ems beyond its anchor's clearance;
 // from the third on it gets a leader line.
@@ -36,6 +31,21 @@ int Index(Extended value, int last) {
         TruncateToInt64(std::clamp(value, Extended{0}, static_cast<Extended>(last))));
 }
 
+// The unit vectors of `count` directions evenly round the circle, worked out
+// once: every label and circle of every frame asks for the same ones.
+template <int count>
+const std::array<LabelPoint, count>& Directions() {
+    static const std::array<LabelPoint, count> table = [] {
+        std::array<LabelPoint, count> directions{};
+        for (int k = 0; k < count; ++k) {
+            const Extended angle = kTwoPi * k / count;
+            directions[static_cast<std::size_t>(k)] = {Cos(angle), Sin(angle)};
+        }
+        return directions;
+    }();
+    return table;
+}
+
 // The point of the box nearest to p.
 LabelPoint Nearest(const LabelBox& box, LabelPoint p) {
     return {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
@@ -44,6 +54,10 @@ LabelPoint Nearest(const LabelBox& box, LabelPoint p) {
 }  // namespace
 
 bool SegmentCrossesBox(LabelPoint from, LabelPoint to, const LabelBox& box) {
+    // Most segments asked about lie wholly to one side: no division for them.
+    if (std::max(from.x, to.x) < box.left || std::min(from.x, to.x) > box.right ||
+        std::max(from.y, to.y) < box.top || std::min(from.y, to.y) > box.bottom)
+        return false;
     // Liang-Barsky: clip the segment's parameter range to each side.
     Extended low = 0, high = 1;
     const Extended dx = to.x - from.x, dy = to.y - from.y;
@@ -65,8 +79,8 @@ bool SegmentCrossesBox(LabelPoint from, LabelPoint to, const LabelBox& box) {
     return true;
 }
 
-LabelPlacer::LabelPlacer(LabelBox area, Extended fontSize)
-    : area_(area), size_(fontSize), cell_(std::max(Extended{4}, 2 * fontSize)) {
+LabelPlacer::LabelPlacer(LabelBox area, Extended fontSize, LabelFont font)
+    : area_(area), size_(fontSize), font_(font), cell_(std::max(Extended{4}, 2 * fontSize)) {
     columns_ = Index((area.right - area.left) / cell_, 4096) + 1;
     rows_ = Index((area.bottom - area.top) / cell_, 4096) + 1;
     cells_.resize(static_cast<std::size_t>(columns_ * rows_));
@@ -78,18 +92,61 @@ void LabelPlacer::AvoidLine(LabelPoint from, LabelPoint to, bool important) {
     seen_.push_back(0);
     auto column = [&](Extended x) { return Index((x - area_.left) / cell_, columns_ - 1); };
     auto row = [&](Extended y) { return Index((y - area_.top) / cell_, rows_ - 1); };
-    // Lines are short against the grid: their bounding cells are few.
-    for (int r = row(std::min(from.y, to.y)); r <= row(std::max(from.y, to.y)); ++r)
-        for (int c = column(std::min(from.x, to.x)); c <= column(std::max(from.x, to.x)); ++c)
-            cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(index);
+    auto add = [&](int r, int c) {
+        std::vector<int>& cell = cells_[static_cast<std::size_t>(r * columns_ + c)];
+        if (cell.empty() || cell.back() != index) cell.push_back(index);
+    };
+    const int r0 = row(std::min(from.y, to.y)), r1 = row(std::max(from.y, to.y));
+    const int c0 = column(std::min(from.x, to.x)), c1 = column(std::max(from.x, to.x));
+    // Most lines are short against the grid: their bounding cells are few.
+    if ((r1 - r0 + 1) * (c1 - c0 + 1) <= 4) {
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) add(r, c);
+        return;
+    }
+    // A long one (a normal across the picture, a chord of a far circle):
+    // the cells along its part inside the area, a quarter cell at a time,
+    // with their neighbours across a corner it might just touch.
+    Extended low = 0, high = 1;
+    const Extended dx = to.x - from.x, dy = to.y - from.y;
+    const Extended p[4] = {-dx, dx, -dy, dy};
+    const Extended q[4] = {from.x - area_.left, area_.right - from.x, from.y - area_.top,
+                           area_.bottom - from.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return;
+            continue;
+        }
+        const Extended t = q[k] / p[k];
+        if (p[k] < 0)
+            low = std::max(low, t);
+        else
+            high = std::min(high, t);
+        if (low > high) return;
+    }
+    const Extended length = Sqrt(dx * dx + dy * dy) * (high - low);
+    const int steps = Index(4 * length / cell_, 1 << 16) + 1;
+    int lastR = -1, lastC = -1;
+    for (int k = 0; k <= steps; ++k) {
+        const Extended t = low + (high - low) * k / steps;
+        const int r = row(from.y + dy * t), c = column(from.x + dx * t);
+        if (r == lastR && c == lastC) continue;
+        if (lastR >= 0 && r != lastR && c != lastC) {
+            add(lastR, c);
+            add(r, lastC);
+        }
+        add(r, c);
+        lastR = r;
+        lastC = c;
+    }
 }
 
 void LabelPlacer::AvoidCircle(LabelPoint centre, Extended radius, bool important) {
     constexpr int kSides = 96;
     LabelPoint previous{centre.x + radius, centre.y};
     for (int k = 1; k <= kSides; ++k) {
-        const Extended angle = kTwoPi * k / kSides;
-        const LabelPoint next{centre.x + radius * Cos(angle), centre.y + radius * Sin(angle)};
+        const LabelPoint u = Directions<kSides>()[static_cast<std::size_t>(k % kSides)];
+        const LabelPoint next{centre.x + radius * u.x, centre.y + radius * u.y};
         AvoidLine(previous, next, important);
         previous = next;
     }
@@ -100,11 +157,11 @@ void LabelPlacer::Reserve(LabelBox box) {
 }
 
 LabelBox LabelPlacer::TextBox(const std::string& text, Extended x, Extended baseline) const {
-    return {x, baseline - kAscent * size_, x + CaptionWidth(text, size_),
-            baseline + kDescent * size_};
+    return {x, baseline - font_.ascent * size_, x + font_.width(text, size_),
+            baseline + font_.descent * size_};
 }
 
-Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
+Extended LabelPlacer::LinesCrossed(const LabelBox& box, Extended enough) const {
     ++stamp_;
     Extended weight = 0;
     const int c0 = Index((box.left - area_.left) / cell_, columns_ - 1);
@@ -124,6 +181,8 @@ Extended LabelPlacer::LinesCrossed(const LabelBox& box) const {
                     weight += 60;
                 else
                     ++pathLines;
+                if (enough >= 0 && weight + std::min(pathLines, 6) * 3 >= enough + 1)
+                    return weight + std::min(pathLines, 6) * 3;
             }
         }
     }
@@ -149,9 +208,9 @@ bool LabelPlacer::LeaderFree(LabelPoint from, LabelPoint to) const {
 }
 
 PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
-    const Extended width = CaptionWidth(request.text, size_);
-    const Extended height = (kAscent + kDescent) * size_;
-    const Extended gap = kGap * size_;
+    const Extended width = font_.width(request.text, size_);
+    const Extended height = (font_.ascent + font_.descent) * size_;
+    const Extended gap = font_.gap * size_;
     PlacedLabel best;
     best.text = request.text;
     Extended bestCost = -1;
@@ -161,15 +220,15 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
         for (int d = 0; d < static_cast<int>(std::size(kDistances)); ++d) {
             const Extended distance = request.clearance + Em(kDistances[d]) * size_;
             for (int k = 0; k < kDirections; ++k) {
-                const Extended angle = kTwoPi * k / kDirections;
-                const Extended ux = Cos(angle), uy = Sin(angle);
+                const LabelPoint u = Directions<kDirections>()[static_cast<std::size_t>(k)];
+                const Extended ux = u.x, uy = u.y;
                 // The box stands beyond `distance` in the direction u.
                 const Extended cx = anchor.x + ux * (distance + width / 2);
                 const Extended cy = anchor.y + uy * (distance + height / 2);
                 PlacedLabel candidate;
                 candidate.text = request.text;
                 candidate.x = cx - width / 2;
-                candidate.baseline = cy + height / 2 - kDescent * size_;
+                candidate.baseline = cy + height / 2 - font_.descent * size_;
                 candidate.box = TextBox(request.text, candidate.x, candidate.baseline);
                 const LabelBox padded = Grown(candidate.box, gap);
                 candidate.leader = d >= kLeaderFrom;
@@ -184,8 +243,14 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
                 }
                 const bool free =
                     Free(padded) && (!candidate.leader || LeaderFree(candidate.from, candidate.to));
-                const Extended cost = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4 +
-                                      LinesCrossed(padded) + (candidate.leader ? 2 : 0);
+                // Only a free box beats a free one, and only by a lower cost;
+                // the lines crossed are counted as far as that can still be.
+                const Extended near = static_cast<Extended>(a) / 2 + Em(kDistances[d]) * 4;
+                const Extended leaderCost = candidate.leader ? 2 : 0;
+                const bool wins = bestCost < 0 || (free && !bestFree);
+                if (!wins && (free != bestFree || near + leaderCost >= bestCost)) continue;
+                const Extended enough = wins ? Extended{-1} : bestCost - near - leaderCost;
+                const Extended cost = near + LinesCrossed(padded, enough) + leaderCost;
                 if (bestCost < 0 || (free && !bestFree) || (free == bestFree && cost < bestCost)) {
                     best = candidate;
                     bestCost = cost;
@@ -198,21 +263,6 @@ PlacedLabel LabelPlacer::Place(const LabelRequest& request) {
     // Later labels keep off this one's leader as off a part.
     if (best.leader) AvoidLine(best.from, best.to, true);
     return best;
-}
-
-std::string LabelSvg(const PlacedLabel& label, Extended fontSize, Extended leaderWidth) {
-    std::string svg;
-    if (label.leader)
-        svg += "<line class=\"leader\" x1=\"" + SvgNumber(label.from.x) + "\" y1=\"" +
-               SvgNumber(label.from.y) + "\" x2=\"" + SvgNumber(label.to.x) + "\" y2=\"" +
-               SvgNumber(label.to.y) + "\" stroke=\"#555555\" stroke-width=\"" +
-               SvgNumber(leaderWidth) + "\"/>\n";
-    svg += "<text x=\"" + SvgNumber(label.x) + "\" y=\"" + SvgNumber(label.baseline) +
-           "\" font-family=\"" + kCaptionFonts + "\" font-size=\"" + SvgNumber(fontSize) +
-           "\" stroke=\"#FFFFFF\" stroke-width=\"" + SvgNumber(fontSize / 4) +
-           "\" stroke-linejoin=\"round\" paint-order=\"stroke\">" + EscapeXml(label.text) +
-           "</text>\n";
-    return svg;
 }
 
 }  // namespace zirkota

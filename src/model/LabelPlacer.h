@@ -11,7 +11,8 @@ namespace zirkota {
 // by the picture's edge and none lies on a drawn line where a free place
 // exists: each label tries positions around its anchors, nearest first,
 // and one that must stand away gets a leader line back to its anchor.
-// Text boxes come from the caption font's metrics (SvgText.h).
+// Text boxes come from the font's metrics the placer is given: the figures'
+// caption font (outputs/LabelSvg.h) or the picture's own (PixelFont.h).
 
 struct LabelPoint {
     Extended x, y;  // pixels, y down
@@ -19,6 +20,13 @@ struct LabelPoint {
 
 struct LabelBox {
     Extended left, top, right, bottom;
+};
+
+// What the placer knows of a font: a text's width at a size, and the ink
+// above and below the baseline and the gap kept around every label, in ems.
+struct LabelFont {
+    Extended (*width)(const std::string& text, Extended size);
+    Extended ascent, descent, gap;
 };
 
 struct LabelRequest {
@@ -39,8 +47,8 @@ struct PlacedLabel {
 
 class LabelPlacer {
   public:
-    // Labels of `fontSize` pixels inside `area` of the picture.
-    LabelPlacer(LabelBox area, Extended fontSize);
+    // Labels of `fontSize` pixels in `font` inside `area` of the picture.
+    LabelPlacer(LabelBox area, Extended fontSize, LabelFont font);
 
     // A drawn line the labels should keep off; `important` lines (the
     // parts) weigh more than others (a path).
@@ -56,18 +64,24 @@ class LabelPlacer {
     // The box of `text` with its baseline starting at (x, baseline).
     LabelBox TextBox(const std::string& text, Extended x, Extended baseline) const;
 
+    // How much of the drawn lines a box would cover, as Place weighs it.
+    Extended Crossings(const LabelBox& box) const { return LinesCrossed(box, -1); }
+
   private:
     struct Line {
         LabelPoint from, to;
         bool important;
     };
     // The lines through `box`, weighted: the parts far more than the path.
-    Extended LinesCrossed(const LabelBox& box) const;
+    // Stops counting once the weight is a whole crossing beyond `enough`
+    // (when not negative): the box has lost to another by then.
+    Extended LinesCrossed(const LabelBox& box, Extended enough) const;
     bool Free(const LabelBox& box) const;
     bool LeaderFree(LabelPoint from, LabelPoint to) const;
 
     LabelBox area_;
     Extended size_;
+    LabelFont font_;
     std::vector<Line> lines_;
     std::vector<LabelBox> reserved_, labels_;
     // The lines by the cells of a coarse grid they pass, so that a box asks
@@ -78,10 +92,6 @@ class LabelPlacer {
     mutable std::vector<int> seen_;
     mutable int stamp_ = 0;
 };
-
-// The label as SVG: a leader line if it has one, then the text on a white
-// halo that hides any line passing behind it.
-std::string LabelSvg(const PlacedLabel& label, Extended fontSize, Extended leaderWidth);
 
 // True when the segment passes through the box.
 bool SegmentCrossesBox(LabelPoint from, LabelPoint to, const LabelBox& box);
