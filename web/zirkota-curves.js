@@ -172,6 +172,14 @@ window.ZirkotaCurves = function (handlers, drag, denominators) {
   document.getElementById("DesignUse").addEventListener("click", () => use(selected));
   document.getElementById("DesignClose").addEventListener("click", () => designPanel.close());
 
+  // The named curves the design offers, in the core's language.
+  function nameTheCurves() {
+    const chosen = named.value;
+    const keys = JSON.parse(core.UTF8ToString(core._zirkota_design_keys()));
+    named.replaceChildren(...keys.map((key) => new Option(key.text, key.key)));
+    if (chosen) named.value = chosen;
+  }
+
   return {
     openFamily() {
       if (!core || core._zirkota_accepted_generation() === 0) return;
@@ -190,9 +198,10 @@ window.ZirkotaCurves = function (handlers, drag, denominators) {
     },
     start(module) {
       core = module;
-      const keys = JSON.parse(core.UTF8ToString(core._zirkota_design_keys()));
-      named.replaceChildren(...keys.map((key) => new Option(key.text, key.key)));
+      nameTheCurves();
       shapeApplies();
+      // Another language: the curves' names again, in it, the choice kept.
+      window.addEventListener("zirkota-language", nameTheCurves);
     },
   };
 };

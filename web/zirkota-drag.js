@@ -85,7 +85,7 @@ window.ZirkotaDrag = function (form, picture, handlers, boxes, address, shownOpt
   let sayingOn = null; // the control whose value it is, when not a handle
   function valueText(field) {
     const handle = handles.find((h) => Number(h.dataset.field) === field);
-    return handle.dataset.valueName + " = " + entries[field].value + " " + handle.dataset.unit;
+    return handle.dataset.valueName + " = " + entries[field].value + " " + pageText("LengthUnit");
   }
   function sayValue(handle) {
     const field = Number(handle.dataset.field);

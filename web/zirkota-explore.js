@@ -29,13 +29,16 @@ window.ZirkotaExplore = function (handlers, drag) {
   function valueText() {
     const turns = core ? core._zirkota_closing_turns() : 0;
     if (turns === 0) return "";
-    return control.dataset.pattern.replace("{0}", v.value).replace("{1}", w.value).replace("{2}", String(turns));
+    return pageText("RatioValue", v.value, w.value, turns);
   }
   function describe() {
     const text = valueText();
     control.textContent = text;
     control.setAttribute("aria-valuenow", Number(v.value) / Number(w.value) || 0);
   }
+  window.addEventListener("zirkota-language", () => {
+    if (!strip.hidden) describe();
+  });
   // `steps` steps down (negative) or up, with those still waiting for a
   // frame, one change to undo.
   function step(steps) {
@@ -119,7 +122,7 @@ window.ZirkotaExplore = function (handlers, drag) {
   const sliders = Array.from(strip.querySelectorAll(".explore-length input"));
   const entryOf = (slider) => document.getElementById(ZirkotaForm.entries[Number(slider.dataset.field)]);
   const lengthText = (slider) => () =>
-    slider.dataset.valueName + " = " + entryOf(slider).value + " " + slider.dataset.unit;
+    slider.dataset.valueName + " = " + entryOf(slider).value + " " + pageText("LengthUnit");
   let sweep = null; // { slider, pointerId } while a pointer moves one
   let pendingLength = null; // the slider whose value waits for a frame
   // The scene's texts, which a handler may have changed before the page's

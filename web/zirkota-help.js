@@ -11,15 +11,19 @@ window.ZirkotaHelp = function (say) {
   const options = Array.from(document.querySelectorAll("#PictureMenu [data-view-option]"));
 
   const list = document.getElementById("HelpConstructions");
-  for (const item of options) {
-    const key = item.dataset.viewOption;
-    const colours = Array.from(document.querySelectorAll("#OverlayLegend li[data-view-option='" + key + "']"),
-      (entry) => entry.textContent.trim());
-    const line = document.createElement("li");
-    line.textContent = pageText("PageHelpConstruction", item.querySelector(".text").textContent.trim(), key,
-      colours.join(pageText("PageHelpColoursJoin")));
-    list.appendChild(line);
+  function listConstructions() {
+    list.replaceChildren(...options.map((item) => {
+      const key = item.dataset.viewOption;
+      const colours = Array.from(document.querySelectorAll("#OverlayLegend li[data-view-option='" + key + "']"),
+        (entry) => entry.textContent.trim());
+      const line = document.createElement("li");
+      line.textContent = pageText("PageHelpConstruction", item.querySelector(".text").textContent.trim(), key,
+        colours.join(pageText("PageHelpColoursJoin")));
+      return line;
+    }));
   }
+  listConstructions();
+  window.addEventListener("zirkota-language", listConstructions);
   const query = "?v=5&w=3&l1=60&l2=40&speed=20" + (options.length ? "&show=" + options[0].dataset.viewOption : "") + "&go";
   example.textContent = location.origin + location.pathname + query;
 

@@ -219,6 +219,7 @@ window.ZirkotaMenu = function (handlers, boxes, address) {
       gif = window.ZirkotaGif(core, address.say, plots.save);
       paintBox.tabIndex = -1;
       paintBox.title = pageText("PageMenuHint");
+      window.addEventListener("zirkota-language", () => (paintBox.title = pageText("PageMenuHint")));
       // For tests and measurements: the number of the frame on the screen, -1 for none.
       window.zirkotaShownFrame = () => core._zirkota_shown_frame();
     },

@@ -67,6 +67,11 @@ window.ZirkotaPlots = function (core, say) {
     showPlots();
     showCursor();
   }
+  // Another language: the plots are drawn again in it, now or when opened.
+  window.addEventListener("zirkota-language", () => {
+    shownGeneration = -1;
+    follow();
+  });
 
   function open() {
     if (panel.hidden) returnFocus = document.activeElement;

@@ -108,13 +108,15 @@ window.ZirkotaSpeed = function () {
   new ResizeObserver(draw).observe(speed);
   draw();
 
-  // The interval the position stands for, as the form's description names it.
-  const speedTexts = speed.dataset.valueTexts.split("|");
+  // The interval the position stands for, as the form's description names it,
+  // in the language shown.
+  const intervals = speed.dataset.intervals.split("|");
   function sayInterval() {
-    speed.setAttribute("aria-valuetext", speedTexts[Number(speed.value) - lowest]);
+    speed.setAttribute("aria-valuetext", pageText("PageSpeedValue", intervals[Number(speed.value) - lowest]));
   }
   speed.addEventListener("input", sayInterval);
   speed.addEventListener("keydown", sayInterval);
+  window.addEventListener("zirkota-language", sayInterval);
 
   return {
     lowest,

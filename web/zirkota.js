@@ -131,8 +131,13 @@
   ZirkotaCore({ page, instantiateWasm }).then(takeCore);
   function takeCore(module) {
     core = module;
-    // The texts the core makes in the page's language (zirkota-text.js).
+    // The texts the core makes in the page's language (zirkota-text.js),
+    // and in the one picked later, the lines under the picture at once.
     core.ccall("zirkota_set_language", null, ["string"], [window.pageLanguage]);
+    window.addEventListener("zirkota-language", () => {
+      core.ccall("zirkota_set_language", null, ["string"], [window.pageLanguage]);
+      lines.show(core);  // the picture in words follows within a second
+    });
     picture.start(core);
     handlers.start(core);
     handlers.handle(() => core._zirkota_activate());

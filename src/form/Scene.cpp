@@ -104,6 +104,7 @@ bool Scene::Go() {
     Guarded([&] { run_.Go(); },
             [&] { SetGoLine(GoReportText(*this, /*accepted=*/false, state_)); });
     const bool accepted = run_.State() == RunState::Running;
+    goLineAccepted_ = accepted;
     SetGoLine(GoReportText(*this, accepted, state_));
     refusedSince_ = !accepted && accepted_.has_value();
     if (!accepted) return false;
@@ -156,8 +157,13 @@ bool Scene::ExploreTo(const AcceptedEntries& entries) {
         Guarded([&] { run_.Redraw(); });
         RedrawOverlay();
     }
+    goLineAccepted_ = true;
     SetGoLine(GoReportText(*this, /*accepted=*/true, state_));
     return true;
+}
+
+void Scene::RetellGoLine() {
+    if (goLineAccepted_) SetGoLine(GoReportText(*this, *goLineAccepted_, state_));
 }
 
 void Scene::BeginGesture() {

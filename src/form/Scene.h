@@ -166,6 +166,10 @@ class Scene final : private EntryForm, private WindowSurface {
     // The lines under the picture. What the last GO did, in words
     // (GoReport.h); empty before the first GO and when it has nothing to say.
     const std::string& GoLine() const { return goLine_; }
+    // The GO line told again in the language now in force, for a front-end
+    // that switches languages while it runs: what the last GO or exploring
+    // step told, of the entries and the state as they are.
+    void RetellGoLine();
     // The readouts of the frame on the screen at the speed bar's setting
     // (Readouts.h), and why its constructions are left out where they are;
     // empty with nothing on the screen.
@@ -210,6 +214,7 @@ class Scene final : private EntryForm, private WindowSurface {
     bool overlayDrawn_ = false;  // something may be on the layer
     bool overlayFailed_ = false;
     std::string goLine_;
+    std::optional<bool> goLineAccepted_;  // what the GO line last told, once told
     EntryHistory history_;
     int gestures_ = 0;  // open gestures: their changes wait for the last to end
     std::optional<HandleGrip> grip_;

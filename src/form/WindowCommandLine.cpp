@@ -71,7 +71,7 @@ const WindowOptionRow kOwnOptions[] = {
      Value::Language,
      {},
      "LANG",
-     "--lang de shows the texts the program adds to the classic form in German (en or de), "
+     "--lang de shows the texts the program adds to the classic form in German (en, de or fr), "
      "in place of the menu's kept choice and the system's locale.",
      [](WindowOptions& o, std::string_view, const Read& r) { o.language = r.language; }},
     {"--lesson",

@@ -369,7 +369,11 @@ Status DrawKinematicsPlots(const MechanismState& state, const KinematicsPlotsOpt
         text::Format(text::Id::PlotsCounts, {counted(text::Id::PlotsCusps, cuspCount),
                                              counted(text::Id::PlotsInflections, path.inflections),
                                              counted(text::Id::PlotsCrankTurns, turns)});
-    d.Text(counts, width / 2, font * 3.0, font * 0.95, "middle", false);
+    // A longer language's counts are set smaller rather than run off the figure.
+    const double countsSize = CaptionWidth(counts, font * 0.95) > width - font
+                                  ? StoreDouble(FittedFontSize(counts, width - font, font * 0.95))
+                                  : font * 0.95;
+    d.Text(counts, width / 2, font * 3.0, countsSize, "middle", false);
     d.Text(std::string(text::Get(text::Id::FigureSymbols)), width / 2, font * 4.25, font * 0.8,
            "middle", false);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <vector>
 
@@ -114,6 +115,13 @@ std::string Pseudo(std::string_view english) {
     static constexpr std::string_view kUpper[26] = {"Á", "Ɓ", "Ç", "Ď", "É", "Ƒ", "Ğ", "Ĥ", "Í",
                                                     "Ĵ", "Ķ", "Ĺ", "Ṁ", "Ñ", "Ó", "Ƥ", "Ɋ", "Ŕ",
                                                     "Š", "Ţ", "Ú", "Ṽ", "Ŵ", "Ẋ", "Ý", "Ž"};
+    // A text without two letters in a row names quantities ("l1", "i=v/w",
+    // "w ≤"): every language writes it so, and so does this one.
+    bool words = false;
+    for (std::size_t k = 1; k < english.size() && !words; ++k)
+        words = std::isalpha(static_cast<unsigned char>(english[k - 1])) != 0 &&
+                std::isalpha(static_cast<unsigned char>(english[k])) != 0;
+    if (!words) return std::string(english);
     std::string out = "[";
     std::size_t letters = 0;  // characters shown, for the lengthening
     for (std::size_t k = 0; k < english.size(); ++k) {
@@ -141,8 +149,13 @@ std::string Pseudo(std::string_view english) {
         else
             out += c;
     }
+    // The lengthening comes in words of five, so that a long text still
+    // breaks into lines where a translation's would.
     const std::size_t longer = (letters * 4 + 9) / 10;
-    for (std::size_t k = 0; k < longer; ++k) out += k % 2 == 0 ? "~" : "·";
+    for (std::size_t k = 0; k < longer; ++k) {
+        if (k > 0 && k % 5 == 0) out += ' ';
+        out += k % 5 % 2 == 0 ? "~" : "·";
+    }
     return out + "]";
 }
 

@@ -42,7 +42,9 @@ std::string_view LanguageFromEnvironment();
 // The pseudo-language, taken by --lang but offered nowhere: every text of the
 // table in accented letters and 40 % longer, between brackets, so that a
 // screen or a figure shows which texts are not the table's and which boxes
-// are too small for a longer language. Placeholders and access keys stay.
+// are too small for a longer language. Placeholders and access keys stay,
+// and so do the texts without a word (no two letters in a row: "l1", "w ≤"),
+// which name quantities as every language does.
 inline constexpr std::string_view kPseudoLanguage = "pseudo";
 std::string Pseudo(std::string_view english);
 

@@ -13,6 +13,7 @@
 
 #include "arithmetic/ExtendedMath.h"
 #include "ui/ShownText.h"
+#include "ui/StandardButtons.h"
 
 namespace zirkota {
 
@@ -139,6 +140,7 @@ CurveFactsBox::CurveFactsBox(QWidget* parent, const FactsLines& lines) : QDialog
                          (count + 1) * metrics.lineSpacing());
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    NameStandardButtons(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "text/Texts.h"
+#include "ui/StandardButtons.h"
 
 namespace zirkota {
 
@@ -44,6 +45,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     browser->setHtml(Html());
     layout->addWidget(browser);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    NameStandardButtons(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(560, 600);

@@ -51,6 +51,7 @@
 #include "ui/ScreenFit.h"
 #include "ui/ShowMenu.h"
 #include "ui/ShownText.h"
+#include "ui/StandardButtons.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -448,9 +449,8 @@ bool PictureMenu::AgreeToCloseDuringGif() {
     if (!SavingGif()) return true;
     const QString question = ShownText(text::Id::GifCloseQuestion,
                                        {QFile::decodeName(gif_->Path().c_str()).toStdString()});
-    const bool stop = QMessageBox::question(&form_, ShownText(text::Id::GifCloseTitle), question,
-                                            QMessageBox::Yes | QMessageBox::No,
-                                            QMessageBox::No) == QMessageBox::Yes;
+    const bool stop =
+        AskYesNo(&form_, QMessageBox::Question, ShownText(text::Id::GifCloseTitle), question);
     if (!stop || !gif_) return stop;
     // The job writes nothing once cancelled; its end waits for the thread.
     gif_->Cancel();

@@ -15,6 +15,7 @@
 #include "ui/PlotsPicture.h"
 #include "ui/SaveDialog.h"
 #include "ui/ShownText.h"
+#include "ui/StandardButtons.h"
 #include "ui/Unit1.h"
 
 namespace zirkota {
@@ -70,6 +71,7 @@ PlotsWindow::PlotsWindow(TForm1& form, const MechanismState& state, const QStrin
     add(ShownText(text::Id::PlotsCopy), &PlotsWindow::CopyPlots);
     connect(buttons->addButton(QDialogButtonBox::Close), &QPushButton::clicked, this,
             &QWidget::close);
+    NameStandardButtons(buttons);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,

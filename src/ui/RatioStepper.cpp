@@ -8,6 +8,7 @@
 #include <string>
 
 #include "text/Texts.h"
+#include "ui/FittedFont.h"
 #include "ui/ShownText.h"
 
 namespace zirkota {
@@ -43,6 +44,8 @@ void RatioStepper::paintEvent(QPaintEvent*) {
     painter.setPen(hasFocus() ? Qt::blue : Qt::darkGray);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
+    // A longer language's text smaller rather than cut at the frame.
+    painter.setFont(FittedFont(font(), shown_, width() - 4));
     painter.drawText(rect(), Qt::AlignCenter, shown_);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramSettings.h"
 #include "ui/ShownText.h"
+#include "ui/StandardButtons.h"
 
 namespace zirkota {
 
@@ -97,11 +98,9 @@ class SaveFileDialog final : public QFileDialog {
             return;
         }
         if (QFileInfo::exists(chosen_.path) &&
-            QMessageBox::warning(this, windowTitle(),
-                                 ShownText(text::Id::SaveReplace,
-                                           {QFileInfo(chosen_.path).fileName().toStdString()}),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) != QMessageBox::Yes)
+            !AskYesNo(this, QMessageBox::Warning, windowTitle(),
+                      ShownText(text::Id::SaveReplace,
+                                {QFileInfo(chosen_.path).fileName().toStdString()})))
             return;
         QDialog::accept();
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "form/FormDescription.h"
+#include "ui/FittedFont.h"
 #include "ui/ShownText.h"
 
 namespace zirkota {
@@ -41,10 +42,14 @@ QLabel* MakeLine(QWidget* strip, int row) {
 }
 
 // A line changes only when its text does (the readouts are set on every
-// tick), and then shows at once, as the tick's picture does.
+// tick), and then shows at once, as the tick's picture does; a line longer
+// than the strip is written smaller rather than cut.
 void Show(QLabel* label, const std::string& text) {
     const QString shown = QString::fromStdString(text);
     if (label->text() == shown) return;
+    const QFont fitted =
+        FittedFont(label->parentWidget()->font(), shown, label->contentsRect().width());
+    if (label->font() != fitted) label->setFont(fitted);
     label->setText(shown);
     label->repaint();
 }

@@ -20,6 +20,7 @@
 #include "ui/LessonBar.h"
 #include "ui/NoDisplay.h"
 #include "ui/PressGoOnceShown.h"
+#include "ui/TextFitLog.h"
 #include "ui/Unit1.h"
 #include "ui/ViewOptionSettings.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zirkota.Zirkota"));
     zirkota::InstallClassicLook(application);
+    zirkota::LogTextFitIfAsked();
     // The texts' language before any is made: --lang, else the menu's kept
     // choice, else the system's locale.
     const std::string kept = zirkota::RememberedLanguage();

@@ -231,9 +231,12 @@ const char* zirkota_lesson_query(const char* text) {
 
 // Puts a language's texts in force for every text the core makes from now on
 // (the lines under the picture, the picture in words, the files' texts):
-// the page's script chooses it (web/zirkota-text.js) before the core draws.
+// the page's script chooses it (web/zirkota-text.js) before the core draws,
+// and again whenever the person picks another; the GO line already shown is
+// told again in it.
 void zirkota_set_language(const char* code) {
     zirkota::text::SetLanguage(code);
+    Window().RetellGoLine();
 }
 
 // A frame forward (+1) or back (-1) while the run is paused; 1 when one was drawn.

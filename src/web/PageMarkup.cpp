@@ -110,14 +110,14 @@ void AppendGroupBox(const Control& group, const std::string& indent, std::string
     out += indent + "</div>\n";
 }
 
-// What a screen reader says of the speed bar at each position (the page's
-// script picks the text of the position it stands at), and at start.
+// What a screen reader says of the speed bar at start, and the interval of
+// each position, which the page's script says in the language shown.
 std::string SpeedTextAttributes() {
-    std::string texts;
+    std::string intervals;
     for (int position = kSpeedBar.minimum; position <= kSpeedBar.maximum; ++position)
-        texts += (texts.empty() ? "" : "|") + SpeedValueText(position);
+        intervals += (intervals.empty() ? "" : "|") + std::to_string(FrameIntervalAt(position));
     return Attribute("aria-valuetext", SpeedValueText(kSpeedBar.start)) +
-           Attribute("data-value-texts", texts);
+           Attribute("data-intervals", intervals);
 }
 
 void AppendTrackBar(const Control& bar, const std::string& indent, std::string& out) {
@@ -290,7 +290,6 @@ std::string DragHandlesMarkup() {
                Attribute("tabindex", 0) + Attribute("data-tab-order", ++tabOrder) +
                Attribute("data-field", static_cast<int>(row.field)) +
                Attribute("data-value-name", row.valueName) +
-               Attribute("data-unit", text::Get(text::Id::LengthUnit)) +
                Attribute("aria-label", text::Get(row.accessibleName)) + " hidden></div>\n";
     return out;
 }
@@ -324,8 +323,7 @@ std::string LengthSliderMarkup(const form::ExploreControl& control, EntryField f
            Attribute("min", form::kExploreLengthMin) + Attribute("max", form::kExploreLengthMax) +
            Attribute("step", 1) + Attribute("data-page-step", form::kExploreLengthPageStep) +
            Attribute("data-field", static_cast<int>(field)) + Attribute("data-value-name", name) +
-           Attribute("data-unit", text::Get(text::Id::LengthUnit)) + tabStop +
-           Attribute("aria-label", text::Get(control.accessibleName)) + "></label>\n";
+           tabStop + Attribute("aria-label", text::Get(control.accessibleName)) + "></label>\n";
 }
 
 }  // namespace
@@ -350,8 +348,7 @@ std::string ExploreStripMarkup() {
                        Attribute("aria-label", text::Get(text::Id::RatioDown)) + ">&lt;</button>\n";
                 out += "  <div id=\"RatioControl\"" + Attribute("role", "slider") +
                        Attribute("tabindex", 0) + stop() +
-                       Attribute("aria-label", text::Get(text::Id::RatioControlName)) +
-                       Attribute("data-pattern", text::Get(text::Id::RatioValue)) + "></div>\n";
+                       Attribute("aria-label", text::Get(text::Id::RatioControlName)) + "></div>\n";
                 out += "  <button id=\"RatioUp\" class=\"button\" type=\"button\"" + stop() +
                        Attribute("aria-label", text::Get(text::Id::RatioUp)) + ">&gt;</button>\n";
                 break;
@@ -517,7 +514,6 @@ std::string PageFromTemplate(std::string_view pageTemplate) {
     std::string page(pageTemplate);
     ReplaceLine(page, "@CONTROLS@", FormMarkup());
     ReplaceLine(page, "@PICTURE_MENU@", PictureMenuMarkup());
-    ReplaceAll(page, "@TITLE@", Escaped(form::kWindowTitle));
     ReplaceAll(page, "@STATUS_STRIP@\n", StatusStripMarkup());
     ReplaceLine(page, "@HISTORY_BUTTONS@", HistoryButtonsMarkup() + ExploreStripMarkup());
     ReplaceLine(page, "@PICTURE_TOOLS@", PictureToolsMarkup());

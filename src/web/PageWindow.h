@@ -108,6 +108,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     // The lines under the picture, as the form's scene makes them.
     const std::string& GoLine() const { return shell_.GoLine(); }
     std::string ReadoutLine() const { return shell_.ReadoutLine(); }
+    // The GO line again, in the language now in force.
+    void RetellGoLine() { shell_.RetellGoLine(); }
 
   private:
     void RepaintWindow() override;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "text/Language.h"
 #include "text/Texts.h"
@@ -48,10 +49,20 @@ std::string TextsScript() {
         out += "  " + std::string(text::Key(id)) + ": " + value + ",\n";
     }
     out += "});\n\n";
-    // Each shipped catalogue's translations, by the same keys; a row it
-    // leaves out shows the English.
+    // The languages the page's choice offers, each by its name in its own
+    // words; the pseudo-language is left out, taken only from the address.
+    std::string names;
+    for (const std::string_view language : text::Languages())
+        names += (names.empty() ? "" : ", ") + Literal(language) + ": " +
+                 Literal(text::LanguageName(language));
+    out += "window.zirkotaLanguageNames = Object.freeze({" + names + "});\n\n";
+    // Each shipped catalogue's translations, by the same keys, and the
+    // pseudo-language's, made from the table; a row left out shows the
+    // English.
+    std::vector<std::string_view> languages(text::Languages().begin(), text::Languages().end());
+    languages.push_back(text::kPseudoLanguage);
     out += "window.zirkotaTranslations = Object.freeze({\n";
-    for (const std::string_view language : text::Languages()) {
+    for (const std::string_view language : languages) {
         if (language == "en" || !text::SetLanguage(language)) continue;
         out += "  " + std::string(language) + ": Object.freeze({\n";
         for (std::size_t k = 0; k < text::kCount; ++k) {

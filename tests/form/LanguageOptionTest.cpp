@@ -17,8 +17,8 @@ TEST(LanguageOptionTest, BothCommandLinesTakeAShippedLanguage) {
         std::optional<std::string> taken;  // none: refused
     };
     const Case cases[] = {
-        {"de", "de"}, {"de_DE.UTF-8", "de"}, {"DE", "de"},       {"en", "en"},
-        {"C", "en"},  {"fr", std::nullopt},  {"", std::nullopt},
+        {"de", "de"}, {"de_DE.UTF-8", "de"}, {"DE", "de"},         {"en", "en"},
+        {"C", "en"},  {"fr", "fr"},          {"it", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto window = ParseWindowOptions({"zirkota", "--lang", c.given});
@@ -27,7 +27,7 @@ TEST(LanguageOptionTest, BothCommandLinesTakeAShippedLanguage) {
             EXPECT_FALSE(window) << c.given;
             EXPECT_FALSE(render) << c.given;
             if (!render) {
-                EXPECT_EQ(render.Error(), "--lang takes one of en, de") << c.given;
+                EXPECT_EQ(render.Error(), "--lang takes one of en, de, fr") << c.given;
             }
             continue;
         }

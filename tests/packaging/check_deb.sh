@@ -26,7 +26,7 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
-files=(bin/zirkota-render share/man/man1/zirkota-render.1.gz)
+files=(bin/zirkota-render share/man/man1/zirkota-render.1.gz share/man/de/man1/zirkota-render.1.gz)
 if [ -e "$usr/bin/zirkota" ]; then
     for needed in libqt6widgets6 libqt6gui6 libqt6core6; do
         [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed"
@@ -36,13 +36,19 @@ if [ -e "$usr/bin/zirkota" ]; then
     files+=(share/applications/io.github.zirkota.Zirkota.desktop
         share/metainfo/io.github.zirkota.Zirkota.metainfo.xml
         share/icons/hicolor/scalable/apps/zirkota.svg
-        share/man/man1/zirkota.1.gz)
+        share/man/man1/zirkota.1.gz share/man/de/man1/zirkota.1.gz)
     for size in 16 32 48 64 128 256; do
         files+=("share/icons/hicolor/${size}x${size}/apps/zirkota.png")
     done
 fi
 for file in "${files[@]}"; do
     [ -s "$usr/$file" ] || fail "the package lacks /usr/$file"
+done
+# Every manual page reads without a complaint of the formatter, the
+# translations in their own encoding.
+for page in "$usr"/share/man/*/man1/*.gz "$usr"/share/man/man1/*.gz; do
+    complaints=$(zcat "$page" | groff -k -man -Tutf8 -ww -z 2>&1 || true)
+    [ -z "$complaints" ] || fail "${page#"$usr"/}: $complaints"
 done
 for size in 16 32 48 64 128 256; do
     png=$usr/share/icons/hicolor/${size}x${size}/apps/zirkota.png

@@ -106,6 +106,10 @@ Faults FaultsOf(const std::string& svg, cairo_t* cr, double width, double height
             // The kinematics figure's labels are single words; its title and
             // legend rows lie apart from the figure.
             if (wordsOnly && text.find(' ') != std::string::npos) continue;
+            cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL,
+                                   Attribute(element, "font-weight") == "bold"
+                                       ? CAIRO_FONT_WEIGHT_BOLD
+                                       : CAIRO_FONT_WEIGHT_NORMAL);
             cairo_set_font_size(cr, Number(element, "font-size"));
             cairo_text_extents_t e;
             cairo_text_extents(cr, text.c_str(), &e);
@@ -236,8 +240,9 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
     Faults total;
     int figures = 0;
     std::string report;
-    // English, and German, whose labels run longer ("Sonnenrad", "Planetenrad").
-    for (const std::string language : {"", " --lang de"})
+    // English, and German and French, whose labels run longer ("Sonnenrad",
+    // "roue intermédiaire").
+    for (const std::string language : {"", " --lang de", " --lang fr"})
         for (const char* set : entries) {
             std::istringstream words(set);
             std::string v, w, l1, l2;
@@ -248,7 +253,7 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
                                               " --mechanism-svg " + Quote(file));
                 ASSERT_EQ(run.status, 0) << set << " " << angle << run.err;
                 const std::string svg = ReadFile(file);
-                if (!language.empty()) {
+                if (language == " --lang de") {
                     EXPECT_NE(svg.find("Kurbel l1"), std::string::npos) << set;
                 }
                 std::string faults;
@@ -266,6 +271,42 @@ TEST(MechanismLabelsTest, NoLabelCollidesOverATableOfEntriesAndAngles) {
         "%d figures: %d with colliding labels, %d with a label cut, %d with a struck label\n",
         figures, total.collisions, total.cut, total.struck);
     EXPECT_EQ(total.collisions + total.cut + total.struck, 0) << report;
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    std::filesystem::remove_all(dir);
+}
+
+// The other figures with labels, in every language the renderer speaks and
+// the pseudo-language: each text inside the picture and off the others.
+TEST(FigureLabelsTest, EveryLanguageKeepsTheLabelsInsideAndApart) {
+    const auto dir = ScratchDir("figure-labels");
+    const auto file = dir / "figure.svg";
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    const char* figures[] = {"--kinematics-svg", "--plots-svg", "--mechanism-svg"};
+    const char* curves[] = {"--v 3 --w 1 --l1 80 --l2 20", "--v -5 --w 2 --l1 60 --l2 45",
+                            "--v 1 --w 1 --l1 80 --l2 20"};
+    std::string report;
+    int figuresDrawn = 0;
+    for (const std::string language : {"en", "de", "fr", "pseudo"})
+        for (const char* figure : figures)
+            for (const char* curve : curves) {
+                const Outcome run = RunRender(std::string(curve) + " --lang " + language + " " +
+                                              figure + " " + Quote(file));
+                ASSERT_EQ(run.status, 0) << figure << " " << curve << run.err;
+                const std::string svg = ReadFile(file);
+                const std::regex size(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re");
+                std::smatch found;
+                ASSERT_TRUE(std::regex_search(svg, found, size)) << figure;
+                std::string faults;
+                const Faults f =
+                    FaultsOf(svg, cr, std::stod(found[1]), std::stod(found[2]), faults);
+                if (f.collisions + f.cut > 0)
+                    report += "\n" + language + " " + figure + " " + curve + ":" + faults;
+                ++figuresDrawn;
+            }
+    std::printf("%d figures measured\n", figuresDrawn);
+    EXPECT_EQ(report, "");
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     std::filesystem::remove_all(dir);

@@ -30,11 +30,12 @@ TEST(LanguageTest, TheEnvironmentIsReadAsGettextReadsIt) {
         {{{"LANG", "en_GB.UTF-8"}, {"LC_MESSAGES", "de_AT"}}, "de"},
         {{{"LC_ALL", "C"}, {"LANG", "de_DE.UTF-8"}}, "en"},
         {{{"LC_ALL", ""}, {"LANG", "de_CH"}}, "de"},
-        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en"}}, "en"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "it:en"}}, "en"},
         {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "sv:de_DE"}}, "de"},
         // LANGUAGE counts only where a locale is set at all, as in gettext.
         {{{"LANGUAGE", "de"}}, "en"},
-        {{{"LANG", "fr_FR.UTF-8"}}, "en"},
+        {{{"LANG", "it_IT.UTF-8"}}, "en"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "fr"},
     };
     for (const Case& c : cases) {
         environment = c.variables;
@@ -63,6 +64,11 @@ TEST(LanguageTest, ThePseudoLanguageIsLongerAndKeepsPlaceholdersAndKeys) {
     // 40 % of the letters a text shows besides its values, rounded up.
     EXPECT_EQ(Pseudo("crank l1 = {0}"), "[çŕáñķ ĺ1 = {0}~·~·~]");
     EXPECT_EQ(Pseudo("S&how"), "[Š&hóŵ~·]");
+    // The lengthening in words of five, so that a long text still wraps.
+    EXPECT_EQ(Pseudo("Save kinematics"), "[Šáṽé ķíñéɱáţíçš~·~·~ ~]");
+    // Quantities' names stay as in every language.
+    EXPECT_EQ(Pseudo("i=v/w"), "i=v/w");
+    EXPECT_EQ(Pseudo("w \u2264"), "w \u2264");
     ASSERT_TRUE(SetLanguage("pseudo"));
     EXPECT_EQ(FormatCount(Id::PlotsCusps, 1, {"1"}), "[1 çúšƥ~·]");
     EXPECT_EQ(FormatCount(Id::PlotsCusps, 3, {"3"}), "[3 çúšƥš~·~]");

@@ -85,7 +85,8 @@ check(wait_for(usable), "the page never became usable")
 check(js("return innerWidth >= 885 && innerHeight >= 570"), "the whole window fits the viewport")
 print("navigation to a usable window: %.0f ms" % js(
     "return performance.getEntriesByName('zirkota-usable')[0].startTime"), flush=True)
-check(js("return document.title") == FORM_DESCRIPTION["title"], "the page's title is %s" % FORM_DESCRIPTION["title"])
+check(js("return document.title").startswith(FORM_DESCRIPTION["title"] + ": "),
+      "the page's title begins with %s: %r" % (FORM_DESCRIPTION["title"], js("return document.title")))
 check(focused() == GO, "GO has the focus at start, not %s" % focused())
 for control in controls_of("Edit"):
     check(element(control["name"]).get_attribute("value") == control["text"],
