@@ -13,6 +13,7 @@ import os
 import re
 import shutil
 import sys
+import urllib.request
 
 SITE, SCRATCH = sys.argv[1:3]
 if not os.path.isfile(os.path.join(SITE, "zirkota-texts.js")):
@@ -101,7 +102,13 @@ def content(selector):
     return js("return document.querySelector(arguments[0]).textContent", selector)
 
 
-for selector, key in (("#Loading", "PageLoading"), ("#PlotsTitle", "PlotsWindowTitle"),
+# The loading line as written, before the script counts the core's bytes
+# into it (which it may have done by now).
+written = urllib.request.urlopen(address).read().decode("utf-8")
+loading_line = re.search(r'<p id="Loading"[^>]*>([^<]*)</p>', written)
+check(loading_line is not None and loading_line.group(1) == shown(TABLE["PageLoading"]),
+      "the loading line as written is the row PageLoading: %r" % (loading_line and loading_line.group(1)))
+for selector, key in (("#PlotsTitle", "PlotsWindowTitle"),
                       ("#PlotsSaveSvg", "PlotsSaveSvg"), ("#PlotsSavePdf", "PlotsSavePdf"),
                       ("#PlotsCopy", "PlotsCopy"), ("#PlotsClose", "PageClose"),
                       ("#PictureView legend", "PagePicture"), ("#ShowHeading", "MenuShow"),
