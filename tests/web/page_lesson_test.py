@@ -100,7 +100,12 @@ key(Keys.PAGE_DOWN)
 check(position() == CURVES[1][1], "Page Down in an entry moved the lesson to %r" % position())
 
 # The page's link is the window's (the same builder): the entries, speed, show, go.
-js("window.scrollTo(0, 0)")  # the toolbar under the picture may cover the Menu button scrolled
+js("window.scrollTo(0, 0)")
+# The lines and the lesson bar settle after the run's end; the button is
+# pressed once nothing lies over its middle, as a user sees it.
+check(wait_for(lambda: js("""const b = document.getElementById('MenuButton').getBoundingClientRect();
+    const top = document.elementFromPoint(b.left + b.width / 2, b.top + b.height / 2);
+    return !!top && !!top.closest('#MenuButton');"""), 10), "the Menu button is covered")
 driver.find_element(By.ID, "MenuButton").click()
 item = driver.find_element(By.CSS_SELECTOR, "#PictureMenu [data-command='copy-link']")
 check(wait_for(item.is_displayed, 5), "the picture menu did not open")
