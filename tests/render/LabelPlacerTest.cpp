@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -295,12 +294,12 @@ TEST(FigureLabelsTest, EveryLanguageKeepsTheLabelsInsideAndApart) {
                                               figure + " " + Quote(file));
                 ASSERT_EQ(run.status, 0) << figure << " " << curve << run.err;
                 const std::string svg = ReadFile(file);
-                const std::regex size(R"re(<svg [^>]*width="([0-9.]+)" height="([0-9.]+)")re");
-                std::smatch found;
-                ASSERT_TRUE(std::regex_search(svg, found, size)) << figure;
+                const std::size_t root = svg.find("<svg ");
+                ASSERT_NE(root, std::string::npos) << figure;
+                const std::string element = svg.substr(root, svg.find('>', root) - root);
                 std::string faults;
                 const Faults f =
-                    FaultsOf(svg, cr, std::stod(found[1]), std::stod(found[2]), faults);
+                    FaultsOf(svg, cr, Number(element, "width"), Number(element, "height"), faults);
                 if (f.collisions + f.cut > 0)
                     report += "\n" + language + " " + figure + " " + curve + ":" + faults;
                 ++figuresDrawn;
