@@ -110,7 +110,11 @@ done
 xdotool mouseup 1
 eventually 10 grep -q dropped "$work/drop.log" ||
     fail "the window did not take the dropped lesson: $(cat "$work/drop.log")"
+# The drop source's window lies over the picture until it is gone.
 kill "$source_pid" 2>/dev/null || true
+wait "$source_pid" 2>/dev/null || true
+no_drop_source() { [[ -z "$(shown_windows 'Drop source')" ]]; }
+eventually 10 no_drop_source || fail "the drop source's window stayed"
 ends_on 3 1 80 40
 xdotool key --clearmodifiers Next
 ends_on -5 2 60 30
