@@ -55,6 +55,7 @@ ensure_npm() {
 # with its sanitizer and libFuzzer runtimes for the fuzz targets; weston and
 # Qt's Wayland plugin for the window as a Wayland client; the page's build,
 # and Debian's chromium driven from Python to test the page as a user sees it;
-# and the scripts' linter, shellcheck.
-TEST_PACKAGES=(clang-format shellcheck libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
+# the scripts' linter, shellcheck; and groff, which the package test formats
+# every manual page with.
+TEST_PACKAGES=(clang-format shellcheck groff-base libgtest-dev xvfb xauth x11-utils openbox xdotool xclip weston qt6-wayland imagemagick python3 dpkg-dev file desktop-file-utils appstream clang libclang-rt-14-dev poppler-utils
     "${WEB_PACKAGES[@]}" chromium chromium-driver python3-selenium python3-pil)
