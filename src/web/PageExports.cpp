@@ -105,23 +105,6 @@ int zirkota_picture_height() {
     return Window().Height();
 }
 
-// The last frame's canvas calls, zirkota_frame_call_count() x 5 words (see
-// PageWindow::FrameCalls), valid until the next call of a handler.
-const std::int32_t* zirkota_frame_calls() {
-    return Window().FrameCalls();
-}
-int zirkota_frame_call_count() {
-    return Window().FrameCallCount();
-}
-// The calls of the constructions over that frame, in the same words, valid
-// until the next call of a handler or of zirkota_frame_calls.
-const std::int32_t* zirkota_overlay_calls() {
-    return Window().OverlayCalls();
-}
-int zirkota_overlay_call_count() {
-    return Window().OverlayCallCount();
-}
-
 // The smooth picture of the frame on the screen and the constructions over
 // it (PageSmooth): the part of the canvas to draw again, as x, y, width,
 // height and the rows of a band; then each band's RGBA bytes from

@@ -175,25 +175,6 @@ void PageWindow::RepaintWindow() {
     zirkota_page_clear_picture();
 }
 
-const std::int32_t* PageWindow::FrameCalls() {
-    return CallWords(shell_.LastFrame().Calls());
-}
-
-const std::int32_t* PageWindow::OverlayCalls() {
-    return CallWords(picture_.OverlayCalls());
-}
-
-const std::int32_t* PageWindow::CallWords(const std::vector<CanvasCall>& calls) {
-    calls_.clear();
-    for (const CanvasCall& call : calls) {
-        const bool pen = call.kind == CanvasCall::Kind::Pen;
-        calls_.insert(calls_.end(), {static_cast<std::int32_t>(call.kind),
-                                     pen ? static_cast<std::int32_t>(Rgb(call.color)) : call.a,
-                                     call.b, call.c, call.d});
-    }
-    return calls_.data();
-}
-
 void PageWindow::ShowChanges() {
     const std::span<const PixelRect> changes = picture_.TakeChanges();
     const std::uint32_t* pixels = picture_.Shown().Pixels();

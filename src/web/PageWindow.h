@@ -92,16 +92,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
     std::int32_t FrameCount() const { return shell_.Mechanism().frameCount; }
     // What the picture shows, in words (PictureText.h).
     std::string PictureText() const;
-    // The canvas calls of the frame on the screen, five words each: the kind
-    // (0 pen, 1 ellipse, 2 move, 3 line) and the call's four arguments (unused
-    // ones 0), a pen's colour as 0xRRGGBB; the page draws them smooth at the
-    // screen's density.
-    const std::int32_t* FrameCalls();
-    int FrameCallCount() const { return static_cast<int>(shell_.LastFrame().Calls().size()); }
-    // The calls of the constructions shown over that frame, in the same words;
-    // their ellipses are outlines alone.
-    const std::int32_t* OverlayCalls();
-    int OverlayCallCount() const { return static_cast<int>(picture_.OverlayCalls().size()); }
+    // The calls of the constructions shown over the frame on the screen, for
+    // the smooth picture; their ellipses are outlines alone.
     const std::vector<CanvasCall>& OverlayCallList() const { return picture_.OverlayCalls(); }
     // The scene itself, for what the picture menu makes of the accepted curve.
     const form::Scene& Shell() const { return shell_; }
@@ -119,11 +111,8 @@ class PageWindow final : private WindowSurface, private form::FormPort {
         entries_.SetDisplayText(field, text);
     }
     void ShowChanges();
-    // `calls` in FrameCalls()' five words a call, kept in calls_.
-    const std::int32_t* CallWords(const std::vector<CanvasCall>& calls);
 
     LayeredPicture picture_;
-    std::vector<std::int32_t> calls_;  // FrameCalls()' or OverlayCalls()' words
     std::vector<std::uint32_t> screen_;
     PageButton go_{form::Role::Go}, stop_{form::Role::Stop}, refresh_{form::Role::Refresh};
     PageTimer timer_;
